@@ -1,0 +1,23 @@
+// varzeon: the game's program. See docs/command-line.md for the options.
+#include <iostream>
+
+#include "game/registry.h"
+#include "platform/app/Application.h"
+#include "platform/input/CommandLine.h"
+
+int main(int argc, char** argv) {
+    vz::Options options;
+    try {
+        options = vz::parseCommandLine(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "varzeon: " << e.what() << "\n";
+        return vz::kExitBadInput;
+    }
+    if (options.help) {
+        std::cout << vz::helpText();
+        return vz::kExitOk;
+    }
+    if (options.checkContent)
+        return vz::checkContent(options.contentDir.value_or(vz::defaultContentDir()), game::behaviours());
+    return vz::runApplication(options, game::behaviours());
+}

@@ -1,0 +1,28 @@
+# vz_module(NAME [DEPS target...])
+# A static library vz_NAME from every .cpp below the calling directory.
+function(vz_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(vz_${name} STATIC ${sources})
+  target_include_directories(vz_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(vz_${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# vz_test(NAME [DEPS target...])
+# A GoogleTest executable test_NAME from every .cpp in the calling directory,
+# registered with CTest. Tests run with the source root as working directory
+# and VZ_BUILD_DIR pointing at the build tree (for the game binary).
+function(vz_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    message(STATUS "test group ${name} has no sources yet")
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(test_${name} PRIVATE
+    VZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VZ_BUILD_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(test_${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,95 @@
+#pragma once
+// A content-defined animation state machine. Content lists the states (clips
+// of sprite frame names), the parameters and the transitions; behaviours only
+// set parameters and read the frame to draw.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace vz {
+
+struct AnimState {
+    std::string name;
+    std::vector<std::string> frames;
+    float fps = 8;
+    bool loop = true;
+};
+
+/// Holds while the parameter has this value; a trigger condition holds while the trigger is set.
+struct AnimCondition {
+    std::string param;
+    bool value = true;
+};
+
+struct AnimTransition {
+    std::string from;  // a state name, or "*" for any state
+    std::string to;
+    std::vector<AnimCondition> when;
+    bool atEnd = false;  // fires only once a non-looping clip has played to its end
+};
+
+struct AnimatorDef {
+    std::vector<std::string> flags, triggers;
+    std::string initial;
+    std::vector<AnimState> states;
+    std::vector<AnimTransition> transitions;
+
+    /// Reads and checks a definition; throws std::runtime_error "WHERE: PATH: what is wrong".
+    static AnimatorDef fromJson(const nlohmann::json& json, const std::string& where);
+
+    /// Throws std::runtime_error "WHERE: PATH: what is wrong" unless every name used is declared.
+    void check(const std::string& where) const;
+    /// Index of the named state, or -1.
+    int stateIndex(const std::string& name) const;
+};
+
+/// Plays one AnimatorDef. Transitions are checked in declared order once per
+/// update and the first whose conditions hold fires. A "*" transition never
+/// fires into the state already playing; a transition naming its own state
+/// as both ends restarts that state. A trigger is cleared by the transition it
+/// fires and otherwise stays set until it fires one or is reset.
+/// Setting a parameter that the definition does not declare (or declares as
+/// the other kind) is ignored, so behaviours may drive animators that lack it.
+class Animator {
+public:
+    /// Starts in the definition's initial state; throws std::invalid_argument for a null definition.
+    explicit Animator(std::shared_ptr<const AnimatorDef> def);
+    Animator(const Animator&) = delete;
+    Animator& operator=(const Animator&) = delete;
+
+    /// Sets a flag.
+    void setBool(const std::string& name, bool value);
+    /// A flag's value, or whether a trigger is set; false for unknown names.
+    bool getBool(const std::string& name) const;
+    /// Sets a trigger until a transition consumes it.
+    void setTrigger(const std::string& name);
+    /// Clears a trigger.
+    void resetTrigger(const std::string& name);
+
+    /// Advances the clip by dt seconds, then fires at most one transition.
+    void update(float dt);
+
+    /// The name of the playing state.
+    const std::string& state() const;
+    /// The sprite frame name to draw now.
+    const std::string& currentFrame() const;
+    /// Every flag and trigger in declared order, flags first (a trigger is true while set).
+    std::vector<std::pair<std::string, bool>> parameters() const;
+
+private:
+    const AnimState& playing() const { return def_->states[static_cast<size_t>(state_)]; }
+    bool clipFinished() const;
+    bool conditionsHold(const AnimTransition& transition) const;
+    void enter(int state);
+    int indexOf(const std::vector<std::string>& names, const std::string& name) const;
+
+    std::shared_ptr<const AnimatorDef> def_;
+    std::vector<bool> flagValues_, triggerSet_;
+    int state_ = 0;
+    double timeInState_ = 0;
+};
+
+}  // namespace vz

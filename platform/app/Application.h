@@ -1,0 +1,26 @@
+#pragma once
+// The program around the engine: picks the backends from the command-line options,
+// runs the main loop (windowed, or headless with a fixed delta and scripted input),
+// and writes the dump and screenshot at the end.
+#include <string>
+
+#include "platform/input/CommandLine.h"
+
+namespace vz {
+
+class Registry;
+
+/// Exit codes of the program.
+enum ExitCode { kExitOk = 0, kExitFailure = 1, kExitBadInput = 2 };
+
+/// Runs the game with these options; returns the process exit code.
+int runApplication(const Options& options, const Registry& registry);
+
+/// Loads every scene of the build order and every template and prints each problem found;
+/// returns kExitOk when there are none.
+int checkContent(const std::string& contentDir, const Registry& registry);
+
+/// The content folder: --content, else the one this build was made from, else beside the binary.
+std::string defaultContentDir();
+
+}  // namespace vz

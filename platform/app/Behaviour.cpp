@@ -1,0 +1,33 @@
+#include "platform/core/Behaviour.h"
+
+#include <stdexcept>
+
+#include "platform/app/Engine.h"
+#include "platform/core/Object.h"
+
+namespace vz {
+
+Engine& Behaviour::engine() const { return static_cast<Engine&>(*object_->host()); }
+
+bool Behaviour::isActive() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+
+void Behaviour::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    if (!on && wasActive) {
+        wasActive = false;
+        onDisable();
+    } else if (on && created && object_->activeInHierarchy()) {
+        wasActive = true;
+    }
+}
+
+void Behaviour::invoke(std::string_view operation, float seconds) {
+    const OperationInfo* op = typeInfo().operation(operation);
+    if (!op) throw std::logic_error(typeInfo().name + " has no operation " + std::string(operation) + " to invoke");
+    engine().schedule(*this, op->call, seconds);
+}
+
+void Behaviour::cancelInvokes() { engine().cancelScheduled(*this); }
+
+}  // namespace vz

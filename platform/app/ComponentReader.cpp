@@ -1,0 +1,111 @@
+#include "platform/app/ComponentReader.h"
+
+#include "platform/core/AudioSource.h"
+#include "platform/core/Components.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+
+namespace vz {
+
+void readBody(Body& body, const JsonIn& in) {
+    in.allowOnly({"type", "mass", "gravityScale", "linearDamping", "freezeRotation", "freezeX", "freezeY", "velocity"});
+    std::string type = in.text("type", body.type() == BodyType::Dynamic ? "dynamic"
+                                       : body.type() == BodyType::Kinematic ? "kinematic" : "static");
+    if (type == "dynamic")
+        body.setType(BodyType::Dynamic);
+    else if (type == "kinematic")
+        body.setType(BodyType::Kinematic);
+    else if (type == "static")
+        body.setType(BodyType::Static);
+    else
+        in.at("type").fail("expected \"dynamic\", \"kinematic\" or \"static\", got \"" + type + "\"");
+    float mass = in.number("mass", body.mass());
+    if (mass <= 0) in.at("mass").fail("mass must be above 0");
+    body.setMass(mass);
+    body.setGravityScale(in.number("gravityScale", body.gravityScale()));
+    body.setLinearDamping(in.number("linearDamping", body.linearDamping()));
+    body.setFreezeRotation(in.flag("freezeRotation", body.freezeRotation()));
+    body.setFreezeX(in.flag("freezeX", body.freezeX()));
+    body.setFreezeY(in.flag("freezeY", body.freezeY()));
+    if (in.has("velocity")) body.setVelocity(in.vec2("velocity", {}));
+}
+
+void readCollider(Collider& c, const JsonIn& in) {
+    in.allowOnly({"box", "circle", "offset", "trigger", "friction", "bounciness", "density", "enabled"});
+    if (in.has("box") == in.has("circle")) in.fail("a collider needs exactly one of \"box\": [w, h] or \"circle\": radius");
+    if (in.has("box")) {
+        c.shape = ShapeKind::Box;
+        c.size = in.vec2("box", c.size);
+        if (c.size.x <= 0 || c.size.y <= 0) in.at("box").fail("box sides must be above 0");
+    } else {
+        c.shape = ShapeKind::Circle;
+        c.radius = in.number("circle", c.radius);
+        if (c.radius <= 0) in.at("circle").fail("radius must be above 0");
+    }
+    c.offset = in.vec2("offset", c.offset);
+    c.trigger = in.flag("trigger", c.trigger);
+    c.friction = in.number("friction", c.friction);
+    c.bounciness = in.number("bounciness", c.bounciness);
+    c.density = in.number("density", c.density);
+    c.setEnabled(in.flag("enabled", c.enabled()));
+}
+
+void readSprite(Sprite& s, const JsonIn& in) {
+    in.allowOnly({"image", "fill", "ellipse", "pixelsPerUnit", "size", "order", "visible", "tint", "flipX"});
+    s.image = in.text("image", s.image);
+    s.fill = in.color("fill", s.fill);
+    s.ellipse = in.flag("ellipse", s.ellipse);
+    s.pixelsPerUnit = in.number("pixelsPerUnit", s.pixelsPerUnit);
+    if (s.pixelsPerUnit <= 0) in.at("pixelsPerUnit").fail("pixelsPerUnit must be above 0");
+    s.size = in.vec2("size", s.size);
+    s.order = in.integer("order", s.order);
+    s.visible = in.flag("visible", s.visible);
+    s.tint = in.color("tint", s.tint);
+    s.flipX = in.flag("flipX", s.flipX);
+}
+
+void readText(TextLabel& t, const JsonIn& in) {
+    in.allowOnly({"text", "size", "color", "align", "enabled"});
+    t.text = in.text("text", t.text);
+    t.pixelSize = in.integer("size", t.pixelSize);
+    if (t.pixelSize <= 0) in.at("size").fail("text size must be above 0");
+    t.color = in.color("color", t.color);
+    t.enabled = in.flag("enabled", t.enabled);
+    if (in.has("align")) {
+        std::string a = in.text("align", "center");
+        if (a == "left")
+            t.align = TextLabel::Align::Left;
+        else if (a == "center")
+            t.align = TextLabel::Align::Center;
+        else if (a == "right")
+            t.align = TextLabel::Align::Right;
+        else
+            in.at("align").fail("expected \"left\", \"center\" or \"right\"");
+    }
+}
+
+void readUi(UiRect& ui, const JsonIn& in) {
+    in.allowOnly({"anchor", "offset", "size"});
+    ui.anchor = in.vec2("anchor", ui.anchor);
+    ui.offset = in.vec2("offset", ui.offset);
+    ui.size = in.vec2("size", ui.size);
+}
+
+void readCamera(Camera& c, const JsonIn& in) {
+    in.allowOnly({"height", "background"});
+    c.worldHeight = in.number("height", c.worldHeight);
+    if (c.worldHeight <= 0) in.at("height").fail("camera height must be above 0");
+    c.background = in.color("background", c.background);
+}
+
+void readAudio(AudioSource& a, const JsonIn& in) {
+    in.allowOnly({"clip", "loop", "playOnStart", "volume", "muted", "enabled"});
+    a.clip = in.text("clip", a.clip);
+    a.loop = in.flag("loop", a.loop);
+    a.playOnStart = in.flag("playOnStart", a.playOnStart);
+    a.volume = in.number("volume", a.volume);
+    a.setMuted(in.flag("muted", a.muted()));
+    a.setEnabled(in.flag("enabled", a.enabled()));
+}
+
+}  // namespace vz

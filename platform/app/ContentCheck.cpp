@@ -1,0 +1,44 @@
+#include <iostream>
+
+#include "platform/app/Application.h"
+#include "platform/app/ContentLibrary.h"
+#include "platform/app/SceneBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Registry.h"
+
+namespace vz {
+
+int checkContent(const std::string& contentDir, const Registry& registry) {
+    std::vector<std::string> issues;
+    try {
+        ContentLibrary content(contentDir);
+        SceneBuilder builder(registry, content);
+        builder.collectIssuesInto(&issues);
+        // Scenes are checked alone: references into persistent objects of an earlier scene
+        // resolve against the start-up scene, which is where persistent objects come from.
+        Scene startup(content.buildOrder().front(), 0);
+        builder.buildScene(content.buildOrder().front(), startup, [](std::string_view) { return nullptr; });
+        for (size_t i = 1; i < content.buildOrder().size(); ++i) {
+            Scene scene(content.buildOrder()[i], static_cast<int>(i));
+            builder.buildScene(content.buildOrder()[i], scene,
+                               [&](std::string_view path) { return startup.findPath(path); });
+        }
+        for (auto& name : content.templateNames()) {
+            Scene holder("template check", -1);
+            builder.buildTemplate(name, [](std::string_view) { return nullptr; });
+        }
+        std::cout << "checked " << content.buildOrder().size() << " scenes and " << content.templateNames().size()
+                  << " templates\n";
+    } catch (const ContentError& e) {
+        issues.push_back(e.what());
+    }
+    for (auto& issue : issues) std::cerr << issue << "\n";
+    if (issues.empty()) {
+        std::cout << "content is fine\n";
+        return kExitOk;
+    }
+    std::cerr << issues.size() << " problem(s) found\n";
+    return kExitBadInput;
+}
+
+}  // namespace vz

@@ -1,0 +1,204 @@
+#pragma once
+// The engine: owns the loaded scenes, runs the frame and offers the game its services
+// (finding objects, spawning, destroying, scene loading, time, input, the settings
+// store, online services, physics queries).
+//
+// The frame, in this order:
+//  1. time: delta = real (headless: fixed) delta x time scale; level and game clocks;
+//  2. input sampled ("pressed this frame" holds only in the frame the key went down),
+//     scripted calls and UI buttons dispatched;
+//  3. first-frame hooks of behaviours that have not had theirs;
+//  4. physics: fixed 1/60 s steps from an accumulator of scaled time, each followed by
+//     the contact hooks of the events it produced;
+//  5. frame hooks of active behaviours in scene order (first-frame hooks of objects
+//     spawned during physics run first);
+//  6. delayed calls whose time has come (scaled time; inactive objects too);
+//  7. end of frame: destroy requests, then a requested scene load (closing scene's disable
+//     hooks, then the new scene's creation hooks), then the settings store is flushed;
+//  8. animators and audio advance; the frame is drawn if there is a renderer.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/ContentLibrary.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace vz {
+
+class AudioDevice;
+class Renderer;
+class Services;
+class SettingsStore;
+class SceneBuilder;
+
+struct EngineSetup {
+    const Registry* registry = nullptr;
+    ContentLibrary* content = nullptr;
+    SettingsStore* settings = nullptr;
+    Services* services = nullptr;
+    AudioDevice* audio = nullptr;       ///< null: no sound at all
+    Renderer* renderer = nullptr;       ///< null: nothing is drawn
+    uint64_t seed = 0;
+    std::optional<std::string> redirectFirstLoad;  ///< --scene: where the start-up scene's first load goes
+    std::function<void(const std::string&)> openUrl;  ///< the platform's URL opener
+};
+
+/// One scene load, for the state dump.
+struct SceneLoadRecord {
+    int64_t frame;  ///< the first frame that scene ran
+    std::string name;
+    int buildIndex;
+};
+
+class Engine : public ObjectHost {
+public:
+    explicit Engine(EngineSetup setup);
+    ~Engine() override;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- for behaviours ---
+    /// An object by name: active ones first, then inactive; the current scene, then persistent ones.
+    Object* find(std::string_view name) const;
+    /// Copies a template at a world position and rotation into the current scene; its creation hooks run now.
+    Object* spawn(const TemplateRef& templ, Vec3 position, float rotation);
+    Object* spawn(std::string_view templateName, Vec3 position, float rotation);
+    /// Destroys the object (and its children) at the end of this frame, or after `delay` seconds of scaled time.
+    void destroy(Object& object, float delay = 0);
+    /// Requests a scene load by name or build index; carried out at the end of the frame.
+    void loadScene(std::string_view name);
+    void loadScene(int buildIndex);
+    int currentBuildIndex() const;
+    const std::string& currentSceneName() const;
+    /// Makes a root object (or the root of the given object) survive scene loads.
+    void markPersistent(Object& object);
+    /// Ends the run after this frame (disable hooks run, the store is flushed).
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+    void openUrl(const std::string& url);
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    SettingsStore& settings() { return *setup_.settings; }
+    Services& services() { return *setup_.services; }
+    Random& random() { return random_; }
+    PhysicsWorld& physics() { return *physics_; }
+    const LayerTable& layers() const { return setup_.content->layers(); }
+    ContentLibrary& content() { return *setup_.content; }
+    /// The camera object of the current scene (or a persistent one), or null.
+    Object* mainCamera() const;
+    /// Whether any collider of the layer set overlaps the circle.
+    bool groundProbe(Vec2 center, float radius, LayerMask layers) const;
+    /// The first collider of the layer set met along the ray.
+    std::optional<RayHit> sightRay(Vec2 origin, Vec2 direction, float maxLength, LayerMask layers) const;
+
+    // --- for the application ---
+    /// Loads build index 0 (the start-up scene).
+    void start();
+    /// Runs one frame of `realDelta` unscaled seconds; `feedInput` applies this frame's
+    /// device or scripted events after the previous frame's key state is put aside.
+    void runFrame(double realDelta, const std::function<void(Input&)>& feedInput = {});
+    /// Runs the disable hooks of everything still loaded and flushes the store (idempotent).
+    void shutdown();
+    /// Calls a public operation on the first behaviour of that type in the loaded scenes.
+    /// Returns false (and says why in `error`) when there is none.
+    bool callOperation(std::string_view type, std::string_view operation, std::string* error);
+    /// "Type.Operation" calls to make in the next frame, after input, as a button would.
+    void queueCalls(std::vector<std::string> calls);
+    /// Draws the current state with the renderer (if any).
+    void render() { renderWith(setup_.renderer); }
+    /// Draws the current state with the given renderer.
+    void renderWith(Renderer* renderer);
+
+    Scene* currentScene() const { return current_.get(); }
+    Scene& persistentScene() { return *persistent_; }
+    const std::vector<SceneLoadRecord>& sceneLoads() const { return loads_; }
+    const Registry& registry() const { return *setup_.registry; }
+    AudioDevice* audioDevice() const { return setup_.audio; }
+
+    /// Where a UI object's rectangle lies on the canvas (top-left, size).
+    std::pair<Vec2, Vec2> uiRect(const Object& object) const;
+
+    // ObjectHost
+    void activeFlagChanged(Object& object, bool wasActiveInHierarchy) override;
+
+    /// Runs creation hooks of `root`'s subtree where due (used by the builder after a spawn).
+    void createSubtree(Object& root);
+
+private:
+    struct DelayedCall {
+        Life life;
+        Behaviour* behaviour;
+        std::function<void(Behaviour&)> call;
+        double due;
+        uint64_t order;
+    };
+    struct DelayedDestroy {
+        Life life;
+        double due;
+    };
+    friend class Behaviour;
+    void schedule(Behaviour& b, std::function<void(Behaviour&)> call, float seconds);
+    void cancelScheduled(Behaviour& b);
+
+    void performLoad();
+    void buildScene(const std::string& name, int buildIndex);
+    void closeScene();
+    void runFirstFrameHooks();
+    void stepPhysics();
+    void dispatchContacts();
+    void runFrameHooks();
+    void runDelayedCalls();
+    void carryOutDestroys();
+    void dispatchInput();
+    void pressButtons();
+    void runCalls();
+    void runFirstFrameHook(Behaviour& b);
+    void sendContact(const ContactEvent& event);
+    void advanceAnimatorsAndAudio();
+    void disableSubtree(Object& root);
+    void enableSubtree(Object& root);
+    void bindComponents(Object& root);
+    std::vector<Behaviour*> behavioursInOrder() const;
+    template <class F>
+    void visitLoaded(F&& f) const {
+        if (current_) current_->visit(f);
+        persistent_->visit(f);
+    }
+
+    EngineSetup setup_;
+    Time time_;
+    Input input_;
+    Random random_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<SceneBuilder> builder_;
+    std::unique_ptr<Scene> current_, persistent_;
+    std::vector<SceneLoadRecord> loads_;
+    std::optional<std::string> pendingLoadName_;
+    std::optional<int> pendingLoadIndex_;
+    bool firstLoadRedirected_ = false, quitRequested_ = false, shutDown_ = false;
+    std::vector<Life> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<DelayedCall> delayedCalls_;
+    uint64_t delayedOrder_ = 0;
+    double physicsAccumulator_ = 0;
+    std::vector<std::string> scriptedCalls_;
+    struct AwaitingFirstFrame {
+        Life life;
+        Behaviour* behaviour;
+    };
+    std::vector<AwaitingFirstFrame> awaitingFirstFrame_;
+};
+
+}  // namespace vz

@@ -1,0 +1,131 @@
+// Engine::render: the world through the main camera (tiles, then sprites by sorting
+// order), then the UI canvas in tree order, then an open services screen on top.
+#include <algorithm>
+
+#include "platform/animation/Animator.h"
+#include "platform/app/Engine.h"
+#include "platform/core/Components.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/Services.h"
+
+namespace vz {
+
+namespace {
+struct WorldItem {
+    int order;
+    size_t sequence;
+    SpriteDraw draw;
+    bool plain;
+    bool ellipse;
+};
+
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+TextDraw::Align alignOf(TextLabel::Align a) {
+    switch (a) {
+        case TextLabel::Align::Left: return TextDraw::Align::Left;
+        case TextLabel::Align::Right: return TextDraw::Align::Right;
+        default: return TextDraw::Align::Center;
+    }
+}
+
+const std::string& imageOf(const Object& o) {
+    if (o.animator() && !o.animator()->currentFrame().empty()) return o.animator()->currentFrame();
+    return o.sprite()->image;
+}
+
+void drawTiles(Renderer& r, ContentLibrary& content, const TileMap& map, Vec2 camCenter, float camHalfW, float camHalfH) {
+    for (int row = 0; row < map.rows; ++row) {
+        for (int col = 0; col < map.columns; ++col) {
+            int kind = map.at(col, row);
+            if (kind < 0) continue;
+            Vec2 c = map.cellCenter(col, row);
+            if (std::abs(c.x - camCenter.x) > camHalfW + map.cellSize || std::abs(c.y - camCenter.y) > camHalfH + map.cellSize)
+                continue;
+            const TileMap::Kind& k = map.kinds[static_cast<size_t>(kind)];
+            if (k.image.empty())
+                r.drawWorldRect(c, {map.cellSize, map.cellSize}, 0, k.fill);
+            else
+                r.drawSprite({r.loadImage(content.path(k.image)), c, {map.cellSize, map.cellSize}, 0, k.fill, false});
+        }
+    }
+}
+
+void drawScreen(Renderer& r, const ServicesScreen& screen) {
+    r.drawUiRect({0, 0}, {1280, 720}, {0, 0, 0, 0.75f});
+    r.drawUiRect({190, 60}, {900, 600}, {0.12f, 0.16f, 0.22f, 1});
+    TextDraw title{screen.title, {190, 80}, {900, 60}, 44, Color::white(), TextDraw::Align::Center};
+    r.drawText(title);
+    float y = 160;
+    for (auto& line : screen.lines) {
+        r.drawText({line, {230, y}, {820, 40}, 28, Color::white(), TextDraw::Align::Left});
+        y += 44;
+    }
+    r.drawText({"Toque para fechar", {190, 600}, {900, 40}, 24, {0.8f, 0.8f, 0.8f, 1}, TextDraw::Align::Center});
+}
+}  // namespace
+
+void Engine::renderWith(Renderer* r) {
+    if (!r) return;
+    Object* cam = mainCamera();
+    Color background = cam ? cam->camera()->background : Color{0, 0, 0, 1};
+    r->beginFrame(background);
+    Vec2 center = cam ? cam->position().xy() : Vec2{0, 0};
+    float height = cam ? cam->camera()->worldHeight : 10;
+    r->setCamera(center, height);
+    float halfH = height / 2, halfW = halfH * 1280.0f / 720.0f;
+
+    std::vector<WorldItem> items;
+    std::vector<Object*> ui;
+    size_t sequence = 0;
+    visitLoaded([&](Object& o) {
+        if (!o.activeInHierarchy()) return;
+        if (o.ui()) {
+            ui.push_back(&o);
+            return;
+        }
+        if (o.tiles()) drawTiles(*r, *setup_.content, *o.tiles(), center, halfW, halfH);
+        Sprite* s = o.sprite();
+        if (!s || !s->visible) return;
+        Vec2 scale = o.lossyScale();
+        WorldItem item{s->order, sequence++, {}, false, s->ellipse};
+        const std::string& image = imageOf(o);
+        item.plain = image.empty();
+        Vec2 size = s->size;
+        if (!item.plain) {
+            item.draw.texture = r->loadImage(setup_.content->path(image));
+            if (size.x == 0 || size.y == 0) size = r->imageSize(item.draw.texture) * (1.0f / s->pixelsPerUnit);
+        }
+        item.draw.center = o.position().xy();
+        item.draw.size = {size.x * std::abs(scale.x), size.y * std::abs(scale.y)};
+        item.draw.rotation = o.rotation();
+        item.draw.tint = item.plain ? multiply(s->fill, s->tint) : s->tint;
+        item.draw.flipX = s->flipX != (scale.x < 0);
+        items.push_back(item);
+    });
+    std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    for (auto& item : items) {
+        if (item.plain)
+            r->drawWorldRect(item.draw.center, item.draw.size, item.draw.rotation, item.draw.tint);
+        else
+            r->drawSprite(item.draw);
+    }
+
+    for (Object* o : ui) {
+        auto [topLeft, size] = uiRect(*o);
+        if (Sprite* s = o->sprite(); s && s->visible) {
+            const std::string& image = imageOf(*o);
+            if (image.empty())
+                r->drawUiRect(topLeft, size, multiply(s->fill, s->tint));
+            else
+                r->drawUiImage(r->loadImage(setup_.content->path(image)), topLeft, size, s->tint);
+        }
+        if (TextLabel* t = o->text(); t && t->enabled && !t->text.empty())
+            r->drawText({t->text, topLeft, size, t->pixelSize, t->color, alignOf(t->align)});
+    }
+    if (setup_.services)
+        if (auto screen = setup_.services->screen()) drawScreen(*r, *screen);
+    r->endFrame();
+}
+
+}  // namespace vz

@@ -1,0 +1,99 @@
+#include "platform/app/StateDump.h"
+
+#include <map>
+
+#include "platform/animation/Animator.h"
+#include "platform/app/Engine.h"
+#include "platform/core/AudioSource.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Components.h"
+#include "platform/physics/Body.h"
+#include "platform/services/Services.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace vz {
+
+namespace {
+nlohmann::json vec(Vec3 v) { return {v.x, v.y, v.z}; }
+nlohmann::json vec(Vec2 v) { return {v.x, v.y}; }
+
+nlohmann::json behaviours(const Object& o) {
+    nlohmann::json out = nlohmann::json::object();
+    std::map<std::string, int> seen;
+    for (auto& b : o.behaviours()) {
+        const TypeInfo& type = b->typeInfo();
+        int n = ++seen[type.name];
+        nlohmann::json fields = nlohmann::json::object();
+        for (auto& f : type.fields) fields[f.name] = f.get(*b);
+        out[n == 1 ? type.name : type.name + "#" + std::to_string(n)] = std::move(fields);
+    }
+    return out;
+}
+
+nlohmann::json request(const ServiceRequest& r) {
+    nlohmann::json j = {{"op", r.op}};
+    if (r.op == "UnlockAchievement") j["id"] = r.id;
+    if (r.op == "IncrementAchievement") {
+        j["id"] = r.id;
+        j["steps"] = r.steps;
+    }
+    if (r.op == "PostScore") {
+        j["score"] = r.score;
+        j["leaderboard"] = r.leaderboard;
+    }
+    if (r.op == "ShowLeaderboard" || r.op == "GetPlayerScore") j["leaderboard"] = r.leaderboard;
+    return j;
+}
+}  // namespace
+
+nlohmann::json dumpObject(const Object& o, const Engine& engine) {
+    nlohmann::json j = {{"name", o.name()},
+                        {"tag", o.tag()},
+                        {"layer", engine.layers().name(o.layer())},
+                        {"active", o.activeSelf()},
+                        {"position", vec(o.position())},
+                        {"localScale", vec(o.localScale())},
+                        {"rotation", o.rotation()}};
+    if (Body* b = o.body()) j["body"] = {{"velocity", vec(b->velocity())}};
+    if (Sprite* s = o.sprite())
+        j["sprite"] = {{"visible", s->visible}, {"tint", {s->tint.r, s->tint.g, s->tint.b}}, {"flipX", s->flipX}};
+    if (AudioSource* a = o.audio())
+        j["audio"] = {{"playing", a->isPlaying()}, {"paused", a->paused()}, {"muted", a->muted()},
+                      {"enabled", a->enabled()}, {"plays", a->plays()}};
+    if (TextLabel* t = o.text()) j["text"] = {{"text", t->text}, {"enabled", t->enabled}};
+    if (Animator* an = o.animator()) {
+        nlohmann::json params = nlohmann::json::object();
+        for (auto& [name, value] : an->parameters()) params[name] = value;
+        j["animator"] = std::move(params);
+    }
+    if (!o.behaviours().empty()) j["behaviours"] = behaviours(o);
+    nlohmann::json children = nlohmann::json::array();
+    for (size_t i = 0; i < o.childCount(); ++i) children.push_back(dumpObject(*o.childAt(i), engine));
+    j["children"] = std::move(children);
+    return j;
+}
+
+nlohmann::json dumpState(Engine& engine) {
+    nlohmann::json out;
+    out["frame"] = engine.time().frame();
+    out["scene"] = engine.currentSceneName();
+    out["buildIndex"] = engine.currentBuildIndex();
+    out["timeScale"] = engine.time().timeScale();
+    out["settings"] = engine.settings().touched();
+    nlohmann::json scenes = nlohmann::json::array();
+    for (auto& load : engine.sceneLoads())
+        scenes.push_back({{"frame", load.frame}, {"name", load.name}, {"buildIndex", load.buildIndex}});
+    out["scenes"] = std::move(scenes);
+    nlohmann::json services = nlohmann::json::array();
+    for (auto& r : engine.services().requests()) services.push_back(request(r));
+    out["services"] = std::move(services);
+    nlohmann::json objects = nlohmann::json::array();
+    if (Scene* s = engine.currentScene())
+        for (size_t i = 0; i < s->rootCount(); ++i) objects.push_back(dumpObject(*s->rootAt(i), engine));
+    Scene& p = engine.persistentScene();
+    for (size_t i = 0; i < p.rootCount(); ++i) objects.push_back(dumpObject(*p.rootAt(i), engine));
+    out["objects"] = std::move(objects);
+    return out;
+}
+
+}  // namespace vz

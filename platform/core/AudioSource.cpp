@@ -1,0 +1,74 @@
+#include "platform/core/AudioSource.h"
+
+#include "platform/audio/AudioDevice.h"
+
+namespace vz {
+
+AudioSource::~AudioSource() {
+    if (device_ && voice_) device_->stop(voice_);
+}
+
+void AudioSource::bind(AudioDevice* device) {
+    device_ = device;
+    clipId_ = device_ && !clip.empty() ? device_->loadClip(clip) : 0;
+}
+
+void AudioSource::play() {
+    if (!enabled_) return;
+    if (device_ && voice_) device_->stop(voice_);
+    voice_ = device_ ? device_->play(clipId_, loop, muted_ ? 0.0f : volume) : 0;
+    started_ = true;
+    paused_ = false;
+    ++plays_;
+}
+
+void AudioSource::stop() {
+    if (device_ && voice_) device_->stop(voice_);
+    voice_ = 0;
+    started_ = false;
+    paused_ = false;
+}
+
+void AudioSource::pause() {
+    if (!started_ || paused_) return;
+    paused_ = true;
+    if (device_ && voice_) device_->pause(voice_);
+}
+
+void AudioSource::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    if (device_ && voice_) device_->resume(voice_);
+}
+
+void AudioSource::setMuted(bool on) {
+    muted_ = on;
+    applyVolume();
+}
+
+void AudioSource::applyVolume() {
+    if (device_ && voice_) device_->setVolume(voice_, muted_ ? 0.0f : volume);
+}
+
+void AudioSource::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    if (!on)
+        stop();
+    else if (playOnStart)
+        play();
+}
+
+bool AudioSource::isPlaying() const {
+    if (!started_ || paused_) return false;
+    return device_ ? device_->isPlaying(voice_) : true;
+}
+
+void AudioSource::objectActivated(bool active) {
+    if (!active)
+        stop();
+    else if (playOnStart && enabled_)
+        play();
+}
+
+}  // namespace vz

@@ -1,0 +1,231 @@
+#pragma once
+// Scene objects: name, tag, layer, active flag, transform, children and components.
+//
+// Ownership: a parent owns its children; a Scene owns its root objects. Objects are
+// never copied. Destruction is requested through the engine and carried out at the end
+// of the frame; references (Ref<T>, Life) read as null afterwards.
+//
+// Transform: local position (x, y, z), rotation about the view axis in degrees and local
+// scale. World transforms compose the parent's, so a negative x scale mirrors children
+// and collider offsets. Setting a transform by code moves the object's body (and those
+// of its children) before the next physics step.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Life.h"
+#include "platform/core/Math.h"
+
+namespace vz {
+
+class Behaviour;
+class Body;
+class Collider;
+class Sprite;
+class Animator;
+class AudioSource;
+class TextLabel;
+class Button;
+class Camera;
+class UiRect;
+class TileMap;
+class Scene;
+class Object;
+
+/// What an object tells the engine that owns it. The engine implements it.
+class ObjectHost {
+public:
+    virtual ~ObjectHost() = default;
+    /// `object` (and so its subtree) changed its own active flag.
+    virtual void activeFlagChanged(Object& object, bool wasActiveInHierarchy) = 0;
+};
+
+class Object {
+public:
+    explicit Object(std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    // --- activation ---
+    bool activeSelf() const { return activeSelf_; }
+    /// Active through every parent, and not destroyed.
+    bool activeInHierarchy() const;
+    /// Runs disable hooks (deactivation) or creation/first-frame bookkeeping (activation) at once.
+    void setActive(bool active);
+
+    // --- hierarchy ---
+    Object* parent() const { return parent_; }
+    /// Reparents, keeping the world position, rotation and scale; null makes it a root of its scene.
+    void setParent(Object* newParent, bool keepWorldPose = true);
+    /// Direct child by name (the first one), or null.
+    Object* child(std::string_view name) const;
+    /// Descendant by a path of child names separated by '/', or null.
+    Object* findPath(std::string_view path) const;
+    size_t childCount() const { return children_.size(); }
+    Object* childAt(size_t i) const { return children_[i].get(); }
+    /// Adds a new child object (owned by this one) and returns it.
+    Object& addChild(std::unique_ptr<Object> child);
+    /// The topmost ancestor (itself for a root).
+    Object& root();
+    bool isDescendantOf(const Object& ancestor) const;
+    Scene* scene() const { return scene_; }
+
+    // --- transform ---
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p);
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees);
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s);
+
+    /// World position (z is the sum of the local z values).
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    /// World rotation in degrees.
+    float rotation() const;
+    void setRotation(float worldDegrees);
+    /// World scale as far as a 2D map can tell (x negative when mirrored).
+    Vec2 lossyScale() const;
+    /// Local-to-world map of this object.
+    Affine2 worldMatrix() const;
+    Vec2 transformPoint(Vec2 local) const { return worldMatrix().apply(local); }
+    Vec2 inverseTransformPoint(Vec2 world) const { return worldMatrix().inverse().apply(world); }
+    /// The object's own x axis in the world (mirroring included).
+    Vec2 right() const;
+    /// Turns the object so that its right axis points along `direction`.
+    void setRight(Vec2 direction);
+    /// Moves by `delta` along the object's own rotated axes (scale ignored).
+    void translateSelf(Vec2 delta);
+
+    /// Bumped whenever code changes this object's world pose (own or an ancestor's setter).
+    uint64_t poseVersion() const { return poseVersion_; }
+    /// Bumped whenever this object's world scale changes (collider shapes follow).
+    uint64_t scaleVersion() const { return scaleVersion_; }
+    /// Used by physics to write a body's pose back without marking it as moved by code.
+    void setWorldPoseFromPhysics(Vec2 position, float degrees);
+
+    // --- components (null when absent) ---
+    Body* body() const { return body_.get(); }
+    Body& addBody();
+    const std::vector<std::unique_ptr<Collider>>& colliders() const { return colliders_; }
+    Collider& addCollider();
+    /// The body this object's colliders move with: its own or the nearest ancestor's.
+    Body* attachedBody() const;
+    Sprite* sprite() const { return sprite_.get(); }
+    Sprite& addSprite();
+    Animator* animator() const { return animator_.get(); }
+    void setAnimator(std::unique_ptr<Animator> animator);
+    AudioSource* audio() const { return audio_.get(); }
+    AudioSource& addAudio();
+    TextLabel* text() const { return text_.get(); }
+    TextLabel& addText();
+    Button* button() const { return button_.get(); }
+    Button& addButton();
+    Camera* camera() const { return camera_.get(); }
+    Camera& addCamera();
+    UiRect* ui() const { return ui_.get(); }
+    UiRect& addUi();
+    TileMap* tiles() const { return tiles_.get(); }
+    TileMap& addTiles();
+
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+    Behaviour& addBehaviour(std::unique_ptr<Behaviour> behaviour);
+    /// The first behaviour of type T on this object, or null.
+    template <class T>
+    T* behaviour() const {
+        for (auto& b : behaviours_)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+    /// The first behaviour whose content type name is `typeName`, or null.
+    Behaviour* behaviourNamed(std::string_view typeName) const;
+
+    // --- life ---
+    const Life& life() const { return life_; }
+    bool destroyed() const { return destroyed_; }
+    bool destroyRequested() const { return destroyRequested_; }
+    ObjectHost* host() const { return host_; }
+
+    /// Visits this object and every descendant, parents before children.
+    template <class F>
+    void visit(F&& f) {
+        f(*this);
+        for (size_t i = 0; i < children_.size(); ++i) children_[i]->visit(f);
+    }
+
+    // Engine-side bookkeeping; game code does not call these.
+    void attachToScene(Scene* scene, ObjectHost* host);
+    std::unique_ptr<Object> detachChild(Object& child);
+    void markDestroyRequested() { destroyRequested_ = true; }
+    void markDestroyed();
+
+private:
+    void poseChanged();
+    void scaleChanged();
+
+    std::string name_, tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true, destroyRequested_ = false, destroyed_ = false;
+    Vec3 localPosition_{}, localScale_{1, 1, 1};
+    float localRotation_ = 0;
+    uint64_t poseVersion_ = 1, scaleVersion_ = 1;
+    Object* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    ObjectHost* host_ = nullptr;
+    Life life_;
+    // Declared in the order they are destroyed last-to-first: children go first.
+    std::unique_ptr<Body> body_;
+    std::vector<std::unique_ptr<Collider>> colliders_;
+    std::unique_ptr<Sprite> sprite_;
+    std::unique_ptr<Animator> animator_;
+    std::unique_ptr<AudioSource> audio_;
+    std::unique_ptr<TextLabel> text_;
+    std::unique_ptr<Button> button_;
+    std::unique_ptr<Camera> camera_;
+    std::unique_ptr<UiRect> ui_;
+    std::unique_ptr<TileMap> tiles_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::vector<std::unique_ptr<Object>> children_;
+};
+
+/// A loaded scene: its name, build index and root objects.
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    size_t rootCount() const { return roots_.size(); }
+    Object* rootAt(size_t i) const { return roots_[i].get(); }
+    /// Takes ownership of a root object.
+    Object& addRoot(std::unique_ptr<Object> object, ObjectHost* host);
+    std::unique_ptr<Object> detachRoot(Object& object);
+    /// Depth-first search by name over every object of the scene (first match).
+    Object* find(std::string_view name, bool activeOnly) const;
+    Object* findPath(std::string_view path) const;
+
+    template <class F>
+    void visit(F&& f) {
+        for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->visit(f);
+    }
+
+private:
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<Object>> roots_;
+};
+
+}  // namespace vz

@@ -1,0 +1,110 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace vz {
+
+std::optional<Key> keyFromName(std::string_view name) {
+    static constexpr std::pair<std::string_view, Key> kNames[] = {
+        {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
+        {"Down", Key::Down},     {"Jump", Key::Space},    {"Space", Key::Space},
+        {"F", Key::F},           {"LeftCtrl", Key::LeftCtrl}, {"R", Key::R},
+        {"Escape", Key::Escape}, {"Return", Key::Return}, {"A", Key::A},
+        {"D", Key::D},           {"W", Key::W},
+    };
+    for (const auto& [keyName, key] : kNames)
+        if (keyName == name) return key;
+    return std::nullopt;
+}
+
+void Input::beginFrame() {
+    pressed_.fill(false);
+    released_.fill(false);
+    fingerEvents_.clear();
+}
+
+void Input::setKey(Key key, bool down) {
+    if (key == Key::Count || held_[index(key)] == down) return;
+    held_[index(key)] = down;
+    (down ? pressed_ : released_)[index(key)] = true;
+}
+
+void Input::setGamepadStick(float x) { stick_ = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f; }
+
+float Input::keyboardTarget() const {
+    float right = (key(Key::Right) || key(Key::D)) ? 1.0f : 0.0f;
+    float left = (key(Key::Left) || key(Key::A)) ? 1.0f : 0.0f;
+    return right - left;
+}
+
+void Input::update(float realDt) {
+    if (!(realDt > 0)) return;
+    float target = keyboardTarget();
+    // A reversal drops to zero at once instead of gliding through it.
+    if (target * keyboardAxis_ < 0) keyboardAxis_ = 0;
+    float step = kAxisRampPerSecond * realDt;
+    if (keyboardAxis_ < target)
+        keyboardAxis_ = std::min(keyboardAxis_ + step, target);
+    else
+        keyboardAxis_ = std::max(keyboardAxis_ - step, target);
+}
+
+void Input::releaseAll() {
+    for (size_t i = 0; i < kKeyCount; ++i) setKey(static_cast<Key>(i), false);
+    stick_ = 0;
+    keyboardAxis_ = 0;
+    while (!fingers_.empty()) fingerUp(fingers_.front().id);
+}
+
+float Input::axis(std::string_view name) const {
+    if (name != "Horizontal") return 0;
+    return std::abs(stick_) > kStickDeadZone ? stick_ : keyboardAxis_;
+}
+
+bool Input::anyJumpKey(bool (Input::*test)(Key) const) const {
+    for (Key k : {Key::Space, Key::Up, Key::W, Key::GamepadSouth})
+        if ((this->*test)(k)) return true;
+    return false;
+}
+
+bool Input::button(std::string_view name) const { return name == "Jump" && anyJumpKey(&Input::key); }
+
+bool Input::buttonDown(std::string_view name) const { return name == "Jump" && anyJumpKey(&Input::keyDown); }
+
+bool Input::key(Key key) const { return key != Key::Count && held_[index(key)]; }
+
+bool Input::keyDown(Key key) const { return key != Key::Count && pressed_[index(key)]; }
+
+bool Input::keyUp(Key key) const { return key != Key::Count && released_[index(key)]; }
+
+std::vector<Finger>::iterator Input::findFinger(int64_t id) {
+    return std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
+}
+
+void Input::fingerDown(int64_t id, float x, float y) {
+    if (auto held = findFinger(id); held != fingers_.end()) {
+        held->x = x;
+        held->y = y;
+        return;
+    }
+    fingers_.push_back({id, x, y});
+    fingerEvents_.push_back({FingerEvent::Kind::Down, fingers_.back()});
+}
+
+void Input::fingerMove(int64_t id, float x, float y) {
+    if (auto held = findFinger(id); held != fingers_.end()) {
+        held->x = x;
+        held->y = y;
+    }
+}
+
+void Input::fingerUp(int64_t id) {
+    auto held = findFinger(id);
+    if (held == fingers_.end()) return;
+    fingerEvents_.push_back({FingerEvent::Kind::Up, *held});
+    fingers_.erase(held);
+}
+
+}  // namespace vz

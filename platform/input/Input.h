@@ -1,0 +1,93 @@
+#pragma once
+// Per-frame input state that game code reads. Filled by the SDL event mapping
+// in windowed runs and by InputScript in headless runs; knows nothing of SDL.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vz {
+
+enum class Key { Left, Right, Up, Down, A, D, W, Space, F, LeftCtrl, R, Escape, Return, GamepadSouth, Count };
+
+/// The key for a script name ("Left", "Jump" = Space, "LeftCtrl", ...), or nullopt.
+std::optional<Key> keyFromName(std::string_view name);
+
+/// A finger (or the mouse, id -1) held on the screen, in logical UI pixels.
+struct Finger {
+    int64_t id = 0;
+    float x = 0, y = 0;
+};
+
+struct FingerEvent {
+    enum class Kind { Down, Up };
+    Kind kind = Kind::Down;
+    Finger finger;
+};
+
+class Input {
+public:
+    static constexpr int64_t kMouseFinger = -1;
+    /// Stick values at or below this magnitude count as "stick at rest".
+    static constexpr float kStickDeadZone = 0.19f;
+    /// How fast the keyboard axis moves toward its target, in units per second.
+    static constexpr float kAxisRampPerSecond = 3.0f;
+
+    Input() = default;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    /// Starts a new frame: forgets this frame's presses, releases and finger events.
+    void beginFrame();
+    /// Records a key going down or up; repeated downs of a held key are ignored.
+    void setKey(Key key, bool down);
+    /// Sets the horizontal gamepad stick, -1 (left) to 1 (right).
+    void setGamepadStick(float x);
+    /// Moves the keyboard axis toward its target; pass real, unscaled time.
+    void update(float realDt);
+    /// Releases every key, finger and the stick, as when the window loses focus.
+    void releaseAll();
+
+    /// "Horizontal" in -1..1: the stick beyond its dead zone, else the ramped keyboard. Unknown names give 0.
+    float axis(std::string_view name) const;
+    /// "Jump" is held (Space, Up, W or the south face button). Unknown names give false.
+    bool button(std::string_view name) const;
+    /// "Jump" was pressed this frame.
+    bool buttonDown(std::string_view name) const;
+
+    /// The key is held now.
+    bool key(Key key) const;
+    /// The key went down this frame (true even if it also came up again this frame).
+    bool keyDown(Key key) const;
+    /// The key came up this frame.
+    bool keyUp(Key key) const;
+
+    /// Puts a finger down; a finger id that is already held just moves.
+    void fingerDown(int64_t id, float x, float y);
+    /// Moves a held finger; ignored for fingers that are not down.
+    void fingerMove(int64_t id, float x, float y);
+    /// Lifts a held finger at its last position; ignored for fingers that are not down.
+    void fingerUp(int64_t id);
+    /// This frame's finger downs and ups, in the order they happened.
+    const std::vector<FingerEvent>& fingerEvents() const { return fingerEvents_; }
+    /// The fingers held now, in the order they went down.
+    std::vector<Finger> fingers() const { return fingers_; }
+
+private:
+    static constexpr size_t kKeyCount = static_cast<size_t>(Key::Count);
+    static size_t index(Key key) { return static_cast<size_t>(key); }
+    float keyboardTarget() const;
+    bool anyJumpKey(bool (Input::*test)(Key) const) const;
+    std::vector<Finger>::iterator findFinger(int64_t id);
+
+    std::array<bool, kKeyCount> held_{};
+    std::array<bool, kKeyCount> pressed_{};
+    std::array<bool, kKeyCount> released_{};
+    float keyboardAxis_ = 0;
+    float stick_ = 0;
+    std::vector<Finger> fingers_;
+    std::vector<FingerEvent> fingerEvents_;
+};
+
+}  // namespace vz

@@ -1,0 +1,55 @@
+#pragma once
+// Scripted input for headless runs: a text file of timed key, touch and call
+// events that stands in for a player. One event per line, `FRAME VERB ARGS`:
+//   12 down Right        held from frame 12 ...
+//   40 up Right          ... until frame 40
+//   50 tap Jump          down on frame 50, up on frame 51
+//   60 call Avanço.Reset a named call the game dispatches itself
+//   70 touch 120 400 down / 75 touch 120 400 up
+// `#` starts a comment; blank lines are ignored. Each `touch ... down` is a
+// new finger; a `touch X Y up` lifts the earliest finger still held at
+// exactly X Y, so several fingers can be down at once.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace vz {
+
+class InputScript {
+public:
+    InputScript() = default;
+    InputScript(const InputScript&) = delete;
+    InputScript& operator=(const InputScript&) = delete;
+    InputScript(InputScript&&) = default;
+    InputScript& operator=(InputScript&&) = default;
+
+    /// Reads a script; throws std::runtime_error "FILE:LINE: what is wrong ('line')" on the first bad line.
+    static InputScript parse(std::string_view text, std::string_view fileName);
+
+    /// Applies the key and touch events of this frame to input and appends its calls (if calls is not null).
+    /// Call it once per frame, after Input::beginFrame.
+    void applyFrame(int64_t frame, Input& input, std::vector<std::string>* calls) const;
+
+    /// The last frame on which the script does anything (a tap's release included); -1 when empty.
+    int64_t lastFrame() const;
+
+private:
+    struct Event {
+        enum class Kind { KeyDown, KeyUp, TouchDown, TouchUp, Call };
+        int64_t frame = 0;
+        Kind kind = Kind::KeyDown;
+        Key key = Key::Count;
+        int64_t finger = 0;
+        float x = 0, y = 0;
+        std::string call;  // "TYPE.OPERATION"
+    };
+    struct Parser;
+
+    // Ordered by frame; one frame's events keep file order, tap releases first.
+    std::vector<Event> events_;
+};
+
+}  // namespace vz

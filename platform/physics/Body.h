@@ -1,0 +1,70 @@
+#pragma once
+// The 2D physics body of a scene object.
+//
+// Warning: a force added with addForce acts during the next physics step only;
+// an impulse changes the velocity at once by impulse / mass.
+#include <cstdint>
+
+#include "platform/core/Math.h"
+
+namespace vz {
+
+class Object;
+class PhysicsWorld;
+
+enum class BodyType { Static, Kinematic, Dynamic };
+
+class Body {
+public:
+    explicit Body(Object& owner) : owner_(owner) {}
+    ~Body();
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+
+    Object& object() const { return owner_; }
+
+    BodyType type() const { return type_; }
+    void setType(BodyType type);
+    float mass() const { return mass_; }
+    void setMass(float mass);
+    float gravityScale() const { return gravityScale_; }
+    void setGravityScale(float scale);
+    float linearDamping() const { return linearDamping_; }
+    void setLinearDamping(float damping);
+
+    /// Velocity in world units per second.
+    Vec2 velocity() const;
+    void setVelocity(Vec2 v);
+    float angularVelocity() const;  ///< degrees per second
+    void setAngularVelocity(float degreesPerSecond);
+
+    /// A force for the next physics step only.
+    void addForce(Vec2 force);
+    /// Changes the velocity at once by impulse / mass.
+    void addImpulse(Vec2 impulse);
+
+    // Constraints; each can be set or lifted while the others stay.
+    bool freezeRotation() const { return freezeRotation_; }
+    void setFreezeRotation(bool on);
+    bool freezeX() const { return freezeX_; }
+    void setFreezeX(bool on);
+    bool freezeY() const { return freezeY_; }
+    void setFreezeY(bool on);
+
+    // Backend side (PhysicsWorld only).
+    void* handle = nullptr;          ///< the backend's body
+    PhysicsWorld* world = nullptr;
+    uint64_t syncedPose = 0;         ///< owner's poseVersion last pushed to the backend
+    Vec2 pendingForce{0, 0};
+    Vec2 frozenPosition{0, 0};       ///< where a frozen axis is held
+
+private:
+    Object& owner_;
+    BodyType type_ = BodyType::Dynamic;
+    float mass_ = 1, gravityScale_ = 1, linearDamping_ = 0;
+    bool freezeRotation_ = false, freezeX_ = false, freezeY_ = false;
+    Vec2 velocity_{0, 0};        ///< kept while the body has no backend yet
+    float angularVelocity_ = 0;
+};
+
+}  // namespace vz

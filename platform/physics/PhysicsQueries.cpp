@@ -1,0 +1,100 @@
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/box2d/Backend.h"
+#include "platform/physics/box2d/WorldImpl.h"
+
+namespace vz {
+
+using box2d::fromB2;
+using box2d::toB2;
+
+namespace {
+
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+bool inMask(b2Fixture& fixture, LayerMask layers) {
+    return layers.contains(recordOf(fixture).collider->object().layer());
+}
+
+class CircleOverlap : public b2QueryCallback {
+public:
+    CircleOverlap(const b2CircleShape& circle, LayerMask layers) : circle_(circle), layers_(layers) {
+        origin_.SetIdentity();
+    }
+    bool found = false;
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (!inMask(*fixture, layers_)) return true;
+        const b2Shape* shape = fixture->GetShape();
+        const b2Transform& at = fixture->GetBody()->GetTransform();
+        for (int32 child = 0; child < shape->GetChildCount() && !found; ++child)
+            found = b2TestOverlap(&circle_, 0, shape, child, origin_, at);
+        return !found;  // stop at the first overlap
+    }
+
+private:
+    const b2CircleShape& circle_;
+    LayerMask layers_;
+    b2Transform origin_;
+};
+
+class ClosestHit : public b2RayCastCallback {
+public:
+    explicit ClosestHit(LayerMask layers) : layers_(layers) {}
+    b2Fixture* fixture = nullptr;
+    b2Vec2 point{0, 0}, normal{0, 0};
+    float fraction = 1;
+
+    float ReportFixture(b2Fixture* hit, const b2Vec2& at, const b2Vec2& facing, float along) override {
+        if (!inMask(*hit, layers_)) return -1;  // pass through it
+        if (!fixture || along < fraction) fixture = hit, point = at, normal = facing, fraction = along;
+        return along;  // only look for closer hits from now on
+    }
+
+private:
+    LayerMask layers_;
+};
+
+}  // namespace
+
+bool PhysicsWorld::overlapCircle(Vec2 center, float radius, LayerMask layers) const {
+    if (!finite(center) || !(radius >= 0) || !std::isfinite(radius)) {
+        std::fprintf(stderr, "physics: overlapCircle at (%g, %g) radius %g: needs a finite centre and radius >= 0\n",
+                     center.x, center.y, radius);
+        return false;
+    }
+    b2CircleShape circle;
+    circle.m_p = toB2(center);
+    circle.m_radius = radius;
+    b2AABB box;
+    box.lowerBound = toB2(center - Vec2{radius, radius});
+    box.upperBound = toB2(center + Vec2{radius, radius});
+    CircleOverlap query(circle, layers);
+    impl_->world.QueryAABB(&query, box);
+    return query.found;
+}
+
+std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float maxLength, LayerMask layers) const {
+    if (!finite(origin) || !finite(direction) || !(maxLength >= 0) || !std::isfinite(maxLength)) {
+        std::fprintf(stderr,
+                     "physics: raycast from (%g, %g) along (%g, %g) for %g: needs finite values and a length >= 0\n",
+                     origin.x, origin.y, direction.x, direction.y, maxLength);
+        return std::nullopt;
+    }
+    float length = direction.length();
+    if (length == 0 || maxLength == 0) return std::nullopt;
+    Vec2 end = origin + direction * (maxLength / length);
+    if (!finite(end)) return std::nullopt;
+    ClosestHit query(layers);
+    impl_->world.RayCast(&query, toB2(origin), toB2(end));
+    if (!query.fixture) return std::nullopt;
+    Collider* collider = recordOf(*query.fixture).collider;
+    return RayHit{collider, &collider->object(), fromB2(query.point), fromB2(query.normal),
+                  query.fraction * maxLength};
+}
+
+}  // namespace vz

@@ -1,0 +1,97 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/box2d/Backend.h"
+#include "platform/physics/box2d/WorldImpl.h"
+
+namespace vz {
+
+using box2d::backendOf;
+
+namespace {
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(const LayerTable& layers, Vec2 gravity)
+    : layers_(layers), impl_(std::make_unique<Impl>(*this, layers, gravity)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components may outlive the world; they must not reach back into it.
+    for (Body* body : impl_->bodies) {
+        body->world = nullptr;
+        body->handle = nullptr;
+    }
+    for (auto& record : impl_->colliders) {
+        record->collider->world = nullptr;
+        record->collider->handle = nullptr;
+        record->collider->hostBody = nullptr;
+    }
+}
+
+void PhysicsWorld::addBody(Body& body) {
+    if (body.world == this) return;
+    if (body.world) body.world->removeBody(body);
+    body.world = this;
+    impl_->bodies.push_back(&body);
+}
+
+void PhysicsWorld::removeBody(Body& body) {
+    auto& bodies = impl_->bodies;
+    auto it = std::find(bodies.begin(), bodies.end(), &body);
+    if (it == bodies.end()) return;
+    bodies.erase(it);
+    if (b2Body* backend = backendOf(body)) {
+        // Box2D reports the end of the body's contacts, then frees its fixtures with it.
+        impl_->world.DestroyBody(backend);
+        impl_->dropFixturesOn(*backend);
+    }
+    body.handle = nullptr;
+    body.world = nullptr;
+}
+
+void PhysicsWorld::addCollider(Collider& collider) {
+    if (collider.world == this) return;
+    if (collider.world) collider.world->removeCollider(collider);
+    collider.world = this;
+    impl_->colliders.push_back(std::make_unique<ColliderRecord>(collider));
+}
+
+void PhysicsWorld::removeCollider(Collider& collider) {
+    auto& records = impl_->colliders;
+    auto it = std::find_if(records.begin(), records.end(), [&](auto& r) { return r->collider == &collider; });
+    if (it == records.end()) return;
+    impl_->destroyFixture(**it);
+    records.erase(it);
+    collider.world = nullptr;
+}
+
+void PhysicsWorld::step(float dt) {
+    if (!(dt > 0) || !std::isfinite(dt)) {
+        std::fprintf(stderr, "physics: ignoring a step of %g seconds: a step must be a positive time\n", dt);
+        return;
+    }
+    syncFromScene();
+    impl_->applyForcesAndHeldAxes();
+    impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+    impl_->restoreHeldAxes();
+    impl_->writePosesBack();
+}
+
+std::vector<ContactEvent> PhysicsWorld::takeEvents() { return std::exchange(impl_->events, {}); }
+
+void PhysicsWorld::syncFromScene() {
+    // Bodies first: colliders look for the backend body they ride on.
+    for (Body* body : impl_->bodies) impl_->syncBody(*body);
+    for (auto& record : impl_->colliders) impl_->syncCollider(*record);
+}
+
+Vec2 PhysicsWorld::gravity() const { return box2d::fromB2(impl_->world.GetGravity()); }
+
+}  // namespace vz

@@ -1,0 +1,77 @@
+#pragma once
+// The physics world: bodies and colliders of the loaded scenes on a 2D physics engine.
+//
+// The world polls the scene before each step (so code never has to notify it):
+// bodies whose object was moved by code are teleported, colliders whose object
+// changed activation, enabled flag, parent body or scale are rebuilt, and objects
+// made inactive take their bodies out of the simulation. After each step bodies write
+// their pose back to their objects, and the contact begin/end events gathered during
+// the step (and by rebuilds before it) are handed out; nothing is sent from inside
+// the backend's callbacks.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Layers.h"
+#include "platform/core/Life.h"
+#include "platform/core/Math.h"
+
+namespace vz {
+
+class Body;
+class Collider;
+class Object;
+
+struct ContactEvent {
+    enum class Kind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
+    Kind kind;
+    Collider* self;   ///< the collider whose owner receives the event
+    Collider* other;  ///< the collider it met
+    Life selfLife, otherLife;  ///< owners' life tokens; skip the event if self's is gone
+};
+
+struct RayHit {
+    Collider* collider;
+    Object* object;
+    Vec2 point;
+    Vec2 normal;
+    float distance;
+};
+
+class PhysicsWorld {
+public:
+    PhysicsWorld(const LayerTable& layers, Vec2 gravity = {0, -9.81f});
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// Registers a body (called when a Body component is added).
+    void addBody(Body& body);
+    void removeBody(Body& body);
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+
+    /// One fixed step of `dt` seconds: sync from the scene, simulate, write poses back.
+    void step(float dt);
+    /// Contact events gathered since the last call, both sides of each contact, in order.
+    std::vector<ContactEvent> takeEvents();
+    /// Brings the backend in line with the scene without stepping (activation, moves).
+    void syncFromScene();
+
+    /// Whether any enabled collider of the layer set overlaps the circle (triggers included).
+    bool overlapCircle(Vec2 center, float radius, LayerMask layers) const;
+    /// The closest collider of the layer set met by the segment from origin along direction, up to maxLength.
+    std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float maxLength, LayerMask layers) const;
+
+    Vec2 gravity() const;
+    const LayerTable& layers() const { return layers_; }
+
+    struct Impl;
+
+private:
+    const LayerTable& layers_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vz

@@ -1,0 +1,104 @@
+#include "platform/physics/box2d/FixtureRecipe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/box2d/Backend.h"
+
+namespace vz::box2d {
+
+namespace {
+
+bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+bool samePlacement(const Affine2& a, const Affine2& b) {
+    // Loose enough to ignore the rounding of recomposing world matrices, tight enough for any visible move.
+    constexpr float linear = 1e-4f, shift = 1e-3f;
+    return near(a.a, b.a, linear) && near(a.b, b.b, linear) && near(a.c, b.c, linear) && near(a.d, b.d, linear) &&
+           near(a.tx, b.tx, shift) && near(a.ty, b.ty, shift);
+}
+
+float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+std::string materialProblem(const FixtureRecipe& r) {
+    if (!(r.friction >= 0)) return "has a negative or invalid friction";
+    if (!(r.bounciness >= 0)) return "has a negative or invalid bounciness";
+    if (!(r.density >= 0)) return "has a negative or invalid density";
+    if (!finite(r.offset)) return "has an invalid offset";
+    return "";
+}
+
+const b2Shape* makeBox(const FixtureRecipe& r, b2PolygonShape& box, std::string& problem) {
+    if (!(r.size.x > 0 && r.size.y > 0) || !finite(r.size)) {
+        problem = "has a box size that is not positive";
+        return nullptr;
+    }
+    Vec2 h = r.size * 0.5f;
+    Vec2 corners[4] = {r.offset + Vec2{-h.x, -h.y}, r.offset + Vec2{h.x, -h.y}, r.offset + Vec2{h.x, h.y},
+                       r.offset + Vec2{-h.x, h.y}};
+    b2Vec2 points[4];
+    for (int i = 0; i < 4; ++i) points[i] = toB2(r.toHost.apply(corners[i]));
+    Vec2 edgeA = fromB2(points[1] - points[0]), edgeB = fromB2(points[3] - points[0]);
+    // Box2D asserts on boxes thinner than its welding distance, so refuse them here.
+    if (!finite(edgeA) || !finite(edgeB) || edgeA.length() < b2_linearSlop || edgeB.length() < b2_linearSlop ||
+        std::fabs(cross(edgeA, edgeB)) < b2_linearSlop * b2_linearSlop) {
+        problem = "is scaled down to a box too thin to collide";
+        return nullptr;
+    }
+    box.Set(points, 4);
+    return &box;
+}
+
+const b2Shape* makeCircle(const FixtureRecipe& r, b2CircleShape& circle, std::string& problem) {
+    Vec2 scale = r.toHost.scale();
+    float radius = r.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    if (!(r.radius > 0) || !(radius > 0) || !std::isfinite(radius)) {
+        problem = "has a circle radius that is not positive";
+        return nullptr;
+    }
+    circle.m_p = toB2(r.toHost.apply(r.offset));
+    circle.m_radius = radius;
+    return &circle;
+}
+
+}  // namespace
+
+FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world) {
+    const Object& object = collider.object();
+    FixtureRecipe r;
+    r.wanted = collider.enabled() && object.activeInHierarchy();
+    Body* body = object.attachedBody();
+    r.body = body && body->world == world ? body : nullptr;
+    r.layer = object.layer();
+    r.shape = collider.shape;
+    r.size = collider.size;
+    r.offset = collider.offset;
+    r.radius = collider.radius;
+    r.trigger = collider.trigger;
+    r.friction = collider.friction;
+    r.bounciness = collider.bounciness;
+    r.density = collider.density;
+    const Object& host = r.body ? r.body->object() : object;
+    r.toHost = rigidFrame(host).inverse() * object.worldMatrix();
+    return r;
+}
+
+bool sameFixture(const FixtureRecipe& a, const FixtureRecipe& b) {
+    if (a.wanted != b.wanted) return false;
+    if (!a.wanted) return true;
+    return a.body == b.body && a.layer == b.layer && a.shape == b.shape && a.size == b.size && a.offset == b.offset &&
+           a.radius == b.radius && a.trigger == b.trigger && a.friction == b.friction &&
+           a.bounciness == b.bounciness && a.density == b.density && samePlacement(a.toHost, b.toHost);
+}
+
+const b2Shape* makeShape(const FixtureRecipe& recipe, ShapeStore& store, std::string& problem) {
+    problem = materialProblem(recipe);
+    if (!problem.empty()) return nullptr;
+    return recipe.shape == ShapeKind::Circle ? makeCircle(recipe, store.circle, problem)
+                                             : makeBox(recipe, store.box, problem);
+}
+
+}  // namespace vz::box2d

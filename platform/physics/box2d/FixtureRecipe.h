@@ -1,0 +1,47 @@
+#pragma once
+// Private to the physics module: what a collider's fixture is made from, read off the scene.
+// The world compares a fresh recipe with the one the current fixture was built from and
+// rebuilds the fixture when they differ.
+#include <box2d/box2d.h>
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/physics/Collider.h"
+
+namespace vz {
+
+class Body;
+class PhysicsWorld;
+
+namespace box2d {
+
+struct FixtureRecipe {
+    bool wanted = false;      ///< enabled and active: a fixture should exist
+    Body* body = nullptr;     ///< the body it rides on; null means a static body of its own
+    int layer = 0;
+    ShapeKind shape = ShapeKind::Box;
+    Vec2 size{1, 1}, offset{0, 0};
+    float radius = 0.5f;
+    bool trigger = false;
+    float friction = 0, bounciness = 0, density = 0;
+    Affine2 toHost;           ///< the collider object's local frame in the host body's frame
+};
+
+/// Reads what the collider's fixture should be now. Only bodies registered with `world` carry colliders.
+FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world);
+
+/// Whether a fixture built from `a` is still right for `b` (placement compared with a small tolerance).
+bool sameFixture(const FixtureRecipe& a, const FixtureRecipe& b);
+
+/// Storage for whichever Box2D shape a recipe makes.
+struct ShapeStore {
+    b2PolygonShape box;
+    b2CircleShape circle;
+};
+
+/// The Box2D shape of the recipe, or null with `problem` saying what is wrong with the collider.
+const b2Shape* makeShape(const FixtureRecipe& recipe, ShapeStore& store, std::string& problem);
+
+}  // namespace box2d
+}  // namespace vz

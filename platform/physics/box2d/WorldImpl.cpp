@@ -1,0 +1,187 @@
+#include "platform/physics/box2d/WorldImpl.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/box2d/Backend.h"
+
+namespace vz {
+
+using box2d::backendOf;
+using box2d::fromB2;
+using box2d::toB2;
+
+namespace {
+
+int depthOf(const Object& object) {
+    int depth = 0;
+    for (const Object* o = object.parent(); o; o = o->parent()) ++depth;
+    return depth;
+}
+
+bool simulated(const b2Body* b) { return b && b->IsEnabled() && b->GetType() != b2_staticBody; }
+
+void placeAt(b2Body& backend, const Object& object) {
+    backend.SetTransform(toB2(object.position().xy()), degToRad(object.rotation()));
+}
+
+}  // namespace
+
+PhysicsWorld::Impl::Impl(PhysicsWorld& owner_, const LayerTable& layers, Vec2 gravity)
+    : owner(owner_), world(toB2(gravity)), filter(layers) {
+    world.SetContactListener(&recorder);
+    world.SetContactFilter(&filter);
+}
+
+void PhysicsWorld::Impl::createBackendBody(Body& body) {
+    const Object& o = body.object();
+    b2BodyDef def;
+    def.type = toB2(body.type());
+    def.position = toB2(o.position().xy());
+    def.angle = degToRad(o.rotation());
+    def.linearVelocity = toB2(body.velocity());
+    def.angularVelocity = degToRad(body.angularVelocity());
+    def.linearDamping = body.linearDamping();
+    def.gravityScale = body.gravityScale();
+    def.fixedRotation = body.freezeRotation();
+    def.enabled = o.activeInHierarchy();
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
+    b2Body* backend = world.CreateBody(&def);
+    box2d::applyMass(body, *backend);
+    body.handle = backend;
+    body.syncedPose = 0;  // so the held axes are taken from where the object is now
+}
+
+void PhysicsWorld::Impl::syncBody(Body& body) {
+    if (!body.handle) createBackendBody(body);
+    b2Body& backend = *backendOf(body);
+    const Object& o = body.object();
+    bool active = o.activeInHierarchy();
+    if (backend.IsEnabled() != active) backend.SetEnabled(active);
+    if (o.poseVersion() == body.syncedPose) return;
+    // Moved by code (or carried by a parent moved by code): teleport, keeping the velocity.
+    placeAt(backend, o);
+    backend.SetAwake(true);
+    body.frozenPosition = o.position().xy();
+    body.syncedPose = o.poseVersion();
+}
+
+void PhysicsWorld::Impl::syncCollider(ColliderRecord& record) {
+    const Object& o = record.collider->object();
+    if (record.ownStatic && o.poseVersion() != record.followedPose) {
+        placeAt(*record.ownStatic, o);
+        record.followedPose = o.poseVersion();
+    }
+    box2d::FixtureRecipe recipe = box2d::recipeFor(*record.collider, &owner);
+    if (!box2d::sameFixture(record.built, recipe)) rebuildFixture(record, recipe);
+}
+
+void PhysicsWorld::Impl::rebuildFixture(ColliderRecord& record, const box2d::FixtureRecipe& recipe) {
+    destroyFixture(record);
+    Collider& collider = *record.collider;
+    record.built = recipe;
+    collider.syncedScale = collider.object().scaleVersion();
+    if (!recipe.wanted) return;
+
+    box2d::ShapeStore store;
+    std::string problem;
+    const b2Shape* shape = box2d::makeShape(recipe, store, problem);
+    if (!shape) {
+        std::fprintf(stderr, "physics: the collider of '%s' %s; it touches nothing until that is fixed\n",
+                     box2d::pathOf(collider.object()).c_str(), problem.c_str());
+        return;
+    }
+    b2Body* host = recipe.body ? backendOf(*recipe.body) : nullptr;
+    if (!host) {
+        b2BodyDef def;
+        def.position = toB2(collider.object().position().xy());
+        def.angle = degToRad(collider.object().rotation());
+        host = record.ownStatic = world.CreateBody(&def);
+        record.followedPose = collider.object().poseVersion();
+    }
+    b2FixtureDef def;
+    def.shape = shape;
+    def.friction = recipe.friction;
+    def.restitution = recipe.bounciness;
+    def.density = recipe.trigger ? 0 : recipe.density;  // a trigger weighs nothing
+    def.isSensor = recipe.trigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
+    record.fixture = host->CreateFixture(&def);
+    if (recipe.body) box2d::applyMass(*recipe.body, *host);
+    collider.handle = record.fixture;
+    collider.hostBody = host;
+}
+
+void PhysicsWorld::Impl::destroyFixture(ColliderRecord& record) {
+    // Box2D reports the end of each touching contact from here, so exits are recorded.
+    if (record.fixture) {
+        b2Body* host = record.fixture->GetBody();
+        host->DestroyFixture(record.fixture);
+        if (record.built.body) box2d::applyMass(*record.built.body, *host);
+        record.fixture = nullptr;
+    }
+    if (record.ownStatic) {
+        world.DestroyBody(record.ownStatic);
+        record.ownStatic = nullptr;
+    }
+    record.collider->handle = nullptr;
+    record.collider->hostBody = nullptr;
+}
+
+void PhysicsWorld::Impl::dropFixturesOn(b2Body& backend) {
+    for (auto& record : colliders) {
+        if (record->collider->hostBody != &backend) continue;
+        record->fixture = nullptr;
+        record->built = {};  // rebuilt on whatever body is above it at the next sync
+        record->collider->handle = nullptr;
+        record->collider->hostBody = nullptr;
+    }
+}
+
+void PhysicsWorld::Impl::applyForcesAndHeldAxes() {
+    for (Body* body : bodies) {
+        Vec2 force = body->pendingForce;
+        body->pendingForce = {0, 0};
+        b2Body* b = backendOf(*body);
+        if (!simulated(b)) continue;
+        if (force.x != 0 || force.y != 0) b->ApplyForceToCenter(toB2(force), true);
+        if (!body->freezeX() && !body->freezeY()) continue;
+        b2Vec2 v = b->GetLinearVelocity();
+        if (body->freezeX()) v.x = 0;
+        if (body->freezeY()) v.y = 0;
+        b->SetLinearVelocity(v);
+    }
+}
+
+void PhysicsWorld::Impl::restoreHeldAxes() {
+    // Box2D has no per-axis lock: put the held coordinate back after the step.
+    for (Body* body : bodies) {
+        b2Body* b = backendOf(*body);
+        if (!simulated(b) || (!body->freezeX() && !body->freezeY())) continue;
+        b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
+        if (body->freezeX()) p.x = body->frozenPosition.x, v.x = 0;
+        if (body->freezeY()) p.y = body->frozenPosition.y, v.y = 0;
+        b->SetTransform(p, b->GetAngle());
+        b->SetLinearVelocity(v);
+    }
+}
+
+void PhysicsWorld::Impl::writePosesBack() {
+    std::vector<Body*> moving;
+    for (Body* body : bodies)
+        if (simulated(backendOf(*body))) moving.push_back(body);
+    // Parents first, so a child body ends where Box2D put it rather than where its parent dragged it.
+    std::stable_sort(moving.begin(), moving.end(),
+                     [](Body* a, Body* b) { return depthOf(a->object()) < depthOf(b->object()); });
+    for (Body* body : moving) {
+        b2Body& b = *backendOf(*body);
+        body->object().setWorldPoseFromPhysics(fromB2(b.GetPosition()), radToDeg(b.GetAngle()));
+    }
+    // After all of them: a parent's write-back bumps its children's pose, which is not a move by code.
+    for (Body* body : moving) body->syncedPose = body->object().poseVersion();
+}
+
+}  // namespace vz

@@ -1,0 +1,76 @@
+#pragma once
+// Private to the physics module: the Box2D side of PhysicsWorld.
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/box2d/FixtureRecipe.h"
+
+namespace vz {
+
+/// Backend state of one registered collider. Its fixture's user data points here.
+struct ColliderRecord {
+    explicit ColliderRecord(Collider& c) : collider(&c) {}
+    Collider* collider;
+    box2d::FixtureRecipe built;   ///< what the current fixture (if any) was made from
+    b2Fixture* fixture = nullptr;
+    b2Body* ownStatic = nullptr;  ///< static body of a collider with no body above it
+    uint64_t followedPose = 0;    ///< object poseVersion the own static body was last placed at
+};
+
+inline ColliderRecord& recordOf(b2Fixture& fixture) {
+    return *reinterpret_cast<ColliderRecord*>(fixture.GetUserData().pointer);
+}
+
+/// Writes down contact begins and ends as they happen; nothing else may run inside Box2D's callbacks.
+class ContactRecorder : public b2ContactListener {
+public:
+    explicit ContactRecorder(std::vector<ContactEvent>& events) : events_(events) {}
+    void BeginContact(b2Contact* contact) override { record(*contact, true); }
+    void EndContact(b2Contact* contact) override { record(*contact, false); }
+
+private:
+    void record(b2Contact& contact, bool begins);
+    std::vector<ContactEvent>& events_;
+};
+
+/// Lets two fixtures touch only when their layers meet in the layer table.
+class LayerFilter : public b2ContactFilter {
+public:
+    explicit LayerFilter(const LayerTable& layers) : layers_(layers) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return layers_.meets(recordOf(*a).built.layer, recordOf(*b).built.layer);
+    }
+
+private:
+    const LayerTable& layers_;
+};
+
+struct PhysicsWorld::Impl {
+    Impl(PhysicsWorld& owner, const LayerTable& layers, Vec2 gravity);
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    PhysicsWorld& owner;
+    b2World world;
+    std::vector<ContactEvent> events;
+    ContactRecorder recorder{events};
+    LayerFilter filter;
+    std::vector<Body*> bodies;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+
+    void syncBody(Body& body);
+    void createBackendBody(Body& body);
+    void syncCollider(ColliderRecord& record);
+    void rebuildFixture(ColliderRecord& record, const box2d::FixtureRecipe& recipe);
+    void destroyFixture(ColliderRecord& record);
+    void applyForcesAndHeldAxes();
+    void restoreHeldAxes();
+    void writePosesBack();
+    /// Forgets the fixtures Box2D destroys along with this backend body.
+    void dropFixturesOn(b2Body& backend);
+};
+
+}  // namespace vz

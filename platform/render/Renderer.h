@@ -1,0 +1,115 @@
+#pragma once
+// Immediate draw calls composed on a 1280x720 logical canvas, then shown letterboxed in the
+// window. World drawing goes through a Camera2D; UI drawing is in logical pixels (y down).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LogicalScreen.h"
+
+namespace vz {
+
+using TextureId = int;  // 0 = none
+
+struct SpriteDraw {
+    TextureId texture = 0;
+    Vec2 center{};         ///< world units
+    Vec2 size{1, 1};       ///< world units
+    float rotation = 0;    ///< degrees, counter-clockwise
+    Color tint = Color::white();
+    bool flipX = false;
+};
+
+struct TextDraw {
+    enum class Align { Left, Center, Right };
+    std::string utf8{};
+    Vec2 position{};                              ///< logical px, top-left of the box
+    Vec2 boxSize{kLogicalWidth, kLogicalHeight};  ///< wraps at the box width; clipped to the box
+    int pixelSize = 32;
+    Color color = Color::white();
+    Align align = Align::Left;
+};
+
+/// One pixel, 8 bits a channel, in memory order R, G, B, A.
+struct Rgba8 {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Rgba8&) const = default;
+};
+
+/// A finished frame copied out of the renderer, rows top to bottom.
+struct FramePixels {
+    int width = 0, height = 0;
+    std::vector<Rgba8> pixels;
+    /// The pixel at (x, y) from the top-left; transparent black outside the frame.
+    Rgba8 at(int x, int y) const;
+};
+
+class Renderer {
+public:
+    static constexpr int kLogicalW = kLogicalWidth, kLogicalH = kLogicalHeight;
+
+    /// Opens a resizable window; throws std::runtime_error with a one-line reason on failure.
+    static std::unique_ptr<Renderer> createWindowed(const std::string& title, int windowW, int windowH);
+    /// A software renderer drawing into memory: needs no display and no video driver.
+    static std::unique_ptr<Renderer> createOffscreen();
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Loads a PNG once per path (nearest-neighbour scaling). A missing or broken file gives a
+    /// magenta/black checker texture and one warning on stderr.
+    TextureId loadImage(const std::string& path);
+    /// Size of the image in pixels; (0, 0) for an unknown id.
+    Vec2 imageSize(TextureId texture) const;
+    /// Uses this TTF file for all text; false (old font kept) with a warning if it cannot be opened.
+    bool setFont(const std::string& ttfPath);
+
+    /// Starts a frame cleared to the given colour; draw calls are only taken inside a frame.
+    void beginFrame(Color clear);
+    /// Centres the camera on a world point showing worldHeight units vertically (must be > 0).
+    void setCamera(Vec2 center, float worldHeight);
+    /// The camera used by world draw calls.
+    const Camera2D& camera() const;
+
+    /// Draws a sprite in world space; the caller sorts by depth.
+    void drawSprite(const SpriteDraw& sprite);
+    /// Fills a rectangle in world space, rotated counter-clockwise by degrees about its centre.
+    void drawWorldRect(Vec2 center, Vec2 size, float rotation, Color fill);
+    /// Fills a rectangle in logical pixels.
+    void drawUiRect(Vec2 topLeft, Vec2 size, Color fill);
+    /// Draws an image stretched over a rectangle in logical pixels.
+    void drawUiImage(TextureId texture, Vec2 topLeft, Vec2 size, Color tint);
+    /// Draws UTF-8 text inside its box, wrapped at the box width.
+    void drawText(const TextDraw& text);
+    /// Finishes the frame and shows it in the window (offscreen: keeps it for read-back).
+    void endFrame();
+
+    /// Copies the last finished frame (1280x720). False with a reason inside a frame or before the first.
+    bool readLastFrame(FramePixels& out, std::string* error);
+    /// Writes the last finished frame as a 1280x720 PNG; false with a one-line reason on failure.
+    bool saveScreenshot(const std::string& pngPath, std::string* error);
+
+    /// Normalised window coordinates (0..1, e.g. a touch) to logical pixels, through the letterbox.
+    Vec2 windowToLogical(float normX, float normY) const;
+    /// World point to logical pixels through the current camera.
+    Vec2 worldToLogical(Vec2 world) const;
+    /// Logical pixels to world point through the current camera.
+    Vec2 logicalToWorld(Vec2 px) const;
+
+    /// Number of rendered text pieces kept for reuse (unused ones are dropped after a few frames).
+    std::size_t cachedTextCount() const;
+
+    struct Backend;  // SDL state, private to the render module
+
+private:
+    explicit Renderer(std::unique_ptr<Backend> backend);
+    bool insideFrame(const char* call);
+    std::unique_ptr<Backend> backend_;
+};
+
+}  // namespace vz

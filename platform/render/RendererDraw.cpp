@@ -1,0 +1,104 @@
+// The draw calls of vz::Renderer.
+#include <array>
+#include <cmath>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/sdl/RendererBackend.h"
+
+namespace vz {
+
+namespace {
+
+SDL_Rect roundedRect(Vec2 topLeft, Vec2 size) {
+    return {static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+            static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+}
+
+// SDL_ttf aligns the lines inside the rendered surface; the surface itself may be narrower than
+// the box (left-aligned text comes back only as wide as its longest line), so place it too.
+int alignedLeft(const SDL_Rect& box, int width, TextDraw::Align align) {
+    switch (align) {
+        case TextDraw::Align::Center: return box.x + (box.w - width) / 2;
+        case TextDraw::Align::Right: return box.x + box.w - width;
+        case TextDraw::Align::Left: break;
+    }
+    return box.x;
+}
+
+}  // namespace
+
+void Renderer::drawSprite(const SpriteDraw& sprite) {
+    if (!insideFrame("drawSprite") || sprite.texture == 0) return;
+    SDL_Texture* texture = backend_->textures.find(sprite.texture);
+    if (!texture) {
+        backend_->warnOnce("drawSprite with unknown texture id " + std::to_string(sprite.texture));
+        return;
+    }
+    SDL_FRect target = backend_->worldToLogicalRect(sprite.center, sprite.size);
+    sdl::applyTint(texture, sprite.tint);
+    // SDL turns clockwise on a y-down screen; the world turns counter-clockwise with y up.
+    SDL_RenderCopyExF(backend_->renderer.get(), texture, nullptr, &target, -sprite.rotation, nullptr,
+                      sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Renderer::drawWorldRect(Vec2 center, Vec2 size, float rotation, Color fill) {
+    if (!insideFrame("drawWorldRect")) return;
+    const Vec2 half = size * 0.5f;
+    const std::array<Vec2, 4> corners{Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y},
+                                      Vec2{-half.x, half.y}};
+    SDL_Color color = sdl::toSdlColor(fill);
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        Vec2 px = backend_->camera.worldToLogical(center + rotate(corners[i], rotation));
+        vertices[i] = SDL_Vertex{SDL_FPoint{px.x, px.y}, color, SDL_FPoint{0, 0}};
+    }
+    const std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(backend_->renderer.get(), nullptr, vertices.data(), 4, triangles.data(), 6);
+}
+
+void Renderer::drawUiRect(Vec2 topLeft, Vec2 size, Color fill) {
+    if (!insideFrame("drawUiRect")) return;
+    SDL_Color c = sdl::toSdlColor(fill);
+    SDL_SetRenderDrawColor(backend_->renderer.get(), c.r, c.g, c.b, c.a);
+    SDL_FRect rect{topLeft.x, topLeft.y, size.x, size.y};
+    SDL_RenderFillRectF(backend_->renderer.get(), &rect);
+}
+
+void Renderer::drawUiImage(TextureId textureId, Vec2 topLeft, Vec2 size, Color tint) {
+    if (!insideFrame("drawUiImage") || textureId == 0) return;
+    SDL_Texture* texture = backend_->textures.find(textureId);
+    if (!texture) {
+        backend_->warnOnce("drawUiImage with unknown texture id " + std::to_string(textureId));
+        return;
+    }
+    sdl::applyTint(texture, tint);
+    SDL_FRect rect{topLeft.x, topLeft.y, size.x, size.y};
+    SDL_RenderCopyF(backend_->renderer.get(), texture, nullptr, &rect);
+}
+
+void Renderer::drawText(const TextDraw& text) {
+    if (!insideFrame("drawText") || text.utf8.empty()) return;
+    if (!backend_->text.hasFont()) {
+        backend_->warnOnce("drawText called before setFont; text skipped");
+        return;
+    }
+    if (text.pixelSize < 1 || text.pixelSize > kLogicalHeight) {
+        backend_->warnOnce("drawText needs a pixel size from 1 to 720, got " + std::to_string(text.pixelSize));
+        return;
+    }
+    SDL_Rect box = roundedRect(text.position, text.boxSize);
+    if (box.w <= 0 || box.h <= 0) {
+        backend_->warnOnce("drawText needs a box with positive size for \"" + text.utf8 + "\"");
+        return;
+    }
+    const sdl::RenderedText* rendered = backend_->text.render(text, box.w);
+    if (!rendered) return;
+    SDL_Rect target{alignedLeft(box, rendered->width, text.align), box.y, rendered->width, rendered->height};
+    SDL_Renderer* renderer = backend_->renderer.get();
+    sdl::applyTint(rendered->texture, text.color);
+    SDL_RenderSetClipRect(renderer, &box);
+    SDL_RenderCopy(renderer, rendered->texture, nullptr, &target);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace vz

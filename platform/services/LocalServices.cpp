@@ -1,0 +1,137 @@
+#include "platform/services/LocalServices.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "platform/settings/AtomicFile.h"
+
+namespace vz {
+
+LocalServices::LocalServices(std::string saveFilePath, std::string achievementsContentPath)
+    : saveFilePath_(std::move(saveFilePath)), content_(loadServicesContent(achievementsContentPath)) {
+    loadProgress();
+}
+
+void LocalServices::loadProgress() {
+    if (saveFilePath_.empty() || !pathExists(saveFilePath_)) return;  // fresh start
+    std::string problem = "cannot be read";
+    if (std::optional<std::string> text = readWholeFile(saveFilePath_)) {
+        std::string error;
+        if (std::optional<ServicesProgress> loaded = parseServicesProgress(*text, &error)) {
+            progress_ = std::move(*loaded);
+            return;
+        }
+        problem = "is damaged: " + error;
+    }
+    std::string copyPath, moveError;
+    if (moveAside(saveFilePath_, &copyPath, &moveError)) {
+        std::fprintf(stderr, "services: save file %s %s; moved it to %s and starting fresh\n", saveFilePath_.c_str(),
+                     problem.c_str(), copyPath.c_str());
+        return;
+    }
+    // Without a copy elsewhere, saving over the file would lose it for good.
+    saveAllowed_ = false;
+    std::fprintf(stderr, "services: save file %s %s; could not move it aside (%s), so progress this run is not saved\n",
+                 saveFilePath_.c_str(), problem.c_str(), moveError.c_str());
+}
+
+void LocalServices::saveIfChanged(const ServicesProgress& before) {
+    if (progress_ == before || saveFilePath_.empty() || !saveAllowed_) return;
+    std::string error;
+    if (!writeFileAtomically(saveFilePath_, formatServicesProgress(progress_), &error))
+        std::fprintf(stderr, "services: could not save progress: %s\n", error.c_str());
+}
+
+void LocalServices::later(std::function<void()> completion) { pending_.push_back(std::move(completion)); }
+
+void LocalServices::complete(Done done, bool ok) {
+    if (done) later([done = std::move(done), ok] { done(ok); });
+}
+
+void LocalServices::signIn(Done done) { complete(std::move(done), true); }
+
+void LocalServices::reportAchievementProgress(const std::string& id, double percent, Done done) {
+    if (!(percent >= 100.0)) {  // also catches NaN
+        complete(std::move(done), false);
+        return;
+    }
+    requests_.push_back({.op = "UnlockAchievement", .id = id});
+    const ServicesProgress before = progress_;
+    AchievementProgress& achievement = progress_.achievements[id];
+    achievement.unlocked = true;
+    if (const AchievementInfo* info = content_.findAchievement(id); info && info->incremental())
+        achievement.steps = info->steps;
+    saveIfChanged(before);
+    complete(std::move(done), true);
+}
+
+void LocalServices::incrementAchievement(const std::string& id, int32_t steps, Done done) {
+    requests_.push_back({.op = "IncrementAchievement", .id = id, .steps = steps});
+    if (steps <= 0) {
+        std::fprintf(stderr, "services: ignoring increment of achievement %s by %d: steps must be positive\n", id.c_str(),
+                     steps);
+        complete(std::move(done), false);
+        return;
+    }
+    const ServicesProgress before = progress_;
+    AchievementProgress& achievement = progress_.achievements[id];
+    const AchievementInfo* info = content_.findAchievement(id);
+    const bool incremental = info && info->incremental();
+    const int64_t cap = incremental ? info->steps : std::numeric_limits<int32_t>::max();
+    achievement.steps = static_cast<int32_t>(std::min<int64_t>(int64_t{achievement.steps} + steps, cap));
+    if (incremental && achievement.steps >= info->steps) achievement.unlocked = true;
+    saveIfChanged(before);
+    complete(std::move(done), true);
+}
+
+void LocalServices::reportScore(int64_t score, const std::string& leaderboard, Done done) {
+    requests_.push_back({.op = "PostScore", .score = score, .leaderboard = leaderboard});
+    const ServicesProgress before = progress_;
+    auto [best, inserted] = progress_.bestScores.try_emplace(leaderboard, score);
+    if (!inserted) best->second = std::max(best->second, score);
+    saveIfChanged(before);
+    complete(std::move(done), true);
+}
+
+std::string LocalServices::achievementLine(const AchievementInfo& info) const {
+    auto found = progress_.achievements.find(info.id);
+    const AchievementProgress progress = found == progress_.achievements.end() ? AchievementProgress{} : found->second;
+    if (progress.unlocked) return info.name + " — desbloqueada";
+    if (info.incremental()) return info.name + " — " + std::to_string(progress.steps) + "/" + std::to_string(info.steps);
+    return info.name + " — bloqueada";
+}
+
+void LocalServices::showAchievements() {
+    requests_.push_back({.op = "ShowAchievement"});
+    ServicesScreen shown{.title = "Conquistas"};
+    for (const AchievementInfo& info : content_.achievements) shown.lines.push_back(achievementLine(info));
+    screen_ = std::move(shown);
+}
+
+void LocalServices::showLeaderboard(const std::string& leaderboard) {
+    requests_.push_back({.op = "ShowLeaderboard", .leaderboard = leaderboard});
+    const LeaderboardInfo* info = content_.findLeaderboard(leaderboard);
+    ServicesScreen shown{.title = info ? info->name : leaderboard};
+    auto best = progress_.bestScores.find(leaderboard);
+    shown.lines.push_back(best == progress_.bestScores.end() ? "Nenhuma pontuação ainda"
+                                                             : "Sua melhor pontuação: " + std::to_string(best->second));
+    screen_ = std::move(shown);
+}
+
+void LocalServices::loadPlayerScore(const std::string& leaderboard, ScoreDone done) {
+    requests_.push_back({.op = "GetPlayerScore", .leaderboard = leaderboard});
+    if (!done) return;
+    auto best = progress_.bestScores.find(leaderboard);
+    const int64_t score = best == progress_.bestScores.end() ? 0 : best->second;
+    later([done = std::move(done), score] { done(score); });
+}
+
+void LocalServices::update() {
+    // Completions queued while these run wait for the next frame.
+    std::vector<std::function<void()>> ready;
+    ready.swap(pending_);
+    for (auto& completion : ready) completion();
+}
+
+}  // namespace vz

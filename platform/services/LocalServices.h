@@ -1,0 +1,67 @@
+#pragma once
+// The desktop client: keeps achievements and best scores in a save file instead of online.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/services/Services.h"
+#include "platform/services/ServicesContent.h"
+#include "platform/services/ServicesProgress.h"
+
+namespace vz {
+
+class LocalServices final : public Services {
+public:
+    /// Loads the achievement list and the saved progress (an empty saveFilePath keeps progress in
+    /// memory only). A damaged save file is moved aside with one warning and play starts fresh.
+    LocalServices(std::string saveFilePath, std::string achievementsContentPath);
+
+    /// Does nothing: everything is loaded on construction.
+    void initialise() override {}
+    /// Does nothing: the local client is always active.
+    void activate() override {}
+    /// Always succeeds, on the next update().
+    void signIn(Done done) override;
+    /// Unlocks at percent >= 100. Lower values record nothing, are not logged and complete with false.
+    void reportAchievementProgress(const std::string& id, double percent, Done done) override;
+    /// Steps must be positive; an unlisted id just accumulates.
+    void incrementAchievement(const std::string& id, int32_t steps, Done done) override;
+    /// Keeps the best (highest) score per leaderboard.
+    void reportScore(int64_t score, const std::string& leaderboard, Done done) override;
+    /// Opens the "Conquistas" screen listing each listed achievement's progress.
+    void showAchievements() override;
+    /// Opens a screen with the player's best score on that leaderboard.
+    void showLeaderboard(const std::string& leaderboard) override;
+    /// Answers on the next update() with the best score, 0 if none.
+    void loadPlayerScore(const std::string& leaderboard, ScoreDone done) override;
+    /// Delivers completions queued before this call.
+    void update() override;
+    /// Every request made this run, in order.
+    const std::vector<ServiceRequest>& requests() const override { return requests_; }
+    /// The screen asked for, if not closed.
+    std::optional<ServicesScreen> screen() const override { return screen_; }
+    /// Dismisses the screen.
+    void closeScreen() override { screen_.reset(); }
+
+    /// The progress as it stands (and as saved).
+    const ServicesProgress& progress() const { return progress_; }
+    /// The achievement and leaderboard list in use.
+    const ServicesContent& content() const { return content_; }
+
+private:
+    void loadProgress();
+    void saveIfChanged(const ServicesProgress& before);
+    void later(std::function<void()> completion);
+    void complete(Done done, bool ok);
+    std::string achievementLine(const AchievementInfo& info) const;
+
+    std::string saveFilePath_;
+    bool saveAllowed_ = true;
+    ServicesContent content_;
+    ServicesProgress progress_;
+    std::vector<ServiceRequest> requests_;
+    std::vector<std::function<void()>> pending_;
+    std::optional<ServicesScreen> screen_;
+};
+
+}  // namespace vz

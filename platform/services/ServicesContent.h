@@ -1,0 +1,43 @@
+#pragma once
+// The achievement and leaderboard list the local client shows, read from
+// content/services/achievements.json.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vz {
+
+struct AchievementInfo {
+    std::string id;
+    std::string name;
+    int32_t steps = 0;  ///< step count of an incremental achievement; 0 for a plain one
+
+    bool incremental() const { return steps > 0; }
+};
+
+struct LeaderboardInfo {
+    std::string id;
+    std::string name;
+};
+
+struct ServicesContent {
+    std::vector<AchievementInfo> achievements;  ///< in file order
+    std::vector<LeaderboardInfo> leaderboards;
+
+    /// The listed achievement with this id, or nullptr.
+    const AchievementInfo* findAchievement(const std::string& id) const;
+    /// The listed leaderboard with this id, or nullptr.
+    const LeaderboardInfo* findLeaderboard(const std::string& id) const;
+};
+
+/// Parses the content JSON; on a problem returns nullopt and puts nlohmann's message (with the
+/// JSON path of the bad value) in error.
+std::optional<ServicesContent> parseServicesContent(std::string_view text, std::string* error);
+
+/// Reads the content file; if it is missing or damaged prints one warning naming the file and
+/// the problem, and returns an empty list.
+ServicesContent loadServicesContent(const std::string& path);
+
+}  // namespace vz

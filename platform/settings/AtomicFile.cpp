@@ -1,0 +1,132 @@
+#include "platform/settings/AtomicFile.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#define VZ_HAVE_FSYNC 1
+#endif
+
+namespace vz {
+namespace {
+
+constexpr int kMaxDamagedCopies = 1000;
+
+void setError(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+}
+
+std::string errnoMessage(const char* what, const std::string& path, int code) {
+    return std::string(what) + " " + path + ": " + std::strerror(code);
+}
+
+// Without this the rename can reach the disk before the data does, and a power cut
+// would leave an empty file under the real name.
+bool syncToDisk(std::FILE* file) {
+#ifdef VZ_HAVE_FSYNC
+    return ::fsync(::fileno(file)) == 0;
+#else
+    (void)file;
+    return true;
+#endif
+}
+
+// Makes the rename itself durable. Best effort: the data is already safe either way.
+void syncParentFolder(const std::string& path) {
+#ifdef VZ_HAVE_FSYNC
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    (void)path;
+#endif
+}
+
+bool writeAndSync(const std::string& tmpPath, const std::string& contents, std::string* error) {
+    std::FILE* file = std::fopen(tmpPath.c_str(), "wb");
+    if (!file) {
+        setError(error, errnoMessage("cannot create", tmpPath, errno));
+        return false;
+    }
+    bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size() &&
+              std::fflush(file) == 0 && syncToDisk(file);
+    int code = errno;
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    if (!ok) {
+        setError(error, errnoMessage("cannot write", tmpPath, code));
+        std::remove(tmpPath.c_str());
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error) {
+    if (path.empty()) {
+        setError(error, "cannot write a file with an empty name");
+        return false;
+    }
+    const std::string tmpPath = path + ".tmp";
+    if (!writeAndSync(tmpPath, contents, error)) return false;
+    std::error_code ec;
+    std::filesystem::rename(tmpPath, path, ec);  // replaces path in one step
+    if (ec) {
+        setError(error, "cannot replace " + path + ": " + ec.message());
+        std::remove(tmpPath.c_str());
+        return false;
+    }
+    syncParentFolder(path);
+    return true;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    const Sint64 expectedSize = SDL_RWsize(file);
+    std::string data;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = SDL_RWread(file, buffer, 1, sizeof buffer)) > 0) data.append(buffer, got);
+    SDL_RWclose(file);
+    // SDL_RWread reports errors as end of file; a short read (e.g. a folder) shows up here.
+    if (expectedSize >= 0 && static_cast<Sint64>(data.size()) != expectedSize) return std::nullopt;
+    return data;
+}
+
+bool pathExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+bool moveAside(const std::string& path, std::string* newPath, std::string* error) {
+    const std::string base = path + ".damaged";
+    for (int copy = 0; copy < kMaxDamagedCopies; ++copy) {
+        std::string candidate = copy == 0 ? base : base + "." + std::to_string(copy);
+        // Warning: checking then renaming is only safe because one game process owns its save folder.
+        if (pathExists(candidate)) continue;
+        std::error_code ec;
+        std::filesystem::rename(path, candidate, ec);
+        if (ec) {
+            setError(error, "cannot rename " + path + " to " + candidate + ": " + ec.message());
+            return false;
+        }
+        if (newPath) *newPath = candidate;
+        return true;
+    }
+    setError(error, "too many damaged copies of " + path + " already kept");
+    return false;
+}
+
+}  // namespace vz

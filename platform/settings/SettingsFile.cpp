@@ -1,0 +1,94 @@
+#include "platform/settings/SettingsFile.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace vz {
+namespace {
+
+bool isControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
+
+// Length of the UTF-8 sequence a lead byte starts, 0 if it cannot start one.
+size_t utf8SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Valid UTF-8 without control characters (NUL included).
+bool isText(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        auto lead = static_cast<unsigned char>(s[i]);
+        size_t length = utf8SequenceLength(lead);
+        if (length == 0 || i + length > s.size() || isControl(lead)) return false;
+        for (size_t k = 1; k < length; ++k)
+            if (!isContinuation(static_cast<unsigned char>(s[i + k]))) return false;
+        i += length;
+    }
+    return true;
+}
+
+bool parseInt32(std::string_view s, int32_t& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end;  // rejects empty, trailing junk and out-of-range
+}
+
+// Parses one non-empty line into values; false if the line is damaged.
+bool parseLine(std::string_view line, std::map<std::string, int32_t>& values) {
+    if (!isText(line)) return false;
+    size_t split = line.rfind('=');
+    if (split == std::string_view::npos || split == 0) return false;
+    int32_t value = 0;
+    if (!parseInt32(line.substr(split + 1), value)) return false;
+    values[std::string(line.substr(0, split))] = value;
+    return true;
+}
+
+}  // namespace
+
+ParsedSettings parseSettingsText(std::string_view text) {
+    ParsedSettings result;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // edited on Windows
+        if (line.empty()) continue;
+        if (!parseLine(line, result.values) && result.firstBadLine == 0) result.firstBadLine = lineNumber;
+    }
+    return result;
+}
+
+std::string formatSettingsText(const std::map<std::string, int32_t>& values) {
+    std::string text;
+    for (const auto& [key, value] : values) text += key + "=" + std::to_string(value) + "\n";
+    return text;
+}
+
+bool isStorableKey(std::string_view key) {
+    return !key.empty() && key.find('=') == std::string_view::npos && isText(key);
+}
+
+std::string printableKey(std::string_view key) {
+    std::string shown;
+    for (char c : key) {
+        auto byte = static_cast<unsigned char>(c);
+        if (!isControl(byte)) {
+            shown += c;
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+        shown += escape;
+    }
+    return shown;
+}
+
+}  // namespace vz

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/input/InputScript.h"
+
+namespace vz {
+namespace {
+
+struct ScriptFault {
+    std::string name;
+    std::string badLine;
+    std::string what;
+};
+
+void PrintTo(const ScriptFault& c, std::ostream* os) { *os << c.name; }
+
+class InputScriptFault : public testing::TestWithParam<ScriptFault> {};
+
+// The bad line comes fourth, after a comment, a blank line and a good event.
+TEST_P(InputScriptFault, NamesFileLineAndText) {
+    std::string text = "# warm-up\n\n0 down Left\n" + GetParam().badLine + "\n9 up Left\n";
+    try {
+        InputScript::parse(text, "run.txt");
+        FAIL() << "expected an error for '" << GetParam().badLine << "'";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "run.txt:4: " + GetParam().what + " ('" + GetParam().badLine + "')");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputScriptFault,
+    testing::Values(
+        ScriptFault{"UnknownVerb", "3 press Jump", "unknown verb 'press' (down, up, tap, call or touch)"},
+        ScriptFault{"UnknownKey", "3 tap Jmp", "unknown key 'Jmp'"},
+        ScriptFault{"NegativeFrame", "-1 tap Jump", "bad frame number '-1' (expected a whole number 0 or more)"},
+        ScriptFault{"FractionalFrame", "1.5 tap Jump", "bad frame number '1.5' (expected a whole number 0 or more)"},
+        ScriptFault{"FrameNotANumber", "tap Jump", "bad frame number 'tap' (expected a whole number 0 or more)"},
+        ScriptFault{"MissingVerb", "3", "missing verb after the frame number (down, up, tap, call or touch)"},
+        ScriptFault{"MissingKey", "3 down", "missing argument: expected 'down KEY'"},
+        ScriptFault{"ExtraArgument", "3 tap Jump Left", "extra argument 'Left': expected 'tap KEY'"},
+        ScriptFault{"CallWithoutOperation", "3 call Menu", "bad call 'Menu': expected TYPE.OPERATION"},
+        ScriptFault{"CallWithEmptyType", "3 call .Open", "bad call '.Open': expected TYPE.OPERATION"},
+        ScriptFault{"CallWithTwoDots", "3 call Menu.Open.Now", "bad call 'Menu.Open.Now': expected TYPE.OPERATION"},
+        ScriptFault{"CallOperationNotIdentifier", "3 call Menu.1st", "bad call 'Menu.1st': expected TYPE.OPERATION"},
+        ScriptFault{"CallTypeBrokenUtf8", "3 call Avan\xC3.Reset", "bad call 'Avan\xC3.Reset': expected TYPE.OPERATION"},
+        ScriptFault{"TouchNotNumbers", "3 touch 10 high down", "touch position '10 high' is not two numbers"},
+        ScriptFault{"TouchBadAction", "3 touch 10 20 hold", "touch needs 'down' or 'up', not 'hold'"},
+        ScriptFault{"TouchMissingAction", "3 touch 10 20", "missing argument: expected 'touch X Y down|up'"},
+        ScriptFault{"TouchUpWithoutDown", "3 touch 10 20 up", "touch up with no finger down at that point"}),
+    [](const auto& info) { return info.param.name; });
+
+// Steps a script frame by frame the way the game loop does.
+struct ScriptRun {
+    InputScript script;
+    Input input;
+    std::vector<std::string> calls;
+    int64_t frame = -1;
+
+    explicit ScriptRun(std::string_view text) : script(InputScript::parse(text, "test.txt")) {}
+    void step() {
+        input.beginFrame();
+        calls.clear();
+        script.applyFrame(++frame, input, &calls);
+    }
+    void stepTo(int64_t target) {
+        while (frame < target) step();
+    }
+};
+
+TEST(InputScript, TapIsPressedOnItsFrameAndReleasedOnTheNext) {
+    // Written out of order on purpose: the release of frame 3's tap must still come first on frame 4.
+    ScriptRun run("4 tap Jump\n3 tap Jump\n");
+    run.stepTo(2);
+    EXPECT_FALSE(run.input.button("Jump"));
+    run.step();
+    EXPECT_TRUE(run.input.buttonDown("Jump"));
+    run.step();
+    EXPECT_TRUE(run.input.keyDown(Key::Space)) << "a second tap right after the first presses again";
+    run.step();
+    EXPECT_TRUE(run.input.keyUp(Key::Space));
+    EXPECT_FALSE(run.input.key(Key::Space));
+    EXPECT_EQ(run.script.lastFrame(), 5);
+}
+
+TEST(InputScript, HeldKeysCallsOrderAndComments) {
+    ScriptRun run("5 call Menu.Open   # opens the menu\r\n2 down Right\n5 call Avanço.Reset\n7 up Right\n");
+    run.stepTo(2);
+    EXPECT_TRUE(run.input.key(Key::Right));
+    run.stepTo(5);
+    EXPECT_TRUE(run.input.key(Key::Right));
+    EXPECT_EQ(run.calls, (std::vector<std::string>{"Menu.Open", "Avanço.Reset"}));
+    run.stepTo(7);
+    EXPECT_FALSE(run.input.key(Key::Right));
+    EXPECT_EQ(run.script.lastFrame(), 7);
+    run.script.applyFrame(5, run.input, nullptr);  // calls may be dropped
+}
+
+TEST(InputScript, TwoFingersAtOnce) {
+    ScriptRun run("1 touch 100 200 down\n2 touch 300 200.5 down\n3 touch 100 200 up\n4 touch 300 200.5 up\n");
+    run.stepTo(2);
+    ASSERT_EQ(run.input.fingers().size(), 2u);
+    int64_t first = run.input.fingers()[0].id, second = run.input.fingers()[1].id;
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, Input::kMouseFinger);
+    run.step();
+    ASSERT_EQ(run.input.fingerEvents().size(), 1u);
+    EXPECT_EQ(run.input.fingerEvents()[0].kind, FingerEvent::Kind::Up);
+    EXPECT_EQ(run.input.fingerEvents()[0].finger.id, first);
+    ASSERT_EQ(run.input.fingers().size(), 1u);
+    EXPECT_EQ(run.input.fingers()[0].x, 300);
+    EXPECT_EQ(run.input.fingers()[0].y, 200.5f);
+    run.step();
+    EXPECT_TRUE(run.input.fingers().empty());
+}
+
+TEST(InputScript, EmptyScriptDoesNothing) {
+    ScriptRun run("# nothing yet\n\n   \n");
+    EXPECT_EQ(run.script.lastFrame(), -1);
+    run.step();
+    EXPECT_TRUE(run.calls.empty());
+}
+
+}  // namespace
+}  // namespace vz

@@ -1,0 +1,142 @@
+// Image loading (cache, broken files) and writing screenshots.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "platform/render/Renderer.h"
+#include "tests/platform/render/RenderTestSupport.h"
+
+namespace vz::test {
+namespace {
+
+/// Our own warning lines (libpng adds a line of its own for a damaged PNG).
+int countWarnings(const std::string& text) {
+    int count = 0;
+    for (std::size_t at = text.find("warning: "); at != std::string::npos; at = text.find("warning: ", at + 1)) ++count;
+    return count;
+}
+
+TEST(ImageLoading, ImagesAreCachedByPathAndKeepTheirSize) {
+    auto renderer = Renderer::createOffscreen();
+    std::string wide = writePng("wide.png", 3, 2, std::vector<Rgba8>(6, kGreen));
+    std::string tall = writePng("tall.png", 1, 5, std::vector<Rgba8>(5, kRed));
+    TextureId first = renderer->loadImage(wide);
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(renderer->loadImage(wide), first);
+    TextureId other = renderer->loadImage(tall);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(renderer->imageSize(first), Vec2(3, 2));
+    EXPECT_EQ(renderer->imageSize(other), Vec2(1, 5));
+    EXPECT_EQ(renderer->imageSize(0), Vec2(0, 0));
+    EXPECT_EQ(renderer->imageSize(12345), Vec2(0, 0));
+}
+
+TEST(ImageLoading, MissingOrBrokenFilesGiveACheckerAndOneWarning) {
+    struct Case {
+        const char* what;
+        std::string path;
+    };
+    const std::vector<Case> cases{
+        {"missing", scratchPath("does_not_exist.png")},
+        {"not an image", writeBytes("garbage.png", "definitely not a PNG file")},
+        {"truncated PNG", writeBytes("truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto renderer = Renderer::createOffscreen();
+        testing::internal::CaptureStderr();
+        TextureId texture = renderer->loadImage(c.path);
+        EXPECT_EQ(renderer->loadImage(c.path), texture);
+        std::string warnings = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(countWarnings(warnings), 1) << warnings;
+        EXPECT_NE(warnings.find(c.path), std::string::npos) << warnings;
+        ASSERT_NE(texture, 0);
+
+        renderer->beginFrame({0, 0, 1, 1});
+        renderer->drawUiImage(texture, {0, 0}, {160, 160}, Color::white());
+        FramePixels frame = finishFrame(*renderer);
+        int magenta = 0, black = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x) {
+                magenta += frame.at(x, y) == kMagenta;
+                black += frame.at(x, y) == kBlack;
+            }
+        EXPECT_GT(magenta, 160 * 160 / 3);
+        EXPECT_GT(black, 160 * 160 / 3);
+    }
+}
+
+class Screenshot : public ::testing::Test {
+protected:
+    void drawFrame() {
+        renderer->beginFrame({0, 0, 1, 1});
+        renderer->drawUiRect({100, 100}, {50, 50}, {1, 0, 0, 1});
+        renderer->endFrame();
+    }
+    std::unique_ptr<Renderer> renderer = Renderer::createOffscreen();
+    std::string error;
+};
+
+TEST_F(Screenshot, SavesTheLastFrameAsA1280x720Png) {
+    drawFrame();
+    std::string path = scratchPath("shot.png");
+    ASSERT_TRUE(renderer->saveScreenshot(path, &error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 1280);
+    EXPECT_EQ(rgba->h, 720);
+    auto pixel = [rgba](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        return Rgba8{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+    };
+    EXPECT_EQ(pixel(120, 120), kRed);
+    EXPECT_EQ(pixel(90, 120), kBlue);
+    EXPECT_EQ(pixel(1279, 719), kBlue);
+    SDL_FreeSurface(rgba);
+}
+
+TEST_F(Screenshot, FailsWithAReasonWhenItCannot) {
+    std::string path = scratchPath("early.png");
+    EXPECT_FALSE(renderer->saveScreenshot(path, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    drawFrame();
+    renderer->beginFrame({0, 0, 0, 1});
+    error.clear();
+    EXPECT_FALSE(renderer->saveScreenshot(path, &error)) << "mid-frame";
+    EXPECT_FALSE(error.empty());
+    renderer->endFrame();
+
+    std::string unwritable = scratchPath("no_such_folder/shot.png");
+    error.clear();
+    EXPECT_FALSE(renderer->saveScreenshot(unwritable, &error));
+    EXPECT_NE(error.find(unwritable), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_FALSE(renderer->saveScreenshot(unwritable, nullptr));
+}
+
+TEST_F(Screenshot, AFailedWriteKeepsTheEarlierScreenshot) {
+    drawFrame();
+    std::string path = scratchPath("kept.png");
+    ASSERT_TRUE(renderer->saveScreenshot(path, &error)) << error;
+    auto sizeBefore = std::filesystem::file_size(path);
+    // A folder where the temporary file would go makes the next write fail.
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_FALSE(renderer->saveScreenshot(path, &error));
+    EXPECT_EQ(std::filesystem::file_size(path), sizeBefore);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    EXPECT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path + ".tmp");
+}
+
+}  // namespace
+}  // namespace vz::test

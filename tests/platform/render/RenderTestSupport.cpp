@@ -1,0 +1,75 @@
+#include "tests/platform/render/RenderTestSupport.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace vz::test {
+
+std::string scratchPath(const std::string& name) {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("vz_render_test_" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return (folder / name).string();
+}
+
+std::string writePng(const std::string& name, int w, int h, const std::vector<Rgba8>& pixels) {
+    std::vector<Rgba8> copy = pixels;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    std::string path = scratchPath(name);
+    EXPECT_NE(surface, nullptr) << SDL_GetError();
+    EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    return path;
+}
+
+std::string writeBytes(const std::string& name, const std::string& bytes) {
+    std::string path = scratchPath(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+FramePixels finishFrame(Renderer& renderer) {
+    renderer.endFrame();
+    FramePixels frame;
+    std::string error;
+    EXPECT_TRUE(renderer.readLastFrame(frame, &error)) << error;
+    return frame;
+}
+
+::testing::AssertionResult colorNear(Rgba8 actual, Rgba8 expected, int tolerance) {
+    auto close = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+    if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
+        close(actual.a, expected.a))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << +actual.r << "," << +actual.g << "," << +actual.b << ","
+                                         << +actual.a << "), expected (" << +expected.r << "," << +expected.g << ","
+                                         << +expected.b << "," << +expected.a << ")";
+}
+
+LitArea litArea(const FramePixels& frame, Rgba8 background, int x0, int y0, int x1, int y1) {
+    LitArea area;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (frame.at(x, y) == background) continue;
+            if (area.count++ == 0) {
+                area.minX = area.maxX = x;
+                area.minY = area.maxY = y;
+            }
+            area.minX = std::min(area.minX, x);
+            area.maxX = std::max(area.maxX, x);
+            area.minY = std::min(area.minY, y);
+            area.maxY = std::max(area.maxY, y);
+        }
+    }
+    return area;
+}
+
+}  // namespace vz::test
