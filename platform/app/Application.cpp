@@ -90,13 +90,10 @@ void pumpWindowEvents(Engine& engine, Renderer& renderer, WindowState& state) {
                 break;
             default: break;
         }
-        bool finger = e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION;
-        // SDL hands mouse positions already in logical pixels; fingers come normalised to the
-        // logical viewport, and the mapping scales them by the window size first.
-        WindowToLogical toLogical = finger ? WindowToLogical([w, h](float x, float y) {
-            return Vec2{x / static_cast<float>(w) * Renderer::kLogicalW, y / static_cast<float>(h) * Renderer::kLogicalH};
-        })
-                                           : WindowToLogical([](float x, float y) { return Vec2{x, y}; });
+        // Mouse and finger positions arrive in window pixels; the renderer knows the letterbox.
+        WindowToLogical toLogical = [&renderer, w, h](float x, float y) {
+            return renderer.windowToLogical(x / static_cast<float>(w), y / static_cast<float>(h));
+        };
         applySdlEvent(engine.input(), &e, toLogical);
     }
 }
@@ -134,7 +131,7 @@ int runWindowed(Engine& engine, Backends& b) {
 }
 
 int runHeadless(Engine& engine, const Options& o, const InputScript* script) {
-    int64_t frames = o.frames.value_or(o.untilScene ? INT64_MAX : 600);
+    int64_t frames = o.frames.value_or(INT64_MAX);
     for (int64_t f = 0; f < frames && !stopSignal && !engine.quitRequested(); ++f) {
         engine.runFrame(o.dt, [&](Input& input) {
             if (!script) return;

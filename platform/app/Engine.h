@@ -130,6 +130,13 @@ public:
     /// Where a UI object's rectangle lies on the canvas (top-left, size).
     std::pair<Vec2, Vec2> uiRect(const Object& object) const;
 
+    /// Visits every loaded object, parents first: the current scene, then persistent objects.
+    template <class F>
+    void visitLoaded(F&& f) const {
+        if (current_) current_->visit(f);
+        persistent_->visit(f);
+    }
+
     // ObjectHost
     void activeFlagChanged(Object& object, bool wasActiveInHierarchy) override;
 
@@ -171,11 +178,6 @@ private:
     void enableSubtree(Object& root);
     void bindComponents(Object& root);
     std::vector<Behaviour*> behavioursInOrder() const;
-    template <class F>
-    void visitLoaded(F&& f) const {
-        if (current_) current_->visit(f);
-        persistent_->visit(f);
-    }
 
     EngineSetup setup_;
     Time time_;

@@ -14,24 +14,26 @@
 namespace vz {
 
 namespace {
-nlohmann::json vec(Vec3 v) { return {v.x, v.y, v.z}; }
-nlohmann::json vec(Vec2 v) { return {v.x, v.y}; }
+Json ordered(const nlohmann::json& j) { return Json::parse(j.dump()); }
 
-nlohmann::json behaviours(const Object& o) {
-    nlohmann::json out = nlohmann::json::object();
+Json vec(Vec3 v) { return {v.x, v.y, v.z}; }
+Json vec(Vec2 v) { return {v.x, v.y}; }
+
+Json behaviours(const Object& o) {
+    Json out = Json::object();
     std::map<std::string, int> seen;
     for (auto& b : o.behaviours()) {
         const TypeInfo& type = b->typeInfo();
         int n = ++seen[type.name];
-        nlohmann::json fields = nlohmann::json::object();
-        for (auto& f : type.fields) fields[f.name] = f.get(*b);
+        Json fields = Json::object();
+        for (auto& f : type.fields) fields[f.name] = ordered(f.get(*b));
         out[n == 1 ? type.name : type.name + "#" + std::to_string(n)] = std::move(fields);
     }
     return out;
 }
 
-nlohmann::json request(const ServiceRequest& r) {
-    nlohmann::json j = {{"op", r.op}};
+Json request(const ServiceRequest& r) {
+    Json j = {{"op", r.op}};
     if (r.op == "UnlockAchievement") j["id"] = r.id;
     if (r.op == "IncrementAchievement") {
         j["id"] = r.id;
@@ -46,8 +48,8 @@ nlohmann::json request(const ServiceRequest& r) {
 }
 }  // namespace
 
-nlohmann::json dumpObject(const Object& o, const Engine& engine) {
-    nlohmann::json j = {{"name", o.name()},
+Json dumpObject(const Object& o, const Engine& engine) {
+    Json j = {{"name", o.name()},
                         {"tag", o.tag()},
                         {"layer", engine.layers().name(o.layer())},
                         {"active", o.activeSelf()},
@@ -62,32 +64,33 @@ nlohmann::json dumpObject(const Object& o, const Engine& engine) {
                       {"enabled", a->enabled()}, {"plays", a->plays()}};
     if (TextLabel* t = o.text()) j["text"] = {{"text", t->text}, {"enabled", t->enabled}};
     if (Animator* an = o.animator()) {
-        nlohmann::json params = nlohmann::json::object();
+        Json params = Json::object();
         for (auto& [name, value] : an->parameters()) params[name] = value;
         j["animator"] = std::move(params);
     }
     if (!o.behaviours().empty()) j["behaviours"] = behaviours(o);
-    nlohmann::json children = nlohmann::json::array();
+    Json children = Json::array();
     for (size_t i = 0; i < o.childCount(); ++i) children.push_back(dumpObject(*o.childAt(i), engine));
     j["children"] = std::move(children);
     return j;
 }
 
-nlohmann::json dumpState(Engine& engine) {
-    nlohmann::json out;
+Json dumpState(Engine& engine) {
+    Json out;
     out["frame"] = engine.time().frame();
     out["scene"] = engine.currentSceneName();
     out["buildIndex"] = engine.currentBuildIndex();
     out["timeScale"] = engine.time().timeScale();
-    out["settings"] = engine.settings().touched();
-    nlohmann::json scenes = nlohmann::json::array();
+    out["settings"] = Json::object();
+    for (auto& [key, value] : engine.settings().touched()) out["settings"][key] = value;
+    Json scenes = Json::array();
     for (auto& load : engine.sceneLoads())
         scenes.push_back({{"frame", load.frame}, {"name", load.name}, {"buildIndex", load.buildIndex}});
     out["scenes"] = std::move(scenes);
-    nlohmann::json services = nlohmann::json::array();
+    Json services = Json::array();
     for (auto& r : engine.services().requests()) services.push_back(request(r));
     out["services"] = std::move(services);
-    nlohmann::json objects = nlohmann::json::array();
+    Json objects = Json::array();
     if (Scene* s = engine.currentScene())
         for (size_t i = 0; i < s->rootCount(); ++i) objects.push_back(dumpObject(*s->rootAt(i), engine));
     Scene& p = engine.persistentScene();

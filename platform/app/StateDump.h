@@ -8,7 +8,10 @@ namespace vz {
 class Engine;
 class Object;
 
-nlohmann::json dumpState(Engine& engine);
-nlohmann::json dumpObject(const Object& object, const Engine& engine);
+/// Keys keep the order they were written in (fields in declared order).
+using Json = nlohmann::ordered_json;
+
+Json dumpState(Engine& engine);
+Json dumpObject(const Object& object, const Engine& engine);
 
 }  // namespace vz

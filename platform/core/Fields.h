@@ -27,6 +27,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
 
 namespace vz {
 

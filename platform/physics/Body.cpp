@@ -45,7 +45,10 @@ void Body::setMass(float mass) {
 void Body::setGravityScale(float scale) {
     if (!std::isfinite(scale)) return warnIgnored(*this, "a gravity scale", "it must be a finite number");
     gravityScale_ = scale;
-    if (b2Body* b = backendOf(*this)) b->SetGravityScale(scale);
+    if (b2Body* b = backendOf(*this)) {
+        b->SetGravityScale(scale);
+        b->SetAwake(true);  // a sleeping body would not notice
+    }
 }
 
 void Body::setLinearDamping(float damping) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/audio/AudioDevice.h"

@@ -61,13 +61,19 @@ struct PhysicsWorld::Impl {
     std::vector<Body*> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
 
+    /// Creates the backend body if needed, follows the object's activation and moves by code.
     void syncBody(Body& body);
     void createBackendBody(Body& body);
+    /// Moves a collider's own static body with its object and rebuilds the fixture when its recipe changed.
     void syncCollider(ColliderRecord& record);
     void rebuildFixture(ColliderRecord& record, const box2d::FixtureRecipe& recipe);
+    /// Removes the fixture (and own static body); Box2D reports the ended contacts on the way.
     void destroyFixture(ColliderRecord& record);
+    /// Before a step: this step's forces, and no velocity along held axes.
     void applyForcesAndHeldAxes();
+    /// After a step: held coordinates put back.
     void restoreHeldAxes();
+    /// After a step: simulated bodies' poses written to their objects without counting as moves by code.
     void writePosesBack();
     /// Forgets the fixtures Box2D destroys along with this backend body.
     void dropFixturesOn(b2Body& backend);

@@ -1,6 +1,7 @@
 // The SDL_mixer device, on SDL's dummy audio driver (it plays in real time without a sound card).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>

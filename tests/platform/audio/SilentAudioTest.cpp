@@ -1,6 +1,7 @@
 // The silent device keeps voice state on the clock that update() advances.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 

@@ -10,13 +10,20 @@ namespace vz::test {
 
 namespace {
 
-std::filesystem::path scratchFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("vz_audio_test_" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+/// This run's scratch folder, removed when the test program exits.
+struct ScratchFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("vz_audio_test_" + std::to_string(getpid()));
+    ScratchFolder() { std::filesystem::create_directories(path); }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+const std::filesystem::path& scratchFolder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {

@@ -1,7 +1,6 @@
 // Contact events: both sides of each begin and end, triggers versus collisions, the ends
 // caused by switching colliders off, and the layer matrix deciding who meets whom.
-#include <gmock/gmock.h>
-
+#include <algorithm>
 #include <functional>
 
 #include "tests/platform/physics/PhysicsScene.h"
@@ -9,9 +8,18 @@
 namespace vz::physics_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAre;
+/// The two sides of a contact, in a fixed order (Box2D picks which fixture comes first).
+std::vector<std::string> bothSides(const std::vector<ContactEvent>& events) {
+    std::vector<std::string> out = describe(events);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> pair(const std::string& kind, const std::string& a, const std::string& b) {
+    std::vector<std::string> out{kind + " self=" + a + " other=" + b, kind + " self=" + b + " other=" + a};
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 /// Steps until some event arrives (at most a second), returning what came.
 std::vector<ContactEvent> stepUntilEvents(PhysicsScene& s) {
@@ -41,8 +49,7 @@ TEST_P(ContactBothSides, EnterAndExitReachBothOwnersWithTheirLives) {
     Collider& moverBox = box(mover);
 
     auto entered = stepUntilEvents(*this);
-    EXPECT_THAT(describe(entered), UnorderedElementsAre(std::string(c.enter) + " self=Ground other=Mover",
-                                                        std::string(c.enter) + " self=Mover other=Ground"));
+    EXPECT_EQ(bothSides(entered), pair(c.enter, "Ground", "Mover"));
     for (auto& e : entered) {
         Collider* expectedOther = e.self == &groundBox ? &moverBox : &groundBox;
         EXPECT_EQ(e.other, expectedOther);
@@ -51,9 +58,7 @@ TEST_P(ContactBothSides, EnterAndExitReachBothOwnersWithTheirLives) {
     }
 
     mover.setPosition({0, 10, 0});
-    EXPECT_THAT(describe(stepUntilEvents(*this)),
-                UnorderedElementsAre(std::string(c.exit) + " self=Ground other=Mover",
-                                     std::string(c.exit) + " self=Mover other=Ground"));
+    EXPECT_EQ(bothSides(stepUntilEvents(*this)), pair(c.exit, "Ground", "Mover"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ContactBothSides,
@@ -69,13 +74,13 @@ TEST(ContactOrder, EventsWaitInTheOrderTheyHappenedUntilTaken) {
     s.box(mover, {0.2f, 0.2f});
     s.steps(30);  // passes right through the zone
 
-    auto kinds = s.world.takeEvents();
-    ASSERT_EQ(kinds.size(), 4u);
-    EXPECT_EQ(kinds[0].kind, ContactEvent::Kind::TriggerEnter);
-    EXPECT_EQ(kinds[1].kind, ContactEvent::Kind::TriggerEnter);
-    EXPECT_EQ(kinds[2].kind, ContactEvent::Kind::TriggerExit);
-    EXPECT_EQ(kinds[3].kind, ContactEvent::Kind::TriggerExit);
-    EXPECT_THAT(s.world.takeEvents(), IsEmpty()) << "taking the events clears them";
+    auto events = s.world.takeEvents();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, ContactEvent::Kind::TriggerEnter);
+    EXPECT_EQ(events[1].kind, ContactEvent::Kind::TriggerEnter);
+    EXPECT_EQ(events[2].kind, ContactEvent::Kind::TriggerExit);
+    EXPECT_EQ(events[3].kind, ContactEvent::Kind::TriggerExit);
+    EXPECT_TRUE(s.world.takeEvents().empty()) << "taking the events clears them";
 }
 
 // A mover resting inside a zone (child of "Area"); each case switches one side off.
@@ -101,18 +106,15 @@ TEST_P(SwitchingOff, EndsTheContactWithExitsOnBothSidesAndBackOnStartsItAgain) {
 
     c.switchOff(*this, area, zone, mover);
     world.syncFromScene();
-    EXPECT_THAT(describe(world.takeEvents()),
-                UnorderedElementsAre("TriggerExit self=" + std::string(c.zoneName) + " other=Mover",
-                                     "TriggerExit self=Mover other=" + std::string(c.zoneName)));
+    EXPECT_EQ(bothSides(world.takeEvents()), pair("TriggerExit", c.zoneName, "Mover"));
     EXPECT_EQ(world.overlapCircle({0.9f, 0.9f}, 0.05f, LayerMask::all()), c.zoneStillThere);
 
     if (!c.switchOn) return;
     steps(2);
-    EXPECT_THAT(world.takeEvents(), IsEmpty()) << "nothing touches while switched off";
+    EXPECT_TRUE(world.takeEvents().empty()) << "nothing touches while switched off";
     c.switchOn(*this, area, zone, mover);
     steps(1);
-    EXPECT_THAT(describe(world.takeEvents()), UnorderedElementsAre("TriggerEnter self=Zone other=Mover",
-                                                                   "TriggerEnter self=Mover other=Zone"));
+    EXPECT_EQ(bothSides(world.takeEvents()), pair("TriggerEnter", "Zone", "Mover"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,10 +181,9 @@ TEST_F(LayerMatrix, ALayerChangeTakesEffectAtTheNextSync) {
 
     mover.setLayer(2);  // enemies do not meet enemies
     world.syncFromScene();
-    EXPECT_THAT(describe(world.takeEvents()), UnorderedElementsAre("CollisionExit self=Enemy other=Mover",
-                                                                   "CollisionExit self=Mover other=Enemy"));
+    EXPECT_EQ(bothSides(world.takeEvents()), pair("CollisionExit", "Enemy", "Mover"));
     steps(2);
-    EXPECT_THAT(world.takeEvents(), IsEmpty());
+    EXPECT_TRUE(world.takeEvents().empty());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Text: UTF-8 glyphs, wrapping and clipping to the box, alignment, colour and the render cache.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/render/Renderer.h"
 #include "tests/platform/render/RenderTestSupport.h"
 

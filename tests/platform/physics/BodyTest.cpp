@@ -1,0 +1,153 @@
+// Bodies: exact mass whatever the colliders, one-step forces versus impulses, and the
+// position and rotation constraints, each lifted on its own.
+#include <functional>
+
+#include "tests/platform/physics/PhysicsScene.h"
+
+namespace vz::physics_test {
+namespace {
+
+constexpr float kMass = 2;
+
+struct ShapeCase {
+    const char* name;
+    std::function<void(PhysicsScene&, Object&)> addColliders;
+};
+
+class PushingAMass : public PhysicsScene, public ::testing::TestWithParam<ShapeCase> {
+protected:
+    PushingAMass() : mover(root("Mover")), moverBody(body(mover)) {
+        moverBody.setMass(kMass);
+        GetParam().addColliders(*this, mover);
+        world.syncFromScene();
+    }
+    Object& mover;
+    Body& moverBody;
+};
+
+TEST_P(PushingAMass, AForceActsForOneStepOnly) {
+    moverBody.addForce({120, -60});
+    EXPECT_EQ(moverBody.velocity(), Vec2(0, 0)) << "a force waits for the step";
+    steps(1);
+    EXPECT_NEAR(moverBody.velocity().x, 120 / kMass / 60, 1e-5f);
+    EXPECT_NEAR(moverBody.velocity().y, -60 / kMass / 60, 1e-5f);
+    steps(3);
+    EXPECT_NEAR(moverBody.velocity().x, 1, 1e-5f) << "the force is gone after its step";
+    EXPECT_NEAR(moverBody.velocity().y, -0.5f, 1e-5f);
+}
+
+TEST_P(PushingAMass, AnImpulseChangesTheVelocityAtOnce) {
+    moverBody.setVelocity({1, 0});
+    moverBody.addImpulse({3, -4});
+    EXPECT_NEAR(moverBody.velocity().x, 1 + 3 / kMass, 1e-6f);
+    EXPECT_NEAR(moverBody.velocity().y, -4 / kMass, 1e-6f);
+    steps(2);
+    EXPECT_NEAR(moverBody.velocity().x, 2.5f, 1e-5f);
+    EXPECT_NEAR(moverBody.velocity().y, -2, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PushingAMass,
+    ::testing::Values(ShapeCase{"NoCollider", [](auto&, auto&) {}},
+                      ShapeCase{"UnitBox", [](PhysicsScene& s, Object& o) { s.box(o); }},
+                      ShapeCase{"LongDenseBox",
+                                [](PhysicsScene& s, Object& o) { s.box(o, {6, 0.5f}).density = 5; }},
+                      ShapeCase{"ScaledCircle",
+                                [](PhysicsScene& s, Object& o) {
+                                    o.setLocalScale({3, 3, 1});
+                                    s.circle(o, 2);
+                                }},
+                      ShapeCase{"BoxAndChildTrigger",
+                                [](PhysicsScene& s, Object& o) {
+                                    s.box(o, {2, 2});
+                                    s.box(s.child(o, "Sensor", {4, 0}), {3, 3}, true);
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PushingAMassEarly, AnImpulseBeforeTheBodyIsSimulatedIsKept) {
+    PhysicsScene s;
+    Body& b = s.body(s.root("Mover"));
+    b.setMass(4);
+    b.addImpulse({8, 0});
+    EXPECT_EQ(b.velocity(), Vec2(2, 0));
+    s.box(b.object());
+    s.steps(1);
+    EXPECT_NEAR(b.velocity().x, 2, 1e-6f);
+    EXPECT_NEAR(b.object().position().x, 2 * kStep, 1e-5f);
+}
+
+TEST(InactiveBody, StandsStillAndGoesOnWithItsVelocityWhenActiveAgain) {
+    PhysicsScene s({0, -10});
+    Object& mover = s.root("Mover");
+    Body& b = s.body(mover);
+    s.box(mover);
+    b.setVelocity({3, 0});
+    b.setGravityScale(0);
+    s.steps(1);
+
+    mover.setActive(false);
+    s.steps(30);
+    EXPECT_NEAR(mover.position().x, 3 * kStep, 1e-5f);
+    mover.setActive(true);
+    s.steps(30);
+    EXPECT_NEAR(mover.position().x, 3 * 31 * kStep, 1e-4f);
+    EXPECT_NEAR(b.velocity().x, 3, 1e-5f);
+}
+
+// Every constraint starts on; one is lifted while the other two stay.
+enum class Axis { X, Y, Rotation };
+
+class LiftingOneConstraint : public PhysicsScene, public ::testing::TestWithParam<Axis> {
+protected:
+    LiftingOneConstraint() : PhysicsScene({0, -10}), mover(root("Mover", {1, 2})), moverBody(body(mover)) {
+        box(mover);
+        moverBody.setFreezeX(true);
+        moverBody.setFreezeY(true);
+        moverBody.setFreezeRotation(true);
+    }
+    void pushEveryWay() {
+        moverBody.setVelocity({2, 3});
+        moverBody.setAngularVelocity(90);
+        steps(30);
+    }
+    Object& mover;
+    Body& moverBody;
+};
+
+TEST_P(LiftingOneConstraint, FreesOnlyThatAxis) {
+    pushEveryWay();
+    EXPECT_FLOAT_EQ(mover.position().x, 1);
+    EXPECT_FLOAT_EQ(mover.position().y, 2) << "held against gravity too";
+    EXPECT_FLOAT_EQ(mover.rotation(), 0);
+
+    Axis lifted = GetParam();
+    if (lifted == Axis::X) moverBody.setFreezeX(false);
+    if (lifted == Axis::Y) moverBody.setFreezeY(false);
+    if (lifted == Axis::Rotation) moverBody.setFreezeRotation(false);
+    EXPECT_EQ(moverBody.freezeX(), lifted != Axis::X);
+    EXPECT_EQ(moverBody.freezeY(), lifted != Axis::Y);
+    EXPECT_EQ(moverBody.freezeRotation(), lifted != Axis::Rotation);
+    pushEveryWay();
+
+    EXPECT_EQ(mover.position().x != 1, lifted == Axis::X) << "x is " << mover.position().x;
+    EXPECT_EQ(mover.position().y != 2, lifted == Axis::Y) << "y is " << mover.position().y;
+    EXPECT_EQ(mover.rotation() != 0, lifted == Axis::Rotation) << "rotation is " << mover.rotation();
+    EXPECT_TRUE(lifted == Axis::X || moverBody.velocity().x == 0) << "a held axis reads no velocity";
+    EXPECT_TRUE(lifted == Axis::Y || moverBody.velocity().y == 0) << "a held axis reads no velocity";
+}
+
+std::string axisName(const ::testing::TestParamInfo<Axis>& info) {
+    return info.param == Axis::X ? "X" : info.param == Axis::Y ? "Y" : "Rotation";
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, LiftingOneConstraint, ::testing::Values(Axis::X, Axis::Y, Axis::Rotation), axisName);
+
+TEST_F(LiftingOneConstraint, MovingByCodeMovesTheHeldPlace) {
+    mover.setPosition({-3, 7, 0});
+    steps(10);
+    EXPECT_FLOAT_EQ(mover.position().x, -3);
+    EXPECT_FLOAT_EQ(mover.position().y, 7);
+}
+
+}  // namespace
+}  // namespace vz::physics_test

@@ -1,0 +1,169 @@
+// Bodies and colliders in object trees: mirrored offsets, riding a parent moved by code,
+// reparenting, and a body that goes away under its children's colliders.
+#include "tests/platform/physics/PhysicsScene.h"
+
+namespace vz::physics_test {
+namespace {
+
+bool somethingAt(const PhysicsScene& s, Vec2 point) { return s.world.overlapCircle(point, 0.05f, LayerMask::all()); }
+
+// A child at the parent's origin carries a small circle offset by (2, 0); the parent is then
+// scaled and turned, and the circle must show up where the parent's transform puts the offset.
+struct MirrorCase {
+    const char* name;
+    Vec2 parentScale;
+    float parentRotation;
+    bool parentHasBody;
+    Vec2 expected;
+};
+
+class MirroredOffset : public PhysicsScene, public ::testing::TestWithParam<MirrorCase> {};
+
+TEST_P(MirroredOffset, FollowsTheParentsScaleAndTurnAtTheNextSync) {
+    const MirrorCase& c = GetParam();
+    Object& parent = root("Parent", {1, 1});
+    if (c.parentHasBody) body(parent);
+    circle(child(parent, "Hitbox"), 0.2f, {2, 0});
+    world.syncFromScene();
+    ASSERT_TRUE(somethingAt(*this, {3, 1}));
+
+    parent.setLocalScale({c.parentScale.x, c.parentScale.y, 1});
+    parent.setLocalRotation(c.parentRotation);
+    world.syncFromScene();
+    Vec2 centre{1, 1};
+    EXPECT_TRUE(somethingAt(*this, c.expected));
+    EXPECT_FALSE(somethingAt(*this, centre - (c.expected - centre))) << "found on the unmirrored side";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, MirroredOffset,
+    ::testing::Values(MirrorCase{"Plain", {1, 1}, 0, false, {3, 1}},
+                      MirrorCase{"Mirrored", {-1, 1}, 0, false, {-1, 1}},
+                      MirrorCase{"MirroredOnBody", {-1, 1}, 0, true, {-1, 1}},
+                      MirrorCase{"MirroredAndStretched", {-2, 1}, 0, true, {-3, 1}},
+                      MirrorCase{"Turned", {1, 1}, 90, true, {1, 3}},
+                      MirrorCase{"MirroredAndTurned", {-1, 1}, 90, false, {1, -1}},
+                      MirrorCase{"MirroredAndTurnedOnBody", {-1, 1}, 90, true, {1, -1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RideCase {
+    const char* name;
+    bool platformHasBody;
+};
+
+class RidingAPlatform : public PhysicsScene, public ::testing::TestWithParam<RideCase> {};
+
+TEST_P(RidingAPlatform, ADynamicChildIsCarriedWhenCodeMovesItsParent) {
+    Object& platform = root("Platform", {0, 0});
+    if (GetParam().platformHasBody) body(platform, BodyType::Kinematic);
+    Object& rider = child(platform, "Rider", {0, 1});
+    Body& riderBody = body(rider);
+    box(rider);
+    riderBody.setVelocity({1, 0});
+
+    for (int frame = 0; frame < 60; ++frame) {
+        Vec3 p = platform.position();
+        platform.setPosition({p.x + 0.05f, p.y + 0.02f, 0});
+        world.step(kStep);
+    }
+    EXPECT_NEAR(rider.position().x, 3 + 1, 1e-3f) << "the platform's 3 plus its own 1";
+    EXPECT_NEAR(rider.position().y, 1 + 1.2f, 1e-3f);
+    EXPECT_NEAR(riderBody.velocity().x, 1, 1e-5f) << "being carried keeps its own velocity";
+    EXPECT_TRUE(somethingAt(*this, {4, 2.2f})) << "the backend body went along, not only the object";
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, RidingAPlatform,
+                         ::testing::Values(RideCase{"MovedObject", false}, RideCase{"KinematicBody", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Only code drags a child body along; a parent's own simulated motion does not, so the
+// child's object stays where its backend body is, whichever registered first.
+class SimulatedParent : public PhysicsScene, public ::testing::TestWithParam<bool> {};
+
+TEST_P(SimulatedParent, DoesNotDragAChildBodyAwayFromItsBackend) {
+    bool childFirst = GetParam();
+    Object& parent = root("Parent", {0, 0});
+    Object& child = this->child(parent, "Child", {0, 2});
+    Body& childBody = child.addBody();
+    Body& parentBody = parent.addBody();
+    parentBody.setType(BodyType::Kinematic);
+    parentBody.setVelocity({2, 0});
+    box(child);
+    if (childFirst) world.addBody(childBody);
+    world.addBody(parentBody);
+    if (!childFirst) world.addBody(childBody);
+
+    steps(30);
+    EXPECT_NEAR(parent.position().x, 1, 1e-4f);
+    EXPECT_NEAR(child.position().x, 0, 1e-4f);
+    EXPECT_NEAR(child.position().y, 2, 1e-4f);
+    EXPECT_TRUE(somethingAt(*this, {0.45f, 2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(RegistrationOrder, SimulatedParent, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ChildFirst" : "ParentFirst"); });
+
+TEST(Reparenting, ABodyKeepsItsWorldPlaceUnderAMirroredTurnedParent) {
+    PhysicsScene s;
+    Object& parent = s.root("Parent", {10, 5});
+    parent.setLocalScale({-1, 1, 1});
+    parent.setLocalRotation(30);
+    Object& crate = s.root("Crate", {3, 2});
+    s.body(crate);
+    s.box(crate);
+    s.steps(2);
+
+    crate.setParent(&parent);
+    ASSERT_EQ(crate.parent(), &parent);
+    s.steps(5);
+    EXPECT_NEAR(crate.position().x, 3, 1e-4f);
+    EXPECT_NEAR(crate.position().y, 2, 1e-4f);
+    EXPECT_NEAR(crate.rotation(), 0, 1e-3f);
+    EXPECT_TRUE(somethingAt(s, {3.45f, 2.45f})) << "the box stays upright at its place";
+    EXPECT_FALSE(somethingAt(s, {3.6f, 2}));
+}
+
+TEST(Reparenting, AColliderMovedUnderAnotherBodyRidesThatBody) {
+    PhysicsScene s;
+    Object& first = s.root("First", {0, 0});
+    s.body(first);
+    Object& second = s.root("Second", {5, 0});
+    Body& secondBody = s.body(second);
+    Object& hat = s.child(first, "Hat", {0, 1});
+    Collider& hatCircle = s.circle(hat, 0.2f);
+    s.world.syncFromScene();
+
+    hat.setParent(&second);
+    s.world.syncFromScene();
+    EXPECT_EQ(hatCircle.hostBody, secondBody.handle);
+    EXPECT_TRUE(somethingAt(s, {0, 1})) << "reparenting kept the hat's world place";
+
+    second.setPosition({5, 3, 0});
+    s.world.syncFromScene();
+    EXPECT_TRUE(somethingAt(s, {0, 4}));
+    EXPECT_FALSE(somethingAt(s, {0, 1}));
+}
+
+TEST(LosingABody, ChildCollidersMoveToWhateverBodyIsLeft) {
+    PhysicsScene s;
+    Object& parent = s.root("Parent", {2, 0});
+    s.body(parent);
+    Collider& legs = s.box(s.child(parent, "Legs", {0, -1}), {1, 1});
+    s.steps(1);
+
+    Body& replacement = parent.addBody();  // the old body goes while the legs still sit on it
+    s.world.syncFromScene();
+    EXPECT_TRUE(somethingAt(s, {2, -1})) << "the legs stand on a static body of their own meanwhile";
+    EXPECT_NE(legs.hostBody, nullptr);
+
+    s.world.addBody(replacement);
+    s.world.syncFromScene();
+    EXPECT_EQ(legs.hostBody, replacement.handle);
+    replacement.setVelocity({0, 60});
+    s.steps(1);
+    EXPECT_TRUE(somethingAt(s, {2, 0}));
+    EXPECT_FALSE(somethingAt(s, {2, -1})) << "the legs move with the new body";
+}
+
+}  // namespace
+}  // namespace vz::physics_test

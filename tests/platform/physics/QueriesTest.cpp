@@ -1,0 +1,133 @@
+// Queries: the ground probe (overlapCircle) and the sight ray (raycast), both filtered by layer.
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+#include "tests/platform/physics/PhysicsScene.h"
+
+namespace vz::physics_test {
+namespace {
+
+enum Layer { Ground = 1, Zone, Player, Wall, Glass };
+
+LayerMask mask(std::initializer_list<int> layers) {
+    LayerMask m;
+    for (int l : layers) m.bits |= 1u << l;
+    return m;
+}
+
+class QueryScene : public PhysicsScene {
+protected:
+    QueryScene() {
+        for (const char* name : {"Ground", "Zone", "Player", "Wall", "Glass"}) layers.add(name);
+    }
+    Object& boxOn(const char* name, Layer layer, Vec2 at, Vec2 size, bool trigger = false) {
+        Object& o = root(name, at);
+        o.setLayer(layer);
+        box(o, size, trigger);
+        return o;
+    }
+};
+
+// Ground top at y 0.5 (x from -5 to 5); the player stands on it; a trigger zone around (3, 1.5).
+struct ProbeCase {
+    const char* name;
+    Vec2 center;
+    float radius;
+    LayerMask layers;
+    bool expected;
+};
+
+class GroundProbe : public QueryScene, public ::testing::TestWithParam<ProbeCase> {
+protected:
+    GroundProbe() {
+        boxOn("Ground", Ground, {0, 0}, {10, 1});
+        boxOn("Zone", Zone, {3, 1.5f}, {1, 1}, true);
+        Object& player = boxOn("Player", Player, {0, 1}, {1, 1});
+        body(player);
+        world.syncFromScene();
+    }
+};
+
+TEST_P(GroundProbe, FindsOnlyCollidersOfTheMask) {
+    const ProbeCase& c = GetParam();
+    EXPECT_EQ(world.overlapCircle(c.center, c.radius, c.layers), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Probes, GroundProbe,
+    ::testing::Values(ProbeCase{"FeetOnGround", {0, 0.5f}, 0.1f, mask({Ground}), true},
+                      ProbeCase{"FeetWithoutTheGroundLayer", {0, 0.5f}, 0.1f, mask({Zone, Wall}), false},
+                      ProbeCase{"FeetInTheAir", {0, 0.75f}, 0.1f, mask({Ground}), false},
+                      ProbeCase{"OwnBodyOnlyWhenAsked", {0, 0.75f}, 0.1f, mask({Player}), true},
+                      ProbeCase{"TriggersCount", {3, 1.5f}, 0.1f, mask({Zone}), true},
+                      ProbeCase{"TriggerOutsideTheMask", {3, 1.5f}, 0.1f, mask({Ground, Player}), false},
+                      ProbeCase{"ReachesPastTheEdge", {5.15f, 0}, 0.2f, mask({Ground}), true},
+                      ProbeCase{"ShortOfTheEdge", {5.3f, 0}, 0.2f, mask({Ground}), false},
+                      ProbeCase{"NegativeRadius", {0, 0.5f}, -1, LayerMask::all(), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// From the origin along +x: glass face at x 2.5, wall face at 4.5, target face at 7.5.
+struct RayCase {
+    const char* name;
+    Vec2 direction;
+    float maxLength;
+    LayerMask layers;
+    const char* hit;  ///< null: nothing
+    float distance;
+};
+
+class SightRay : public QueryScene, public ::testing::TestWithParam<RayCase> {
+protected:
+    SightRay() {
+        boxOn("Glass", Glass, {3, 0}, {1, 4});
+        boxOn("Wall", Wall, {5, 0}, {1, 4});
+        boxOn("Target", Player, {8, 0}, {1, 4});
+        world.syncFromScene();
+    }
+};
+
+TEST_P(SightRay, ReturnsTheClosestColliderOfTheMaskWithinReach) {
+    const RayCase& c = GetParam();
+    std::optional<RayHit> hit = world.raycast({0, 0}, c.direction, c.maxLength, c.layers);
+    if (!c.hit) {
+        EXPECT_FALSE(hit.has_value()) << "hit " << hit->object->name();
+        return;
+    }
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), c.hit);
+    EXPECT_EQ(hit->collider, hit->object->colliders()[0].get());
+    EXPECT_NEAR(hit->distance, c.distance, 1e-4f);
+    EXPECT_NEAR(hit->point.x, c.distance, 1e-4f);
+    EXPECT_NEAR(hit->point.y, 0, 1e-4f);
+    EXPECT_NEAR(hit->normal.x, -1, 1e-4f);
+    EXPECT_NEAR(hit->normal.y, 0, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, SightRay,
+    ::testing::Values(RayCase{"BlockerInFront", {1, 0}, 20, mask({Player, Wall}), "Wall", 4.5f},
+                      RayCase{"OtherLayersSeeThrough", {1, 0}, 20, mask({Player}), "Target", 7.5f},
+                      RayCase{"DirectionNeedNotBeUnit", {10, 0}, 20, mask({Player, Wall, Glass}), "Glass", 2.5f},
+                      RayCase{"JustLongEnough", {1, 0}, 7.6f, mask({Player}), "Target", 7.5f},
+                      RayCase{"TooShort", {1, 0}, 7.4f, mask({Player}), nullptr, 0},
+                      RayCase{"LookingAway", {-1, 0}, 20, LayerMask::all(), nullptr, 0},
+                      RayCase{"ZeroDirection", {0, 0}, 20, LayerMask::all(), nullptr, 0},
+                      RayCase{"BrokenDirection", {NAN, 0}, 20, LayerMask::all(), nullptr, 0},
+                      RayCase{"EmptyMask", {1, 0}, 20, LayerMask{}, nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BrokenCollider : public QueryScene, public ::testing::Test {};
+
+TEST_F(BrokenCollider, TouchesNothingUntilFixed) {
+    Object& flat = boxOn("Flat", Ground, {0, 0}, {0, 1});
+    world.syncFromScene();  // reports the bad size instead of handing it to the backend
+    EXPECT_FALSE(world.overlapCircle({0, 0}, 0.1f, LayerMask::all()));
+
+    flat.colliders()[0]->size = {1, 1};
+    world.syncFromScene();
+    EXPECT_TRUE(world.overlapCircle({0, 0}, 0.1f, LayerMask::all()));
+}
+
+}  // namespace
+}  // namespace vz::physics_test
