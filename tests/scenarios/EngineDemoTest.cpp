@@ -1,0 +1,94 @@
+// The engine's demo level through the command line: scripted keys and touches, the dump
+// and the screenshot, and the exit codes of bad arguments, input and content.
+#include "GameRun.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+using namespace vztest;
+
+TEST(EngineDemo, ScriptedRunMovesTheRunnerTintsTheFlagPressesTheButtonAndWritesAScreenshot) {
+    RunFolder folder;
+    std::string shot = folder.path("shot.png");
+    RunResult r = runGame(folder, {"--frames", "150", "--seed", "3", "--screenshot", shot},
+                          "# run right into the yellow zone and tap the button\n"
+                          "5 down Right\n"
+                          "20 tap Jump\n"
+                          "40 touch 1140 130 down\n"
+                          "41 touch 1140 130 up\n");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    ASSERT_TRUE(r.dump.is_object());
+    EXPECT_EQ(r.dump["frame"], 150);
+    EXPECT_EQ(r.dump["scene"], "Demo");
+    ASSERT_EQ(r.dump["scenes"].size(), 2u);
+    EXPECT_EQ(r.dump["scenes"][0]["name"], "Inicio");
+    EXPECT_EQ(r.dump["scenes"][1]["frame"], 1);
+
+    const auto& runner = object(r, "jogador");
+    EXPECT_GT(runner["position"][0].get<double>(), -9.0 + 5) << "ran right";
+    EXPECT_GT(runner["localScale"][0].get<double>(), 0) << "faces right";
+    EXPECT_EQ(runner["behaviours"]["DemoCorredor"]["pulos"], 1);
+    EXPECT_EQ(object(r, "Canvas")["behaviours"]["DemoBotao"]["toques"], 1);
+    EXPECT_EQ(object(r, "Contador")["text"]["text"], "Toques: 1");
+
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr) << "screenshot written";
+    EXPECT_EQ(image->w, 1280);
+    EXPECT_EQ(image->h, 720);
+    SDL_FreeSurface(image);
+}
+
+TEST(EngineDemo, TheTriggerTintsTheFlagOnlyWhileTheRunnerIsInside) {
+    struct Case {
+        const char* script;
+        int frames;
+        double expectedGreen;  // white = 1, red = 0
+    };
+    const Case cases[] = {
+        {"5 down Right\n120 up Right\n", 160, 0.0},  // standing in the zone
+        {"5 down Right\n60 up Right\n", 160, 1.0},   // stopped short of it
+    };
+    for (const auto& c : cases) {
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--frames", std::to_string(c.frames)}, c.script);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_EQ(object(r, "Bandeira")["sprite"]["tint"][1].get<double>(), c.expectedGreen) << c.script;
+    }
+}
+
+TEST(EngineDemo, SettingsGivenWithSetAreStoredAndDumped) {
+    RunFolder folder;
+    RunResult r = runGame(folder, {"--frames", "2", "--set", "trofeu=12", "--set", "fases=-3"});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.dump["settings"]["trofeu"], 12);
+    EXPECT_EQ(r.dump["settings"]["fases"], -3);
+    std::ifstream saved(folder.path("save/settings.txt"));
+    std::stringstream text;
+    text << saved.rdbuf();
+    EXPECT_NE(text.str().find("trofeu=12"), std::string::npos) << "flushed to the save folder";
+}
+
+TEST(EngineDemo, BadArgumentsInputAndContentExitWithTwoAndOneLine) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string script;
+        const char* expected;
+    };
+    RunFolder broken;
+    broken.write("build.json", R"({"scenes": ["Nope"]})");
+    broken.write("layers.json", R"({"layers": [)");
+    const Case cases[] = {
+        {"unknown option", {"--fram", "3"}, "", "unknown option"},
+        {"bad number", {"--frames", "abc"}, "", "--frames"},
+        {"bad script line", {"--frames", "3"}, "1 down Right\n2 jmp Jump\n", "input.txt:2"},
+        {"bad content", {"--frames", "3", "--content", broken.path("")}, "", "layers.json"},
+    };
+    for (const auto& c : cases) {
+        RunFolder folder;
+        RunResult r = runGame(folder, c.args, c.script);
+        EXPECT_EQ(r.exitCode, 2) << c.what;
+        EXPECT_NE(r.stderrText.find(c.expected), std::string::npos) << c.what << ": " << r.stderrText;
+        EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << c.what << ": " << r.stderrText;
+    }
+}
