@@ -1,18 +1,17 @@
 #include "game/registry.h"
 
-#include "game/demo/DemoBotao.h"
-#include "game/demo/DemoCorredor.h"
-#include "game/demo/DemoInicio.h"
-#include "game/demo/DemoPintura.h"
 #include "platform/core/Registry.h"
 
 namespace game {
 
 void registerBehaviours(vz::Registry& registry) {
-    registry.add(DemoInicio::type());
-    registry.add(DemoCorredor::type());
-    registry.add(DemoPintura::type());
-    registry.add(DemoBotao::type());
+    registerLevel(registry);
+    registerPlayer(registry);
+    registerEnemies(registry);
+    registerBosses(registry);
+    registerFrontend(registry);
+    registerServices(registry);
+    registerDemo(registry);
 }
 
 const vz::Registry& behaviours() {

@@ -1,10 +1,19 @@
 #pragma once
-// Every behaviour type of the game, registered by its content name.
+// Every behaviour type of the game, registered by its content name. Each subsystem lists
+// its own types in its Registro.cpp.
 namespace vz {
 class Registry;
 }
 
 namespace game {
+void registerLevel(vz::Registry& registry);
+void registerPlayer(vz::Registry& registry);
+void registerEnemies(vz::Registry& registry);
+void registerBosses(vz::Registry& registry);
+void registerFrontend(vz::Registry& registry);
+void registerServices(vz::Registry& registry);
+void registerDemo(vz::Registry& registry);
+
 /// Registers every behaviour type of the game; call once at start-up.
 void registerBehaviours(vz::Registry& registry);
 /// A registry filled once with every behaviour type.

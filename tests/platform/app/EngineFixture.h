@@ -17,6 +17,7 @@
 #include "platform/core/Registry.h"
 #include "platform/services/NullServices.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/support/TestEngine.h"
 
 namespace vztest {
 
@@ -80,37 +81,6 @@ inline const vz::TypeInfo& Recorder::type() {
                                          .build();
     return info;
 }
-
-/// A throwaway content folder.
-class ContentFolder {
-public:
-    ContentFolder() {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("vz-engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(root_ / "scenes");
-        std::filesystem::create_directories(root_ / "templates");
-        write("layers.json", R"({"layers": ["Default", "Ground", "Player", "Pickup"],
-            "collides": {"Default": ["Default"], "Ground": ["Player"], "Player": ["Pickup", "Default"]}})");
-    }
-    ~ContentFolder() { std::filesystem::remove_all(root_); }
-    void write(const std::string& relative, const std::string& text) {
-        std::ofstream(root_ / relative) << text;
-    }
-    void scene(const std::string& name, const std::string& objectsJson) {
-        write("scenes/" + name + ".json", R"({"objects": )" + objectsJson + "}");
-    }
-    void templ(const std::string& name, const std::string& objectJson) { write("templates/" + name + ".json", objectJson); }
-    void buildOrder(const std::vector<std::string>& scenes) {
-        std::string list;
-        for (auto& s : scenes) list += (list.empty() ? "\"" : ", \"") + s + "\"";
-        write("build.json", R"({"scenes": [)" + list + "]}");
-    }
-    std::string path() const { return root_.string(); }
-
-private:
-    std::filesystem::path root_;
-};
 
 /// Builds an engine over a ContentFolder after the test has written its scenes.
 class EngineTest : public ::testing::Test {
