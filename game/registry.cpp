@@ -1,5 +1,6 @@
 #include "game/registry.h"
 
+
 #include "platform/core/Registry.h"
 
 namespace game {

@@ -1,8 +1,29 @@
+#include "game/enemies/Bengala.h"
+#include "game/enemies/Cabeludo.h"
+#include "game/enemies/FumacaInimigo.h"
+#include "game/enemies/Galinha.h"
+#include "game/enemies/Inimigo2Dano.h"
+#include "game/enemies/InimigoDano.h"
+#include "game/enemies/Juiz.h"
+#include "game/enemies/Movel.h"
+#include "game/enemies/Veio.h"
+#include "game/enemies/VeioMorrendo.h"
 #include "game/registry.h"
 #include "platform/core/Registry.h"
 
 namespace game {
 
-void registerEnemies(vz::Registry& registry) { (void)registry; }
+void registerEnemies(vz::Registry& registry) {
+    registry.add(InimigoDano::type());
+    registry.add(Inimigo2Dano::type());
+    registry.add(VeioMorrendo::type());
+    registry.add(FumacaInimigo::type());
+    registry.add(Cabeludo::type());
+    registry.add(Galinha::type());
+    registry.add(Juiz::type());
+    registry.add(Veio::type());
+    registry.add(Bengala::type());
+    registry.add(Movel::type());
+}
 
 }  // namespace game

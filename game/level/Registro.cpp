@@ -1,8 +1,13 @@
+#include "game/level/GameGeral.h"
+#include "game/level/Trave.h"
 #include "game/registry.h"
 #include "platform/core/Registry.h"
 
 namespace game {
 
-void registerLevel(vz::Registry& registry) { (void)registry; }
+void registerLevel(vz::Registry& registry) {
+    registry.add(GameGeral::type());
+    registry.add(Trave::type());
+}
 
 }  // namespace game

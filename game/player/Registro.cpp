@@ -1,8 +1,19 @@
+#include "game/player/Bolha.h"
+#include "game/player/Fumaca.h"
+#include "game/player/Jogador.h"
+#include "game/player/JogadorTrigger.h"
+#include "game/player/RegistroAtaques.h"
 #include "game/registry.h"
 #include "platform/core/Registry.h"
 
 namespace game {
 
-void registerPlayer(vz::Registry& registry) { (void)registry; }
+void registerPlayer(vz::Registry& registry) {
+    registry.add(Jogador::type());
+    registry.add(JogadorTrigger::type());
+    registry.add(Bolha::type());
+    registry.add(Fumaca::type());
+    registerAttacks(registry);
+}
 
 }  // namespace game

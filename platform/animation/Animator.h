@@ -78,6 +78,8 @@ public:
     const std::string& currentFrame() const;
     /// Every flag and trigger in declared order, flags first (a trigger is true while set).
     std::vector<std::pair<std::string, bool>> parameters() const;
+    /// The state machine this animator runs.
+    const AnimatorDef& definition() const { return *def_; }
 
 private:
     const AnimState& playing() const { return def_->states[static_cast<size_t>(state_)]; }

@@ -78,7 +78,7 @@ void Engine::bindComponents(Object& root) {
         if (o.body() && !o.body()->world) physics_->addBody(*o.body());
         for (auto& c : o.colliders())
             if (!c->world) physics_->addCollider(*c);
-        if (o.audio()) o.audio()->bind(setup_.audio);
+        if (AudioSource* a = o.audio()) a->bind(setup_.audio, a->clip.empty() ? std::string() : setup_.content->path(a->clip));
     });
 }
 

@@ -27,7 +27,11 @@ public:
     Object& self() override { return self_; }
     Object& object(std::string_view path) override {
         bool relative = path == "." || path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0 || path == "..";
-        Object* o = relative ? self_.findPath(path) : lookup_(path);
+        Object* o = nullptr;
+        if (path.rfind("/", 0) == 0)
+            o = self_.root().findPath(path.substr(1));  // from the top of the object's own tree
+        else
+            o = relative ? self_.findPath(path) : lookup_(path);
         if (!o) throw ContentError("no object at \"" + std::string(path) + "\"");
         return *o;
     }
@@ -204,6 +208,7 @@ void SceneBuilder::applyObjectKeys(Object& o, const JsonIn& def, Pending& pendin
         actions("onRelease", button.onRelease);
         actions("onClick", button.onClick);
     }
+    if (assets_) noteAssets(o);
     if (def.has("behaviours")) applyBehaviours(o, def.at("behaviours"), pending, isOverride);
     if (def.has("children")) {
         JsonIn list = def.at("children");
@@ -211,6 +216,17 @@ void SceneBuilder::applyObjectKeys(Object& o, const JsonIn& def, Pending& pendin
         for (size_t i = 0; i < list.size(); ++i)
             guarded([&] { o.addChild(buildObject(list.at(i), pending, depth + 1)); });
     }
+}
+
+void SceneBuilder::noteAssets(const Object& o) {
+    if (o.sprite() && !o.sprite()->image.empty()) assets_->insert(o.sprite()->image);
+    if (o.audio() && !o.audio()->clip.empty()) assets_->insert(o.audio()->clip);
+    if (o.animator())
+        for (auto& state : o.animator()->definition().states)
+            for (auto& frame : state.frames) assets_->insert(frame);
+    if (o.tiles())
+        for (auto& kind : o.tiles()->kinds)
+            if (!kind.image.empty()) assets_->insert(kind.image);
 }
 
 void SceneBuilder::applyBehaviours(Object& o, const JsonIn& list, Pending& pending, bool isOverride) {
@@ -399,6 +415,7 @@ void SceneBuilder::buildTiles(const JsonIn& grid, Scene& scene) {
             box.friction = friction;
         }
     }
+    if (assets_) noteAssets(*object);
     scene.addRoot(std::move(object), nullptr);
 }
 

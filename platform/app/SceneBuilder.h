@@ -5,6 +5,7 @@
 // scene (or template copy) exists. No hooks run here.
 #include <functional>
 #include <memory>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
 
     /// With a list, faults are collected there and building goes on; without, the first throws.
     void collectIssuesInto(std::vector<std::string>* issues) { issues_ = issues; }
+    /// With a set, every picture and sound file the built objects name is added to it.
+    void collectAssetsInto(std::set<std::string>* assets) { assets_ = assets; }
 
     /// Builds every object of a scene document as roots of `scene`, then resolves references.
     void buildScene(std::string_view sceneName, Scene& scene, const PathLookup& lookup);
@@ -56,6 +59,8 @@ private:
     const Registry& registry_;
     ContentLibrary& content_;
     std::vector<std::string>* issues_ = nullptr;
+    std::set<std::string>* assets_ = nullptr;
+    void noteAssets(const Object& o);
     std::vector<std::string> templateStack_;
 };
 

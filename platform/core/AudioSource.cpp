@@ -8,9 +8,9 @@ AudioSource::~AudioSource() {
     if (device_ && voice_) device_->stop(voice_);
 }
 
-void AudioSource::bind(AudioDevice* device) {
+void AudioSource::bind(AudioDevice* device, const std::string& file) {
     device_ = device;
-    clipId_ = device_ && !clip.empty() ? device_->loadClip(clip) : 0;
+    clipId_ = device_ && !file.empty() ? device_->loadClip(file) : 0;
 }
 
 void AudioSource::play() {

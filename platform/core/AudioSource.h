@@ -35,7 +35,8 @@ public:
     int plays() const { return plays_; }
 
     // Engine side.
-    void bind(AudioDevice* device);
+    /// Connects the source to a device; `file` is the clip's path on disk (empty: no clip).
+    void bind(AudioDevice* device, const std::string& file);
     /// The owning object was deactivated (stops) or activated (plays if playOnStart).
     void objectActivated(bool active);
     ~AudioSource();

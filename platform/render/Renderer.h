@@ -84,7 +84,7 @@ public:
     void drawUiRect(Vec2 topLeft, Vec2 size, Color fill);
     /// Draws an image stretched over a rectangle in logical pixels.
     void drawUiImage(TextureId texture, Vec2 topLeft, Vec2 size, Color tint);
-    /// Draws UTF-8 text inside its box, wrapped at the box width.
+    /// Draws UTF-8 text inside its box, wrapped at the box width and centred vertically.
     void drawText(const TextDraw& text);
     /// Finishes the frame and shows it in the window (offscreen: keeps it for read-back).
     void endFrame();

@@ -35,6 +35,11 @@ void Renderer::drawSprite(const SpriteDraw& sprite) {
         return;
     }
     SDL_FRect target = backend_->worldToLogicalRect(sprite.center, sprite.size);
+    if (sprite.rotation == 0) {
+        // Neighbouring tiles share their edges exactly, so no seam shows between them.
+        float left = std::round(target.x), top = std::round(target.y);
+        target = {left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
+    }
     sdl::applyTint(texture, sprite.tint);
     // SDL turns clockwise on a y-down screen; the world turns counter-clockwise with y up.
     SDL_RenderCopyExF(backend_->renderer.get(), texture, nullptr, &target, -sprite.rotation, nullptr,
@@ -93,7 +98,9 @@ void Renderer::drawText(const TextDraw& text) {
     }
     const sdl::RenderedText* rendered = backend_->text.render(text, box.w);
     if (!rendered) return;
-    SDL_Rect target{alignedLeft(box, rendered->width, text.align), box.y, rendered->width, rendered->height};
+    // Text sits in the middle of its box vertically, or at its top when it does not fit.
+    int top = rendered->height < box.h ? box.y + (box.h - rendered->height) / 2 : box.y;
+    SDL_Rect target{alignedLeft(box, rendered->width, text.align), top, rendered->width, rendered->height};
     SDL_Renderer* renderer = backend_->renderer.get();
     sdl::applyTint(rendered->texture, text.color);
     SDL_RenderSetClipRect(renderer, &box);

@@ -1,4 +1,4 @@
-// The engine's demo level through the command line: scripted keys and touches, the dump
+// The engine's demo level (tests/scenarios/engine-demo) through the command line: scripted keys and touches, the dump
 // and the screenshot, and the exit codes of bad arguments, input and content.
 #include "GameRun.h"
 
@@ -7,10 +7,14 @@
 
 using namespace vztest;
 
+namespace {
+const std::string kDemo = std::string(VZ_SOURCE_DIR) + "/tests/scenarios/engine-demo";
+}
+
 TEST(EngineDemo, ScriptedRunMovesTheRunnerTintsTheFlagPressesTheButtonAndWritesAScreenshot) {
     RunFolder folder;
     std::string shot = folder.path("shot.png");
-    RunResult r = runGame(folder, {"--frames", "150", "--seed", "3", "--screenshot", shot},
+    RunResult r = runGame(folder, {"--content", kDemo, "--frames", "150", "--seed", "3", "--screenshot", shot},
                           "# run right into the yellow zone and tap the button\n"
                           "5 down Right\n"
                           "20 tap Jump\n"
@@ -50,7 +54,7 @@ TEST(EngineDemo, TheTriggerTintsTheFlagOnlyWhileTheRunnerIsInside) {
     };
     for (const auto& c : cases) {
         RunFolder folder;
-        RunResult r = runGame(folder, {"--frames", std::to_string(c.frames)}, c.script);
+        RunResult r = runGame(folder, {"--content", kDemo, "--frames", std::to_string(c.frames)}, c.script);
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
         EXPECT_EQ(object(r, "Bandeira")["sprite"]["tint"][1].get<double>(), c.expectedGreen) << c.script;
     }
@@ -58,7 +62,7 @@ TEST(EngineDemo, TheTriggerTintsTheFlagOnlyWhileTheRunnerIsInside) {
 
 TEST(EngineDemo, SettingsGivenWithSetAreStoredAndDumped) {
     RunFolder folder;
-    RunResult r = runGame(folder, {"--frames", "2", "--set", "trofeu=12", "--set", "fases=-3"});
+    RunResult r = runGame(folder, {"--content", kDemo, "--frames", "2", "--set", "trofeu=12", "--set", "fases=-3"});
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(r.dump["settings"]["trofeu"], 12);
     EXPECT_EQ(r.dump["settings"]["fases"], -3);

@@ -11,6 +11,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -97,7 +99,8 @@ void addPaletteEntry(Sprite& sprite, const std::string& line, const fs::path& fi
     std::string colourText = rest.empty() ? "" : rest.front();
     if (key == '.') fail(file, lineNumber, "'.' is always transparent and cannot be given a colour");
     if (key == '-' || key == '/') fail(file, lineNumber, std::string("'") + key + "' cannot be a palette character");
-    if (sprite.palette.count(key)) fail(file, lineNumber, std::string("palette character '") + key + "' is defined twice");
+    if (sprite.palette.count(key))
+        fail(file, lineNumber, std::string("palette character '") + key + "' is defined twice");
     Rgba colour;
     if (!parseColour(colourText, colour))
         fail(file, lineNumber, "bad colour '" + colourText + "' (expected #rrggbb or #rrggbbaa)");
@@ -128,31 +131,32 @@ bool hasRows(const Sprite& sprite) { return sprite.frames.size() > 1 || !sprite.
 void addRow(Sprite& sprite, const std::string& line, const fs::path& file, int lineNumber) {
     for (std::size_t column = 0; column < line.size(); ++column) {
         if (!sprite.palette.count(line[column]))
-            fail(file, lineNumber, "unknown palette character '" + std::string(1, line[column]) + "' in column " +
-                                       std::to_string(column + 1));
+            fail(file, lineNumber,
+                 "unknown palette character '" + std::string(1, line[column]) + "' in column " +
+                     std::to_string(column + 1));
     }
     std::vector<Row>& frame = sprite.frames.back();
     if (!frame.empty() && frame.front().pixels.size() != line.size())
-        fail(file, lineNumber, "row is " + std::to_string(line.size()) + " pixels wide but the frame's first row (line " +
-                                   std::to_string(frame.front().line) + ") is " +
-                                   std::to_string(frame.front().pixels.size()));
+        fail(file, lineNumber,
+             "row is " + std::to_string(line.size()) + " pixels wide but the frame's first row (line " +
+                 std::to_string(frame.front().line) + ") is " + std::to_string(frame.front().pixels.size()));
     frame.push_back({line, lineNumber});
 }
 
 void readDirective(Sprite& sprite, const std::vector<std::string>& parts, const fs::path& file, int lineNumber) {
     if (parts.size() == 2 && parts[0] == "scale") {
         int scale = 0;
-        try {
-            scale = std::stoi(parts[1]);
-        } catch (const std::exception&) {
-        }
-        if (scale < 1 || scale > 16) fail(file, lineNumber, "scale must be a whole number from 1 to 16, not '" + parts[1] + "'");
+        const std::string& text = parts[1];
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+        if (error != std::errc() || end != text.data() + text.size() || scale < 1 || scale > 16)
+            fail(file, lineNumber, "scale must be a whole number from 1 to 16, not '" + text + "'");
         sprite.scale = scale;
     } else if (parts.size() == 2 && parts[0] == "include") {
         if (hasRows(sprite)) fail(file, lineNumber, "include must come before the first frame");
         readPaletteFile(sprite, file.parent_path() / parts[1]);
     } else {
-        fail(file, lineNumber, "unrecognised line (expected a palette entry, 'scale N', 'include FILE', '---' or a row)");
+        fail(file, lineNumber,
+             "unrecognised line (expected a palette entry, 'scale N', 'include FILE', '---' or a row)");
     }
 }
 
@@ -189,7 +193,7 @@ Sprite readSprite(const fs::path& file) {
             addRow(sprite, line, file, lineNumber);
         }
     }
-    checkFrames(sprite, file, int(lines.size()));
+    checkFrames(sprite, file, std::max(1, int(lines.size())));
     return sprite;
 }
 
@@ -198,10 +202,12 @@ void writeFrame(const Sprite& sprite, const std::vector<Row>& frame, const fs::p
     const int scale = sprite.scale;
     const int width = int(frame.front().pixels.size()) * scale, height = int(frame.size()) * scale;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) throw std::runtime_error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
-                                           " picture: " + SDL_GetError());
+    if (!surface)
+        throw std::runtime_error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
+                                 " picture: " + SDL_GetError());
     for (int y = 0; y < height; ++y) {
-        auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        auto* pixels =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < width; ++x) {
             Rgba c = sprite.palette.at(frame[y / scale].pixels[x / scale]);
             pixels[x] = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);

@@ -62,11 +62,14 @@ double positive(const std::string& text, const Cursor& at, const std::string& wh
 }
 
 Wave waveNamed(const std::string& name, const Cursor& at) {
-    static const std::map<std::string, Wave> waves{{"square", Wave::Square}, {"triangle", Wave::Triangle},
-                                                   {"saw", Wave::Saw},       {"sine", Wave::Sine},
+    static const std::map<std::string, Wave> waves{{"square", Wave::Square},
+                                                   {"triangle", Wave::Triangle},
+                                                   {"saw", Wave::Saw},
+                                                   {"sine", Wave::Sine},
                                                    {"noise", Wave::Noise}};
     auto found = waves.find(name);
-    if (found == waves.end()) fail(at, "unknown waveform '" + name + "' (expected square, triangle, saw, sine or noise)");
+    if (found == waves.end())
+        fail(at, "unknown waveform '" + name + "' (expected square, triangle, saw, sine or noise)");
     return found->second;
 }
 
@@ -78,24 +81,34 @@ void readSettings(Voice& voice, const std::vector<std::string>& settings, bool m
         if (equals == std::string::npos || equals == 0 || equals + 1 == setting.size())
             fail(at, "expected key=value, not '" + setting + "'");
         std::string key = setting.substr(0, equals), value = setting.substr(equals + 1);
-        if (key == "volume") voice.volume = positive(value, at, key);
-        else if (key == "attack") voice.attack = std::max(0.001, number(value, at, key));
-        else if (key == "hold") voice.hold = std::max(0.0, number(value, at, key));
-        else if (key == "decay") voice.decay = positive(value, at, key);
-        else if (key == "lowpass") voice.lowpass = positive(value, at, key);
-        else if (key == "highpass") voice.highpass = positive(value, at, key);
+        if (key == "volume")
+            voice.volume = positive(value, at, key);
+        else if (key == "attack")
+            voice.attack = std::max(0.001, number(value, at, key));
+        else if (key == "hold")
+            voice.hold = std::max(0.0, number(value, at, key));
+        else if (key == "decay")
+            voice.decay = positive(value, at, key);
+        else if (key == "lowpass")
+            voice.lowpass = positive(value, at, key);
+        else if (key == "highpass")
+            voice.highpass = positive(value, at, key);
         else if (key == "duty") {
             voice.duty = number(value, at, key);
             if (voice.duty <= 0 || voice.duty >= 1) fail(at, "duty must be between 0 and 1, not '" + value + "'");
         } else if (key == "vibrato") {
             std::size_t colon = value.find(':');
-            if (colon == std::string::npos) fail(at, "vibrato is RATE:SEMITONES, e.g. vibrato=6:0.3, not '" + value + "'");
+            if (colon == std::string::npos)
+                fail(at, "vibrato is RATE:SEMITONES, e.g. vibrato=6:0.3, not '" + value + "'");
             voice.vibratoRate = positive(value.substr(0, colon), at, "vibrato rate");
             voice.vibratoDepth = number(value.substr(colon + 1), at, "vibrato depth");
-        } else if (key == "slide" && music) voice.slide = number(value, at, key);
-        else if (key == "delay" && !music) extra[key] = value;
+        } else if (key == "slide" && music)
+            voice.slide = number(value, at, key);
+        else if (key == "delay" && !music)
+            extra[key] = value;
         else
-            fail(at, "unknown setting '" + key + "' (expected volume, attack, hold, decay, duty, vibrato, lowpass, highpass" +
+            fail(at, "unknown setting '" + key +
+                         "' (expected volume, attack, hold, decay, duty, vibrato, lowpass, highpass" +
                          (music ? ", slide)" : ", delay)"));
     }
 }
@@ -105,7 +118,8 @@ double pitch(const std::string& name, const Cursor& at) {
     static const int semitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     bool sharpOrFlat = name.size() == 3 && (name[1] == '#' || name[1] == 'b');
     if ((name.size() != 2 && !sharpOrFlat) || name[0] < 'A' || name[0] > 'G' || !std::isdigit(name.back()))
-        fail(at, "bad note '" + name + "' (expected a letter A-G, an optional # or b, and an octave 0-9, e.g. C4 or F#3)");
+        fail(at,
+             "bad note '" + name + "' (expected a letter A-G, an optional # or b, and an octave 0-9, e.g. C4 or F#3)");
     int semitone = semitones[name[0] - 'A'] + (sharpOrFlat ? (name[1] == '#' ? 1 : -1) : 0);
     int midi = 12 * (name.back() - '0' + 1) + semitone;
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
@@ -115,9 +129,11 @@ double pitch(const std::string& name, const Cursor& at) {
 double beatsOf(const std::string& text, const Cursor& at) {
     bool dotted = !text.empty() && text.back() == '.';
     std::string value = dotted ? text.substr(0, text.size() - 1) : text;
-    static const std::map<std::string, double> lengths{{"1", 4}, {"2", 2}, {"4", 1}, {"8", 0.5}, {"16", 0.25}, {"32", 0.125}};
+    static const std::map<std::string, double> lengths{{"1", 4},   {"2", 2},     {"4", 1},
+                                                       {"8", 0.5}, {"16", 0.25}, {"32", 0.125}};
     auto found = lengths.find(value);
-    if (found == lengths.end()) fail(at, "bad note length '" + text + "' (expected 1, 2, 4, 8, 16 or 32, optionally dotted)");
+    if (found == lengths.end())
+        fail(at, "bad note length '" + text + "' (expected 1, 2, 4, 8, 16 or 32, optionally dotted)");
     return found->second * (dotted ? 1.5 : 1);
 }
 
@@ -130,14 +146,22 @@ public:
         if (parts.empty() || parts[0].rfind("//", 0) == 0) return;
         if (!kindSeen_) return readKind(parts);
         const std::string& key = parts[0];
-        if (key == "peak") recipe_.peakDb = readPeak(parts);
-        else if (recipe_.kind == Kind::Effect && (key == "tone" || key == "with")) readTone(parts);
-        else if (recipe_.kind == Kind::Music && key == "tempo") recipe_.tempo = positive(single(parts), at_, "tempo");
-        else if (recipe_.kind == Kind::Music && key == "meter") readMeter(single(parts));
-        else if (recipe_.kind == Kind::Music && key == "track") readTrack(parts);
-        else if (recipe_.kind == Kind::Music && !recipe_.tracks.empty()) readNotes(text);
-        else if (recipe_.kind == Kind::Effect) fail(at_, "expected 'tone', 'with' or 'peak', not '" + key + "'");
-        else fail(at_, "expected 'tempo', 'meter', 'peak', 'track' or notes after a track, not '" + key + "'");
+        if (key == "peak")
+            recipe_.peakDb = readPeak(parts);
+        else if (recipe_.kind == Kind::Effect && (key == "tone" || key == "with"))
+            readTone(parts);
+        else if (recipe_.kind == Kind::Music && key == "tempo")
+            recipe_.tempo = positive(single(parts), at_, "tempo");
+        else if (recipe_.kind == Kind::Music && key == "meter")
+            readMeter(single(parts));
+        else if (recipe_.kind == Kind::Music && key == "track")
+            readTrack(parts);
+        else if (recipe_.kind == Kind::Music && !recipe_.tracks.empty())
+            readNotes(text);
+        else if (recipe_.kind == Kind::Effect)
+            fail(at_, "expected 'tone', 'with' or 'peak', not '" + key + "'");
+        else
+            fail(at_, "expected 'tempo', 'meter', 'peak', 'track' or notes after a track, not '" + key + "'");
     }
 
     void finish(int lastLine) {
@@ -171,9 +195,11 @@ private:
 
     // tone WAVE FROM [-> TO] SECONDS [key=value...]
     void readTone(const std::vector<std::string>& parts) {
-        bool slides = parts.size() >= 6 && parts[3] == "->";
+        bool slides = parts.size() > 3 && parts[3] == "->";
+        if (slides && parts.size() < 6) fail(at_, "expected '" + parts[0] + " WAVE FROM -> TO SECONDS [key=value...]'");
         std::size_t settingsAt = slides ? 6 : 4;
-        if (parts.size() < settingsAt) fail(at_, "expected '" + parts[0] + " WAVE FROM [-> TO] SECONDS [key=value...]'");
+        if (parts.size() < settingsAt)
+            fail(at_, "expected '" + parts[0] + " WAVE FROM [-> TO] SECONDS [key=value...]'");
         if (parts[0] == "with" && recipe_.tones.empty()) fail(at_, "'with' needs a tone above it to sound with");
         Tone tone;
         tone.voice.wave = waveNamed(parts[1], at_);
@@ -197,7 +223,8 @@ private:
 
     void readMeter(const std::string& text) {
         double beats = positive(text, at_, "meter");
-        if (beats != std::floor(beats) || beats > 16) fail(at_, "meter is a whole number of beats per bar (1-16), not '" + text + "'");
+        if (beats != std::floor(beats) || beats > 16)
+            fail(at_, "meter is a whole number of beats per bar (1-16), not '" + text + "'");
         recipe_.meter = int(beats);
     }
 
@@ -230,7 +257,8 @@ private:
 
     void addNote(Track& track, const std::vector<std::string>& parts) {
         if (parts.empty()) return;
-        if (parts.size() != 2) fail(at_, "a note is 'PITCH LENGTH' or '- LENGTH' (e.g. 'C4 8'), not '" + parts[0] + "...'");
+        if (parts.size() != 2)
+            fail(at_, "a note is 'PITCH LENGTH' or '- LENGTH' (e.g. 'C4 8'), not '" + parts[0] + "...'");
         Note note{parts[0] == "-" ? 0.0 : pitch(parts[0], at_), beatsOf(parts[1], at_)};
         track.notes.push_back(note);
         track.beats += note.beats;
@@ -261,11 +289,13 @@ private:
         double repeats = recipe_.loopBeats / track.beats;
         double bars = recipe_.loopBeats / recipe_.meter;
         if (std::abs(bars - std::round(bars)) > 1e-9) {
-            what << "the loop is " << recipe_.loopBeats << " beats, not a whole number of " << recipe_.meter << "-beat bars";
+            what << "the loop is " << recipe_.loopBeats << " beats, not a whole number of " << recipe_.meter
+                 << "-beat bars";
             fail(at_, what.str());
         }
         if (std::abs(repeats - std::round(repeats)) > 1e-9) {
-            what << "track '" << track.name << "' is " << track.beats << " beats and does not fit a whole number of times "
+            what << "track '" << track.name << "' is " << track.beats
+                 << " beats and does not fit a whole number of times "
                  << "into the " << recipe_.loopBeats << "-beat loop";
             fail(at_, what.str());
         }
@@ -283,6 +313,7 @@ Recipe readRecipe(const fs::path& file) {
     std::ifstream in(file);
     if (!in) throw RecipeError(file.string() + ": cannot open the file");
     Recipe recipe;
+    recipe.file = file.string();
     recipe.name = file.stem().string();
     Reader reader(file, recipe);
     int lineNumber = 0;

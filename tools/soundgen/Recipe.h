@@ -19,9 +19,9 @@ struct Voice {
     double hold = 0;        // seconds at full level after the attack
     double decay = -1;      // seconds of fall after the hold; negative: fall over the rest of the sound
     double vibratoRate = 0, vibratoDepth = 0;  // Hz, semitones
-    double duty = 0.5;      // square only: fraction of the cycle that is high
+    double duty = 0.5;                         // square only: fraction of the cycle that is high
     double lowpass = 0, highpass = 0;          // cut-off Hz, 0 = off
-    double slide = 0;       // music only: semitones the pitch moves over each note
+    double slide = 0;                          // music only: semitones the pitch moves over each note
 };
 
 /// One tone of an effect: a voice gliding from one pitch to another.
@@ -48,7 +48,8 @@ struct Track {
 enum class Kind { Effect, Music };
 
 struct Recipe {
-    std::string name;
+    std::string file;  // where it was read from, for messages
+    std::string name;  // the output file's name without .wav
     Kind kind = Kind::Effect;
     double peakDb = -3;  // the mix is scaled so its loudest sample sits here
     double tempo = 0;    // beats (quarter notes) per minute

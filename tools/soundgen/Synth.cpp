@@ -57,14 +57,20 @@ public:
 private:
     double sample(double step) const {
         switch (voice_.wave) {
-            case Wave::Sine: return std::sin(2 * std::numbers::pi * phase_);
-            case Wave::Triangle: return 1.0 - 4.0 * std::abs(phase_ - 0.5);
-            case Wave::Saw: return 2.0 * phase_ - 1.0 - blep(phase_, step);
-            case Wave::Noise: return held_;  // a new random level each cycle: the pitch sets how bright it is
-            case Wave::Square: break;
+            case Wave::Sine:
+                return std::sin(2 * std::numbers::pi * phase_);
+            case Wave::Triangle:
+                return 1.0 - 4.0 * std::abs(phase_ - 0.5);
+            case Wave::Saw:
+                return 2.0 * phase_ - 1.0 - blep(phase_, step);
+            case Wave::Noise:
+                return held_;  // a new random level each cycle: the pitch sets how bright it is
+            case Wave::Square:
+                break;
         }
         double duty = voice_.duty;
-        double square = (phase_ < duty ? 1.0 : -1.0) + blep(phase_, step) - blep(std::fmod(phase_ + 1.0 - duty, 1.0), step);
+        double square =
+            (phase_ < duty ? 1.0 : -1.0) + blep(phase_, step) - blep(std::fmod(phase_ + 1.0 - duty, 1.0), step);
         return square - (2.0 * duty - 1.0);  // remove the offset a narrow pulse has
     }
 
@@ -156,7 +162,7 @@ std::vector<float> render(const Recipe& recipe) {
     std::vector<double> mix = recipe.kind == Kind::Effect ? renderEffect(recipe, noise) : renderMusic(recipe, noise);
     double loudest = 0;
     for (double value : mix) loudest = std::max(loudest, std::abs(value));
-    if (loudest < 1e-9) throw RecipeError(recipe.name + ": the recipe makes only silence");
+    if (loudest < 1e-9) throw RecipeError(recipe.file + ": the recipe makes only silence");
     const double gain = std::pow(10.0, recipe.peakDb / 20.0) / loudest;
     std::vector<float> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(), [gain](double v) { return float(v * gain); });

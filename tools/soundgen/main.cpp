@@ -23,8 +23,8 @@ void convert(const fs::path& file, const fs::path& contentDir) {
     std::vector<float> samples = soundgen::render(recipe);
     fs::path out = outputFor(recipe, contentDir);
     soundgen::writeWav(out, samples);
-    std::cout << "  " << out.string() << "  " << std::fixed << std::setprecision(2)
-              << double(samples.size()) / soundgen::kSampleRate << " s\n";
+    std::cout << "  " << (out.parent_path().filename() / out.filename()).string() << "  " << std::fixed
+              << std::setprecision(2) << double(samples.size()) / soundgen::kSampleRate << " s\n";
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The long-haired runner: waits until the player is near, then runs one way for good,
+// hopping whenever it stands on ground.
+#include <cstdint>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Fields.h"
+
+namespace game {
+
+class Jogador;
+
+class Cabeludo : public vz::Behaviour {
+    VZ_BEHAVIOUR(Cabeludo)
+public:
+    float velocidade = 0;
+    float pulo = 0;
+    vz::Ref<Jogador> jogador;
+    bool estaPerto = false;
+    bool estaBaixo = false;
+    bool podeMover = false;
+    bool noChao = false;
+    float raioChao = 0;
+    vz::LayerMask whatIsGround;
+    vz::Ref<vz::Object> detectorChao;
+    bool estaPulando = false;
+    int32_t opcoes = 0;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+
+private:
+    void correr();
+    void pular();
+};
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/enemies/Inimigo2Dano.h"
+
+#include "game/enemies/Derrota.h"
+#include "game/enemies/Procura.h"
+#include "game/level/GameGeral.h"
+
+namespace game {
+
+namespace {
+constexpr float kTempoVermelho = 0.3f;
+}
+
+const vz::TypeInfo& Inimigo2Dano::type() {
+    static const vz::TypeInfo info = vz::TypeBuilder<Inimigo2Dano>("Inimigo2Dano")
+                                         .state("lives", &Inimigo2Dano::lives)
+                                         .field("fumacaObjeto", &Inimigo2Dano::fumacaObjeto)
+                                         .state("gameGeral", &Inimigo2Dano::gameGeral)
+                                         .operation("VoltandoNormal", &Inimigo2Dano::VoltandoNormal, vz::Access::Private)
+                                         .build();
+    return info;
+}
+
+void Inimigo2Dano::onCreate() { gameGeral = procurar<GameGeral>(engine(), "GameGeral"); }
+
+// Solid contacts only take lives; the frame hook carries out the defeat.
+void Inimigo2Dano::onCollisionEnter(vz::Collider& other) {
+    const std::string& tag = other.object().tag();
+    if (tag == "Ataque") ferir();
+    if (tag == "Voadora") lives = 0;
+}
+
+// A trigger contact defeats at once, except the first punch of a full-life enemy.
+void Inimigo2Dano::onTriggerEnter(vz::Collider& other) {
+    const std::string& tag = other.object().tag();
+    if (tag == "Ataque" && lives == 2) {
+        ferir();
+        return;
+    }
+    if (golpeDoJogador(tag)) derrotar(*this, fumacaObjeto, object(), gameGeral, false);
+}
+
+void Inimigo2Dano::onFrame() {
+    if (lives <= 0) derrotar(*this, fumacaObjeto, object(), gameGeral, true);
+}
+
+void Inimigo2Dano::VoltandoNormal() { pintar(vz::Color::white()); }
+
+void Inimigo2Dano::ferir() {
+    lives -= 1;
+    pintar(vz::Color::red());
+    invoke("VoltandoNormal", kTempoVermelho);
+}
+
+void Inimigo2Dano::pintar(vz::Color cor) {
+    if (vz::Sprite* sprite = object().sprite()) sprite->tint = cor;
+}
+
+}  // namespace game

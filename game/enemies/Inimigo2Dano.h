@@ -1,0 +1,32 @@
+#pragma once
+// Damage receiver of a two-life enemy: a punch costs one life and flashes the sprite red,
+// the flying kick defeats at once. Trigger and solid contacts follow different rules.
+#include <cstdint>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Fields.h"
+
+namespace game {
+
+class GameGeral;
+
+class Inimigo2Dano : public vz::Behaviour {
+    VZ_BEHAVIOUR(Inimigo2Dano)
+public:
+    int32_t lives = 2;
+    vz::TemplateRef fumacaObjeto;
+    vz::Ref<GameGeral> gameGeral;
+
+    void onCreate() override;
+    void onFrame() override;
+    void onTriggerEnter(vz::Collider& other) override;
+    void onCollisionEnter(vz::Collider& other) override;
+    /// Undoes the red flash of a hit (delayed call only).
+    void VoltandoNormal();
+
+private:
+    void ferir();
+    void pintar(vz::Color cor);
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/enemies/InimigoDano.h"
+
+#include "game/enemies/Derrota.h"
+#include "game/enemies/Procura.h"
+#include "game/level/GameGeral.h"
+
+namespace game {
+
+const vz::TypeInfo& InimigoDano::type() {
+    static const vz::TypeInfo info = vz::TypeBuilder<InimigoDano>("InimigoDano")
+                                         .field("fumacaObjeto", &InimigoDano::fumacaObjeto)
+                                         .state("gameGeral", &InimigoDano::gameGeral)
+                                         .build();
+    return info;
+}
+
+void InimigoDano::onCreate() { gameGeral = procurar<GameGeral>(engine(), "GameGeral"); }
+
+void InimigoDano::onTriggerEnter(vz::Collider& other) {
+    if (golpeDoJogador(other.object().tag())) derrotar(*this, fumacaObjeto, object(), gameGeral, true);
+}
+
+}  // namespace game

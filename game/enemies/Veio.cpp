@@ -1,0 +1,50 @@
+#include "game/enemies/Veio.h"
+
+#include "game/enemies/Patrulha.h"
+#include "game/enemies/Procura.h"
+#include "game/enemies/Proximidade.h"
+#include "game/frontend/Progresso.h"
+#include "game/player/Jogador.h"
+#include "platform/app/Engine.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace game {
+
+const vz::TypeInfo& Veio::type() {
+    static const vz::TypeInfo info = vz::TypeBuilder<Veio>("Veio")
+                                         .state("jogador", &Veio::jogador)
+                                         .state("chao", &Veio::chao)
+                                         .state("parede", &Veio::parede)
+                                         .field("detectorChao", &Veio::detectorChao)
+                                         .field("detectorParede", &Veio::detectorParede)
+                                         .field("whatIsGround", &Veio::whatIsGround)
+                                         .field("raioChao", &Veio::raioChao)
+                                         .field("raioParede", &Veio::raioParede)
+                                         .state("estaBaixo", &Veio::estaBaixo)
+                                         .state("estaPerto", &Veio::estaPerto)
+                                         .state("podeMover", &Veio::podeMover)
+                                         .field("velocidade", &Veio::velocidade)
+                                         .state("opcoes", &Veio::opcoes)
+                                         .build();
+    return info;
+}
+
+void Veio::onFirstFrame() {
+    jogador = procurar<Jogador>(engine(), "jogador");
+    opcoes = engine().settings().getInt(chave::opcoes);
+}
+
+void Veio::onFrame() {
+    testarProximidade(*this);
+    podeMover = estaPerto && estaBaixo;
+    sondarEVirar(*this);
+    vz::AudioSource* som = object().audio();
+    if (!podeMover) {
+        if (som) som->pause();
+        return;
+    }
+    if (som) efeitosLigados(opcoes) ? som->resume() : som->pause();
+    andar(object(), velocidade);
+}
+
+}  // namespace game

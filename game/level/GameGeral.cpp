@@ -1,0 +1,141 @@
+#include "game/level/GameGeral.h"
+
+#include "game/enemies/Procura.h"
+#include "game/frontend/Progresso.h"
+#include "game/level/Placar.h"
+#include "game/level/Rotulos.h"
+#include "game/player/Jogador.h"
+#include "platform/app/Engine.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace game {
+
+namespace {
+void ativar(const vz::Ref<vz::Object>& objeto, bool ligado) {
+    if (objeto) objeto->setActive(ligado);
+}
+}  // namespace
+
+const vz::TypeInfo& GameGeral::type() {
+    static const vz::TypeInfo info = vz::TypeBuilder<GameGeral>("GameGeral")
+                                         .state("jogador", &GameGeral::jogador)
+                                         .state("finalizar", &GameGeral::finalizar)
+                                         .state("faseDesb", &GameGeral::faseDesb)
+                                         .field("proximaFase", &GameGeral::proximaFase)
+                                         .state("trofeus", &GameGeral::trofeus)
+                                         .state("trofeusFase", &GameGeral::trofeusFase)
+                                         .state("vidas", &GameGeral::vidas)
+                                         .state("personagem", &GameGeral::personagem)
+                                         .state("tempo", &GameGeral::tempo)
+                                         .state("minutos", &GameGeral::minutos)
+                                         .state("segundos", &GameGeral::segundos)
+                                         .field("vidaTela", &GameGeral::vidaTela)
+                                         .field("trofeuTela", &GameGeral::trofeuTela)
+                                         .field("tempoTela", &GameGeral::tempoTela)
+                                         .field("torcedor", &GameGeral::torcedor)
+                                         .field("mito", &GameGeral::mito)
+                                         .field("trofeuMax", &GameGeral::trofeuMax)
+                                         .field("tempoMax", &GameGeral::tempoMax)
+                                         .field("InimigoMax", &GameGeral::InimigoMax)
+                                         .state("inimigosMortos", &GameGeral::inimigosMortos)
+                                         .state("timerFinal", &GameGeral::timerFinal)
+                                         .state("timerSom", &GameGeral::timerSom)
+                                         .state("scoreTrofeu", &GameGeral::scoreTrofeu)
+                                         .state("scoreTempo", &GameGeral::scoreTempo)
+                                         .state("scoreVida", &GameGeral::scoreVida)
+                                         .state("scoreInimigo", &GameGeral::scoreInimigo)
+                                         .state("scoreTotal", &GameGeral::scoreTotal)
+                                         .state("scoreSobe", &GameGeral::scoreSobe)
+                                         .field("telaFinal", &GameGeral::telaFinal)
+                                         .field("telaPause", &GameGeral::telaPause)
+                                         .field("tempoFinal", &GameGeral::tempoFinal)
+                                         .field("vidasFinal", &GameGeral::vidasFinal)
+                                         .field("inimigosFinal", &GameGeral::inimigosFinal)
+                                         .field("trofeusFinal", &GameGeral::trofeusFinal)
+                                         .field("scoreFinal", &GameGeral::scoreFinal)
+                                         .field("maximoFinal", &GameGeral::maximoFinal)
+                                         .state("scoreMaximo", &GameGeral::scoreMaximo)
+                                         .state("opcoes", &GameGeral::opcoes)
+                                         .field("scoreSom", &GameGeral::scoreSom)
+                                         .field("musica", &GameGeral::musica)
+                                         .operation("Pause", &GameGeral::Pause)
+                                         .operation("DesPause", &GameGeral::DesPause)
+                                         .operation("Continuar", &GameGeral::Continuar)
+                                         .operation("Reset", &GameGeral::Reset)
+                                         .operation("MenuPrincipal", &GameGeral::MenuPrincipal)
+                                         .operation("Sair", &GameGeral::Sair)
+                                         .operation("FinalDaFase", &GameGeral::FinalDaFase)
+                                         .build();
+    return info;
+}
+
+void GameGeral::onCreate() {
+    jogador = procurar<Jogador>(engine(), "jogador");
+    vz::SettingsStore& store = engine().settings();
+    trofeus = store.getInt(chave::trofeu);
+    personagem = store.getInt(chave::personagem);
+    faseDesb = store.getInt(chave::fases);
+    if (const char* chaveMaximo = chaveRecorde(proximaFase)) scoreMaximo = store.getInt(chaveMaximo);
+    ativar(personagem != 0 ? mito : torcedor, true);
+}
+
+void GameGeral::onFirstFrame() {
+    opcoes = engine().settings().getInt(chave::opcoes);
+    if (!musicaLigada(opcoes) && musica) musica->pause();
+}
+
+void GameGeral::onFrame() {
+    atualizarTela();
+    const vz::Input& input = engine().input();
+    // The zero reaches the store with the next save of the balance.
+    if (input.key(vz::Key::LeftCtrl) && input.keyDown(vz::Key::R)) trofeus = 0;
+    atualizarRelogio();
+    if (finalizar) rodarPlacar();
+}
+
+// Runs on every way out of the level (restart, death, menu, quit), so a level left while
+// paused does not leave the next scene frozen.
+void GameGeral::onDisable() {
+    engine().settings().setInt(chave::trofeu, trofeus);
+    engine().time().setTimeScale(1);
+}
+
+void GameGeral::atualizarTela() {
+    if (jogador) vidas = jogador->vida;
+    escrever(vidaTela, std::to_string(vidas));
+    escrever(trofeuTela, std::to_string(trofeus));
+}
+
+// The clock stops at death and at the end of the level.
+void GameGeral::atualizarRelogio() {
+    bool parado = finalizar || (jogador && jogador->morreu);
+    if (!parado) tempo = engine().time().levelTime();
+    minutos = textoMinutos(tempo);
+    segundos = textoSegundos(tempo);
+    escrever(tempoTela, textoRelogio(tempo));
+}
+
+void GameGeral::Pause() {
+    engine().time().setTimeScale(0);
+    ativar(telaPause, true);
+    if (musica) musica->pause();
+}
+
+void GameGeral::DesPause() {
+    engine().time().setTimeScale(1);
+    ativar(telaPause, false);
+    if (musicaLigada(opcoes) && musica) musica->resume();
+}
+
+void GameGeral::Continuar() { engine().loadScene(engine().currentBuildIndex() + 1); }
+
+void GameGeral::Reset() {
+    engine().loadScene(engine().currentBuildIndex() - 1);
+    ativar(telaFinal, false);
+}
+
+void GameGeral::MenuPrincipal() { engine().loadScene("TelaInicial"); }
+
+void GameGeral::Sair() { engine().quit(); }
+
+}  // namespace game

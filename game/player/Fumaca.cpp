@@ -1,0 +1,21 @@
+#include "game/player/Fumaca.h"
+
+#include "platform/app/Engine.h"
+
+namespace game {
+
+namespace {
+constexpr float kDuracao = 0.3f;
+}
+
+const vz::TypeInfo& Fumaca::type() {
+    static const vz::TypeInfo info = vz::TypeBuilder<Fumaca>("Fumaca").state("timer", &Fumaca::timer).build();
+    return info;
+}
+
+void Fumaca::onFrame() {
+    timer += engine().time().delta();
+    if (timer > kDuracao) engine().destroy(object());
+}
+
+}  // namespace game

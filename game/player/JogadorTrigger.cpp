@@ -1,0 +1,89 @@
+#include "game/player/JogadorTrigger.h"
+
+#include "game/enemies/Procura.h"
+#include "game/frontend/Progresso.h"
+#include "game/level/Efeitos.h"
+#include "game/level/GameGeral.h"
+#include "game/player/Jogador.h"
+#include "game/services/PlayServices.h"
+#include "game/services/VarzeonServices.h"
+#include "platform/app/Engine.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace game {
+
+namespace {
+constexpr int32_t kValorTrofeuMaster = 10;
+
+bool machuca(const std::string& tag) { return tag == "Inimigo" || tag == "bala" || tag == "Bengala"; }
+}  // namespace
+
+const vz::TypeInfo& JogadorTrigger::type() {
+    static const vz::TypeInfo info = vz::TypeBuilder<JogadorTrigger>("JogadorTrigger")
+                                         .state("jogador", &JogadorTrigger::jogador)
+                                         .state("game", &JogadorTrigger::game)
+                                         .state("opcoes", &JogadorTrigger::opcoes)
+                                         .field("trofeuSom", &JogadorTrigger::trofeuSom)
+                                         .field("masterSom", &JogadorTrigger::masterSom)
+                                         .field("dano", &JogadorTrigger::dano)
+                                         .build();
+    return info;
+}
+
+void JogadorTrigger::onCreate() {
+    jogador = procurar<Jogador>(engine(), "jogador");
+    game = procurar<GameGeral>(engine(), "GameGeral");
+    opcoes = engine().settings().getInt(chave::opcoes);
+}
+
+// Four independent tests: each runs whatever the ones before it found.
+void JogadorTrigger::onTriggerEnter(vz::Collider& other) {
+    vz::Object& outro = other.object();
+    const std::string& tag = outro.tag();
+    if (machuca(tag)) levarGolpe();
+    if (tag == "Trofeu") pegarTrofeu(outro);
+    if (tag == "Vida") pegarVida(outro);
+    if (tag == "TrofeuMaster") pegarTrofeuMaster(outro);
+}
+
+// With no lives left (spikes) the hurt sound still plays but no hit starts.
+void JogadorTrigger::levarGolpe() {
+    if (!jogador || !jogador->vulneravel) return;
+    if (jogador->vida >= 1) jogador->jogadorAtacado = true;
+    tocar(dano);
+}
+
+void JogadorTrigger::pegarTrofeu(vz::Object& trofeu) {
+    engine().destroy(trofeu);
+    if (game) {
+        game->trofeus += 1;
+        game->trofeusFase += 1;
+    }
+    tocar(trofeuSom);
+    PlayServices::UnlockAchievement(VarzeonServices::achievement_primeiro_trofu);
+    PlayServices::IncrementAchievement(VarzeonServices::achievement_mil_trofus, 1);
+    PlayServices::IncrementAchievement(VarzeonServices::achievement_dois_mil_trofus, 1);
+}
+
+void JogadorTrigger::pegarVida(vz::Object& coracao) {
+    engine().destroy(coracao);
+    if (jogador) jogador->vida += 1;
+    tocar(masterSom);
+    PlayServices::UnlockAchievement(VarzeonServices::achievement_desvendador);
+}
+
+// A master trophy is worth ten in the balance but counts as one trophy of the level.
+void JogadorTrigger::pegarTrofeuMaster(vz::Object& trofeu) {
+    engine().destroy(trofeu);
+    if (game) {
+        game->trofeus += kValorTrofeuMaster;
+        game->trofeusFase += 1;
+    }
+    tocar(masterSom);
+    PlayServices::IncrementAchievement(VarzeonServices::achievement_mil_trofus, kValorTrofeuMaster);
+    PlayServices::IncrementAchievement(VarzeonServices::achievement_dois_mil_trofus, kValorTrofeuMaster);
+}
+
+void JogadorTrigger::tocar(const vz::Ref<vz::AudioSource>& som) const { tocarEfeito(opcoes, som.get()); }
+
+}  // namespace game

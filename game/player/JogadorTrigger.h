@@ -1,0 +1,36 @@
+#pragma once
+// The player's contact rules, on its trigger colliders: enemies and their weapons hurt,
+// trophies and master trophies add to the balance and the level's count, life pickups add
+// a life; trophy and life milestones go to the online achievements.
+#include <cstdint>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Fields.h"
+
+namespace game {
+
+class Jogador;
+class GameGeral;
+
+class JogadorTrigger : public vz::Behaviour {
+    VZ_BEHAVIOUR(JogadorTrigger)
+public:
+    vz::Ref<Jogador> jogador;
+    vz::Ref<GameGeral> game;
+    int32_t opcoes = 0;
+    vz::Ref<vz::AudioSource> trofeuSom;
+    vz::Ref<vz::AudioSource> masterSom;
+    vz::Ref<vz::AudioSource> dano;
+
+    void onCreate() override;
+    void onTriggerEnter(vz::Collider& other) override;
+
+private:
+    void levarGolpe();
+    void pegarTrofeu(vz::Object& trofeu);
+    void pegarVida(vz::Object& coracao);
+    void pegarTrofeuMaster(vz::Object& trofeu);
+    void tocar(const vz::Ref<vz::AudioSource>& som) const;
+};
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "game/player/Soco.h"
+
+#include "game/enemies/Procura.h"
+#include "game/frontend/Progresso.h"
+#include "game/player/Jogador.h"
+#include "platform/app/Engine.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace game {
+
+namespace {
+constexpr float kIntervaloSoco = 0.6f;
+constexpr float kIntervaloFogo = 1.0f;
+constexpr int32_t kAtaqueSoco = 0;
+constexpr int32_t kAtaqueFogo = 1;
+
+// Counts a cooldown down; `pronto` comes back once `relogio` exceeds `intervalo`.
+void esfriar(bool& pronto, float& relogio, float intervalo, float delta) {
+    if (pronto) return;
+    relogio += delta;
+    if (relogio > intervalo) {
+        pronto = true;
+        relogio = 0;
+    }
+}
+}  // namespace
+
+bool ataquePressionado(vz::Engine& engine, const Jogador& jogador) {
+    return engine.input().keyDown(vz::Key::F) || jogador.ataqueMobile;
+}
+
+void virarComJogador(vz::Object& ataque, const vz::Object& jogador, float& velocidade) {
+    if (jogador.localScale().x >= 0) return;
+    vz::Vec3 escala = ataque.localScale();
+    ataque.setLocalScale({-escala.x, escala.y, 0});
+    velocidade = -velocidade;
+}
+
+const vz::TypeInfo& Soco::type() {
+    static const vz::TypeInfo info = vz::TypeBuilder<Soco>("Soco")
+                                         .state("jogador", &Soco::jogador)
+                                         .state("podeSoco", &Soco::podeSoco)
+                                         .state("timeSoco", &Soco::timeSoco)
+                                         .field("objetoImpacto", &Soco::objetoImpacto)
+                                         .state("podeFogo", &Soco::podeFogo)
+                                         .state("timeFogo", &Soco::timeFogo)
+                                         .field("objetoPunho", &Soco::objetoPunho)
+                                         .state("ataque", &Soco::ataque)
+                                         .build();
+    return info;
+}
+
+void Soco::onCreate() { ataque = engine().settings().getInt(chave::ataque); }
+
+void Soco::onFirstFrame() { jogador = procurar<Jogador>(engine(), "jogador"); }
+
+// Running cooldowns finish also while no attack can start (dead player, no player).
+void Soco::onFrame() {
+    bool pressionado = false;
+    if (jogador) {
+        object().setPosition(jogador->object().position());
+        pressionado = ataquePressionado(engine(), *jogador) && !jogador->morreu;
+    }
+    float delta = engine().time().delta();
+    socar(pressionado);
+    esfriar(podeSoco, timeSoco, kIntervaloSoco, delta);
+    lancarFogo(pressionado);
+    esfriar(podeFogo, timeFogo, kIntervaloFogo, delta);
+}
+
+// In deep water every attack kind punches.
+void Soco::socar(bool pressionado) {
+    if (!pressionado || !podeSoco || !(ataque == kAtaqueSoco || jogador->naAgua)) return;
+    podeSoco = false;
+    engine().spawn(objetoImpacto, object().position(), object().rotation());
+}
+
+void Soco::lancarFogo(bool pressionado) {
+    if (!pressionado || !podeFogo || ataque != kAtaqueFogo || jogador->naAgua) return;
+    podeFogo = false;
+    engine().spawn(objetoPunho, jogador->object().position(), jogador->object().rotation());
+}
+
+}  // namespace game

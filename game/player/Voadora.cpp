@@ -1,0 +1,70 @@
+#include "game/player/Voadora.h"
+
+#include "game/enemies/Procura.h"
+#include "game/frontend/Progresso.h"
+#include "game/player/Jogador.h"
+#include "game/player/Soco.h"
+#include "platform/app/Engine.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace game {
+
+namespace {
+constexpr float kIntervaloVoadora = 1.5f;
+constexpr float kDuracaoChute = 0.5f;
+constexpr int32_t kAtaqueVoadora = 2;
+}  // namespace
+
+const vz::TypeInfo& Voadora::type() {
+    static const vz::TypeInfo info = vz::TypeBuilder<Voadora>("Voadora")
+                                         .state("podeVoadorar", &Voadora::podeVoadorar)
+                                         .state("chutando", &Voadora::chutando)
+                                         .state("timerVoadora", &Voadora::timerVoadora)
+                                         .state("timerChutando", &Voadora::timerChutando)
+                                         .state("ordemAtaque", &Voadora::ordemAtaque)
+                                         .state("jogador", &Voadora::jogador)
+                                         .build();
+    return info;
+}
+
+void Voadora::onCreate() { ordemAtaque = engine().settings().getInt(chave::ataque); }
+
+void Voadora::onFirstFrame() { jogador = procurar<Jogador>(engine(), "jogador"); }
+
+void Voadora::onFrame() {
+    if (jogador && ataquePressionado(engine(), *jogador) && podeVoadorar && !jogador->morreu &&
+        ordemAtaque == kAtaqueVoadora && !jogador->naAgua)
+        chutar();
+    if (!podeVoadorar) contarTempos();
+}
+
+// This sound plays whatever the sound option says.
+void Voadora::chutar() {
+    if (object().audio()) object().audio()->play();
+    ligarColisor(true);
+    podeVoadorar = false;
+    chutando = true;
+}
+
+// Warning: on the frame the cooldown ends the hitting clock is reset and then still
+// advanced, so the next kick's hitting phase starts one frame in.
+void Voadora::contarTempos() {
+    float delta = engine().time().delta();
+    timerVoadora += delta;
+    if (timerVoadora > kIntervaloVoadora) {
+        timerVoadora = 0;
+        timerChutando = 0;
+        podeVoadorar = true;
+    }
+    timerChutando += delta;
+    if (timerChutando > kDuracaoChute) {
+        ligarColisor(false);
+        chutando = false;
+    }
+}
+
+void Voadora::ligarColisor(bool ligado) {
+    if (!object().colliders().empty()) object().colliders().front()->setEnabled(ligado);
+}
+
+}  // namespace game

@@ -1,0 +1,141 @@
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "ToolRun.h"
+
+namespace vz::tools_test {
+namespace {
+
+using SoundgenTest = ScratchFolder;
+
+struct BadRecipe {
+    const char* what;
+    const char* recipe;
+    const char* message;  // expected after "bad.txt:"
+};
+
+TEST_F(SoundgenTest, RejectsBadRecipesNamingFileAndLine) {
+    const std::vector<BadRecipe> cases = {
+        {"no kind", "tone sine 100 0.1\n", "1: a recipe starts with 'effect' or 'music'"},
+        {"empty", "// nothing here\n", "1: the recipe is empty"},
+        {"misspelt waveform", "effect\ntone sqare 100 0.1\n", "2: unknown waveform 'sqare'"},
+        {"slide without target", "effect\ntone sine 100 -> 0.1\n", "2: expected 'tone WAVE FROM -> TO SECONDS"},
+        {"word for a number", "effect\ntone sine 100 0.1 volume=loud\n", "2: volume must be a number, not 'loud'"},
+        {"music setting in an effect", "effect\ntone sine 100 0.1 slide=2\n", "2: unknown setting 'slide'"},
+        {"with before any tone", "effect\nwith sine 100 0.1\n", "2: 'with' needs a tone above it"},
+        {"peak above full scale", "effect\npeak 2\ntone sine 100 0.1\n", "2: peak must be from -40 to 0 dBFS"},
+        {"effect without tones", "effect\npeak -3\n", "2: the effect has no tones"},
+        {"bad note", "music\ntempo 120\ntrack a sine\n  H4 4\n", "4: bad note 'H4'"},
+        {"bad length", "music\ntempo 120\ntrack a sine\n  C4 3\n", "4: bad note length '3'"},
+        {"note without length", "music\ntempo 120\ntrack a sine\n  C4, D4 4\n", "4: a note is 'PITCH LENGTH'"},
+        {"bar line mid-bar", "music\ntempo 120\nmeter 2\ntrack a sine\n  C4 4, D4 8 |\n",
+         "5: bar line after 1.5 beats in track 'a'"},
+        {"loop not whole bars", "music\ntempo 120\nmeter 2\ntrack a sine\n  C4 4, C4 4, C4 4\n",
+         "4: the loop is 3 beats, not a whole number of 2-beat bars"},
+        {"track that does not repeat evenly",
+         "music\ntempo 120\nmeter 2\ntrack a sine\n  C4 2 | C4 2 | C4 2 |\ntrack b sine\n  C4 2 | C4 2 |\n",
+         "6: track 'b' is 4 beats and does not fit a whole number of times into the 6-beat loop"},
+        {"no tempo", "music\ntrack a sine\n  C4 4, C4 4, C4 4, C4 4\n", "3: the music has no 'tempo'"},
+        {"notes before a track", "music\ntempo 120\n  C4 4\n", "3: expected 'tempo', 'meter', 'peak', 'track'"},
+        {"only rests", "music\ntempo 120\ntrack a sine\n  - 1\n", "the recipe makes only silence"},
+    };
+    for (const BadRecipe& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        write("bad.txt", bad.recipe);
+        ToolResult result = run(SOUNDGEN_PATH, "out", "bad.txt");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.output.find(bad.message), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("soundgen: bad.txt"), 0u) << result.output;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "sounds" / "bad.wav"));
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "music" / "bad.wav"));
+    }
+}
+
+struct Wav {
+    std::string bytes;
+    std::uint32_t field(std::size_t at, int size) const {
+        std::uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i) value = value << 8 | std::uint8_t(bytes.at(at + i));
+        return value;
+    }
+    std::vector<int> samples() const {
+        std::vector<int> result;
+        for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) result.push_back(std::int16_t(field(at, 2)));
+        return result;
+    }
+};
+
+Wav readWav(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return {bytes.str()};
+}
+
+int loudest(const std::vector<int>& samples, std::size_t from, std::size_t to) {
+    int peak = 0;
+    for (std::size_t i = from; i < to && i < samples.size(); ++i) peak = std::max(peak, std::abs(samples[i]));
+    return peak;
+}
+
+void expectMonoPcmHeader(const Wav& wav, std::size_t sampleCount) {
+    ASSERT_GE(wav.bytes.size(), 44u);
+    EXPECT_EQ(wav.bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(wav.field(4, 4), 36 + 2 * sampleCount);
+    EXPECT_EQ(wav.bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(wav.field(20, 2), 1u);      // PCM
+    EXPECT_EQ(wav.field(22, 2), 1u);      // mono
+    EXPECT_EQ(wav.field(24, 4), 22050u);  // sample rate
+    EXPECT_EQ(wav.field(28, 4), 44100u);  // bytes per second
+    EXPECT_EQ(wav.field(34, 2), 16u);     // bits per sample
+    EXPECT_EQ(wav.bytes.substr(36, 4), "data");
+    EXPECT_EQ(wav.field(40, 4), 2 * sampleCount);
+    EXPECT_EQ(wav.bytes.size(), 44 + 2 * sampleCount);
+}
+
+// A tone starts when everything before it has ended (plus its delay); 'with' starts with the tone above.
+TEST_F(SoundgenTest, EffectPlacesTonesInSequenceAndLayers) {
+    write("blip.txt",
+          "effect\npeak -6\ntone sine 440 0.1\nwith sine 880 0.05\ntone noise 5000 0.2 delay=0.1 highpass=500\n");
+    ToolResult result = run(SOUNDGEN_PATH, "out", "blip.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    Wav wav = readWav(dir_ / "out" / "sounds" / "blip.wav");
+    expectMonoPcmHeader(wav, 8820);  // 0.1 s + 0.1 s of delay + 0.2 s at 22050 Hz
+    std::vector<int> samples = wav.samples();
+    EXPECT_GT(loudest(samples, 0, 2205), 1000);
+    EXPECT_EQ(loudest(samples, 2206, 4410), 0);
+    EXPECT_GT(loudest(samples, 4410, 8820), 1000);
+    EXPECT_NEAR(loudest(samples, 0, samples.size()), 32767 * std::pow(10.0, -6 / 20.0), 2);
+    EXPECT_EQ(samples.front(), 0);
+    EXPECT_LT(std::abs(samples.back()), 50);
+}
+
+// The loop is exactly its bars long; a one-bar track repeats under a two-bar one.
+TEST_F(SoundgenTest, MusicLoopIsWholeBarsWithShortTracksRepeated) {
+    write("song.txt",
+          "music\ntempo 120\nmeter 2\npeak -4\n"
+          "track lead square volume=0.5\n  C5 2 | - 2 |\n"
+          "track drum noise decay=0.05\n  C8 8, - 8, - 4 |\n");
+    ToolResult result = run(SOUNDGEN_PATH, "out", "song.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "sounds" / "song.wav"));
+    Wav wav = readWav(dir_ / "out" / "music" / "song.wav");
+    expectMonoPcmHeader(wav, 44100);  // 4 beats at 120 per minute
+    std::vector<int> samples = wav.samples();
+    EXPECT_GT(loudest(samples, 22050, 22050 + 2756), 1000);  // the drum again at the start of bar 2
+    EXPECT_EQ(loudest(samples, 22050 + 5513, 44100), 0);     // and nothing after it: the lead rests
+    EXPECT_NEAR(loudest(samples, 0, samples.size()), 32767 * std::pow(10.0, -4 / 20.0), 2);
+}
+
+TEST_F(SoundgenTest, SameRecipeGivesTheSameBytes) {
+    write("hiss.txt", "effect\ntone noise 9000 0.2 lowpass=3000\nwith saw 200 -> 90 0.2 vibrato=6:0.5\n");
+    ASSERT_EQ(run(SOUNDGEN_PATH, "a", "hiss.txt").exitCode, 0);
+    ASSERT_EQ(run(SOUNDGEN_PATH, "b", "hiss.txt").exitCode, 0);
+    std::string first = readWav(dir_ / "a" / "sounds" / "hiss.wav").bytes;
+    EXPECT_GT(first.size(), 44u);
+    EXPECT_EQ(first, readWav(dir_ / "b" / "sounds" / "hiss.wav").bytes);
+}
+
+}  // namespace
+}  // namespace vz::tools_test

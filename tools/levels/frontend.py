@@ -1,0 +1,260 @@
+"""The front-end scenes: the title menu with its shop, level select, the story scenes."""
+from ui import blocker, box, button, canvas, image, label, panel
+
+MENU = "Menu"  # the object that carries MenuGeral
+
+
+def op(name, owner=MENU):
+    return "%s:%s" % (owner, name)
+
+
+def menu_background():
+    """A pitch at night: dark green, the stands along the top."""
+    return [box("Fundo", (0.5, 0.5), (0, 0), (1280, 720), "#0f5132"),
+            image("Arquibancada", (0.5, 0), (0, 120), (1280, 240), "art/stands.png", tint=[0.6, 0.6, 0.75, 1]),
+            box("Gramado", (0.5, 1), (0, -180), (1280, 360), "#1b7a3a")]
+
+
+def camera(background):
+    return {"name": "Main Camera", "position": [0, 0, -10], "camera": {"height": 10, "background": background}}
+
+
+def attack_card(key, title, price, icon, x, select_op, sel_field, buy=None):
+    kids = [
+        image("Icone", (0.5, 0.5), (0, -70), (110, 110), icon),
+        label("Nome", (0.5, 0.5), (0, 20), (240, 44), title, 30),
+        label("Preco", (0.5, 0.5), (0, 58), (240, 36), price, 26, "#ffd84a"),
+        image(sel_field, (0.5, 0.5), (0, -150), (60, 60), "art/hud_trophy.png", active=False),
+    ]
+    card = button(key, (0.5, 0.5), (x, -10), (260, 280), [op(select_op)], fill="#243b63", children=kids)
+    if buy:
+        lock, buy_name = buy
+        card["children"].append(image(lock, (0.5, 0.5), (80, -95), (56, 56), "art/padlock.png"))
+        card["children"].append(button(buy_name, (0.5, 0.5), (0, 112), (200, 56), [op(select_op), op("Comprando")],
+                                       "Comprar", fill="#2a9d4b", px=28))
+    return card
+
+
+def shop():
+    cards = [
+        attack_card("Soco", "Soco", "grátis", "art/punch_impact_1.png", -300, "AtaqueBasico", "BasicoSel"),
+        attack_card("Fogo", "Bola de fogo", "600 troféus", "art/fireball_0.png", 0, "AtaqueFogo", "FogoSel",
+                    ("CadiadoFogo", "ComprarFogo")),
+        attack_card("VoadoraCard", "Voadora", "1000 troféus", "art/torcedor_jump.png", 300, "AtaqueVoadora",
+                    "VoadoraSel", ("CadiadoVoadora", "ComprarVoadora")),
+    ]
+    back = button("Voltar", (0.5, 0.5), (0, 250), (300, 64), [op("Menu")], "Voltar")
+    return panel("Loja", "Loja", cards + [back], size=(1000, 640))
+
+
+def confirm_screens():
+    confirm = panel("TelaConfirm", "Confirmar a compra?", [
+        label("Aviso", (0.5, 0.5), (0, -40), (600, 50), "Os troféus serão gastos.", 30),
+        button("Sim", (0.5, 0.5), (-130, 80), (220, 72), [op("Sim")], "Sim", fill="#2a9d4b"),
+        button("Nao", (0.5, 0.5), (130, 80), (220, 72), [op("Nao")], "Não", fill="#7a1f1f"),
+    ], size=(640, 360))
+    short = panel("TrofeusInsuf", "Troféus insuficientes", [
+        label("Aviso", (0.5, 0.5), (0, -30), (580, 50), "Junte mais troféus nas fases.", 30),
+        button("Ok", (0.5, 0.5), (0, 80), (220, 72), [op("Nao")], "OK"),
+    ], size=(640, 360))
+    return [confirm, short]
+
+
+def characters():
+    cards = [
+        button("TorcedorCard", (0.5, 0.5), (-200, -10), (300, 360), [op("Torcedor")], fill="#243b63", children=[
+            image("Retrato", (0.5, 0.5), (0, -40), (150, 240), "art/torcedor_idle_0.png"),
+            label("Nome", (0.5, 0.5), (0, 130), (280, 44), "Torcedor", 32),
+            image("TorcedorSel", (0.5, 0.5), (0, -185), (60, 60), "art/hud_trophy.png", active=False)]),
+        button("MitoCard", (0.5, 0.5), (200, -10), (300, 360), [op("Mito")], fill="#243b63", children=[
+            image("Retrato", (0.5, 0.5), (0, -40), (150, 240), "art/mito_idle_0.png"),
+            label("Nome", (0.5, 0.5), (0, 130), (280, 44), "Mito", 32),
+            image("MitoSel", (0.5, 0.5), (0, -185), (60, 60), "art/hud_trophy.png", active=False),
+            image("MitoCadiado", (0.5, 0.5), (0, -40), (120, 120), "art/padlock.png"),
+            label("MitoDescricao", (0.5, 0.5), (0, 95), (290, 40), "Vença o último chefe", 22, "#ffd84a")]),
+    ]
+    back = button("Voltar", (0.5, 0.5), (0, 240), (300, 64), [op("Menu")], "Voltar")
+    return panel("PersonagemFundo", "Personagem", cards + [back], size=(900, 620))
+
+
+def options():
+    def toggle(name, text, y, action, mark):
+        return button(name, (0.5, 0.5), (0, y), (520, 90), [op(action)], fill="#243b63", children=[
+            label("Texto", (0.5, 0.5), (-60, 0), (360, 60), text, 34, align="left"),
+            box("Caixa", (0.5, 0.5), (200, 0), (60, 60), "#0b1a30", children=[
+                box(mark, (0.5, 0.5), (0, 0), (44, 44), "#2ad14b", active=False)])])
+    return panel("OpcoesTela", "Opções", [
+        toggle("Efeitos", "Efeitos sonoros", -60, "Som", "Active1"),
+        toggle("MusicaBotao", "Música", 50, "Musica", "Active2"),
+        button("Voltar", (0.5, 0.5), (0, 180), (300, 64), [op("Menu")], "Voltar"),
+    ], size=(700, 520))
+
+
+def credits():
+    lines = ["Varzeon", "Um jogo sobre a paixão da várzea.", "Programação, arte e som: equipe Varzeon",
+             "Fonte: DejaVu Sans", "Obrigado por jogar!"]
+    kids = [label("Linha%d" % i, (0.5, 0.5), (0, -120 + 60 * i), (760, 50), t, 30) for i, t in enumerate(lines)]
+    kids.append(button("Voltar", (0.5, 0.5), (0, 230), (300, 64), [op("Menu")], "Voltar"))
+    return panel("Creditos", "Créditos", kids, size=(860, 600))
+
+
+def telainicial():
+    main_buttons = [
+        button("Jogar", (0.5, 0.5), (0, -20), (420, 110), [op("Jogar")], "JOGAR", fill="#2a9d4b", px=52),
+        button("Fases", (0.5, 0.5), (-330, 130), (300, 80), [op("Fases")], "Fases"),
+        button("LojaBotao", (0.5, 0.5), (0, 130), (300, 80), [op("Loja")], "Loja"),
+        button("PersonagemBotao", (0.5, 0.5), (330, 130), (300, 80), [op("Personagem")], "Personagem"),
+        button("OpcoesBotao", (0.5, 0.5), (-330, 230), (300, 80), [op("Opcoes")], "Opções"),
+        button("Ranking", (0.5, 0.5), (0, 230), (300, 80), [op("ShowLeaderBoardUI")], "Ranking"),
+        button("CreditosBotao", (0.5, 0.5), (330, 230), (300, 80), [op("Creditos")], "Créditos"),
+        button("Privacidade", (0, 1), (170, -40), (300, 56), [op("PoliticaPrivacidade")], "Privacidade", px=24,
+               fill="#0b1a30"),
+        button("Sair", (1, 1), (-110, -40), (180, 56), [op("Sair")], "Sair", px=26, fill="#7a1f1f"),
+    ]
+    title = [
+        label("Titulo", (0.5, 0), (0, 110), (1000, 120), "VARZEON", 110, "#ffd84a"),
+        label("Subtitulo", (0.5, 0), (0, 200), (1000, 50), "a jornada de um torcedor", 34),
+    ]
+    balance = [box("Saldo", (1, 0), (-130, 45), (230, 64), "#0b1a30c0", children=[
+        image("Icone", (0, 0.5), (32, 0), (44, 44), "art/hud_trophy.png"),
+        label("TrofeusText", (0.5, 0.5), (25, 0), (150, 50), "0", 36, align="left")])]
+    fields = {
+        "type": "MenuGeral", "trofeusText": "Menu/Canvas/Saldo/TrofeusText", "loja": "Menu/Canvas/Loja",
+        "basicoSel": "Menu/Canvas/Loja/Soco/BasicoSel", "fogoSel": "Menu/Canvas/Loja/Fogo/FogoSel",
+        "voadoraSel": "Menu/Canvas/Loja/VoadoraCard/VoadoraSel", "telaConfirm": "Menu/Canvas/TelaConfirm",
+        "trofeusInsuf": "Menu/Canvas/TrofeusInsuf", "comprarFogo": "Menu/Canvas/Loja/Fogo/ComprarFogo",
+        "cadiadoFogo": "Menu/Canvas/Loja/Fogo/CadiadoFogo",
+        "comprarVoadora": "Menu/Canvas/Loja/VoadoraCard/ComprarVoadora",
+        "cadiadoVoadora": "Menu/Canvas/Loja/VoadoraCard/CadiadoVoadora",
+        "personagemFundo": "Menu/Canvas/PersonagemFundo",
+        "torcedor": "Menu/Canvas/PersonagemFundo/TorcedorCard/TorcedorSel",
+        "mito": "Menu/Canvas/PersonagemFundo/MitoCard/MitoSel",
+        "mitoCadiado": "Menu/Canvas/PersonagemFundo/MitoCard/MitoCadiado",
+        "mitoDescricao": "Menu/Canvas/PersonagemFundo/MitoCard/MitoDescricao",
+        "moedas": "Menu/Moedas", "creditos": "Menu/Canvas/Creditos", "opcoesTela": "Menu/Canvas/OpcoesTela",
+        "active1": "Menu/Canvas/OpcoesTela/Efeitos/Caixa/Active1",
+        "active2": "Menu/Canvas/OpcoesTela/MusicaBotao/Caixa/Active2",
+    }
+    ui = canvas(menu_background() + title + main_buttons
+                + [shop(), characters(), options(), credits()] + confirm_screens() + balance)
+    return {"note": "The title scene: play, level select, shop, character select, options, credits, ranking.",
+            "objects": [camera("#0f5132"),
+                        {"name": MENU, "behaviours": [fields],
+                         "children": [{"name": "Moedas", "audio": {"clip": "sounds/coins.wav"}}, ui]}]}
+
+
+def fases(levels):
+    """Level select: the overview of the three stadiums and a panel of seven levels each."""
+    owner = "Fases"
+
+    def fop(name):
+        return op(name, owner)
+
+    overview = {"name": "Estadios", "ui": {"anchor": [0.5, 0.5], "offset": [0, 0], "size": [1280, 720]}, "children": [
+        label("Titulo", (0.5, 0), (0, 80), (1000, 80), "Escolha o estádio", 56, "#ffd84a")]}
+    for s in (1, 2, 3):
+        x = (s - 2) * 380
+        overview["children"].append(button("Estadio%d" % s, (0.5, 0.5), (x, 20), (340, 300), [fop("Est%d" % s)],
+                                           fill="#1b7a3a", children=[
+            image("Arquibancada", (0.5, 0.5), (0, -30), (300, 120), "art/stands.png"),
+            label("Nome", (0.5, 0.5), (0, 90), (320, 60), "Estádio %d" % s, 40)]))
+    overview["children"].append(blocker("Block1", (0.5, 0.5), (0, 20), (340, 300), "Vença o chefe do Estádio 1"))
+    overview["children"].append(blocker("Block2", (0.5, 0.5), (380, 20), (340, 300), "Vença o chefe do Estádio 2"))
+    overview["children"].append(button("Menu2", (0, 1), (150, -60), (240, 70), [fop("Menu2")], "Menu"))
+
+    panels = []
+    fields = {"type": "FasesGeral", "estadios": "Fases/Canvas/Estadios", "block1": "Fases/Canvas/Estadios/Block1",
+              "block2": "Fases/Canvas/Estadios/Block2"}
+    for s in (1, 2, 3):
+        kids = [label("Titulo", (0.5, 0), (0, 80), (1000, 80), "Estádio %d" % s, 56, "#ffd84a")]
+        for i, (number, stadium, stage, operation) in enumerate(l for l in levels if l[1] == s):
+            x, y = (i % 4 - 1.5) * 250, (i // 4) * 200 - 60
+            text = "Chefe" if stage == 0 else str(stage)
+            kids.append(button("Nivel%d" % number, (0.5, 0.5), (x, y), (200, 160), [fop(operation)],
+                               fill="#243b63", children=[
+                image("Cadeado", (0.5, 0.5), (0, 0), (80, 80), "art/padlock.png"),
+                box("Cadiado%d" % number, (0.5, 0.5), (0, 0), (200, 160), "#2a9d4b", active=False, children=[
+                    label("Numero", (0.5, 0.5), (0, 0), (190, 80), text, 52)])]))
+            fields["cadiado%d" % number] = "Fases/Canvas/Estadio%dPainel/Nivel%d/Cadiado%d" % (s, number, number)
+        kids.append(button("Voltar", (0, 1), (150, -60), (240, 70), [fop("Menu")], "Voltar"))
+        panels.append({"name": "Estadio%dPainel" % s, "active": False,
+                       "ui": {"anchor": [0.5, 0.5], "offset": [0, 0], "size": [1280, 720]}, "children": kids})
+        fields["estadio%d" % s] = "Fases/Canvas/Estadio%dPainel" % s
+    ui = canvas(menu_background() + [overview] + panels)
+    return {"note": "Level select.", "objects": [camera("#0f5132"),
+                                                  {"name": owner, "behaviours": [fields], "children": [ui]}]}
+
+
+def scenery(seconds_per_caption, captions, characters):
+    """Drifting stands and clouds, a ground strip, characters and timed captions."""
+    wrap_left = {"name": "BordaEsquerda", "layer": "SceneryEdge", "position": [-26, 0], "colliders": [{"box": [1, 30], "trigger": True}]}
+    wrap_right = {"name": "BordaDireita", "tag": "Borda", "layer": "SceneryEdge", "position": [26, -4],
+                  "colliders": [{"box": [1, 4], "trigger": True}]}
+
+    def drifting(name, image_path, x, y, w, h, speed, order):
+        return {"name": name, "layer": "Scenery", "position": [x, y],
+                "body": {"type": "dynamic", "gravityScale": 0, "freezeRotation": True},
+                "colliders": [{"box": [0.5, 0.5], "trigger": True}],
+                "sprite": {"image": image_path, "size": [w, h], "order": order},
+                "behaviours": [{"type": "Cenario", "velocidade": speed}]}
+
+    objects = [wrap_left, wrap_right]
+    for i, x in enumerate((-16, 0, 16)):
+        objects.append(drifting("Arquibancada%d" % i, "art/stands.png", x, 1.0, 16.2, 6, 0.6, -20))
+    for i, (x, y) in enumerate(((-12, 3.6), (2, 4.2), (14, 3.3))):
+        objects.append(drifting("Nuvem%d" % i, "art/clouds.png", x, y, 5, 1.6, 0.25, -25))
+    for i, x in enumerate((-12.25, 12.25)):
+        objects.append({"name": "Chao%d" % i, "layer": "Scenery", "position": [x, -4.3],
+                        "body": {"type": "dynamic", "gravityScale": 0, "freezeRotation": True},
+                        "colliders": [{"box": [0.5, 0.5], "trigger": True}],
+                        "sprite": {"image": "art/grass.png", "size": [24.5, 1.6], "order": -5},
+                        "behaviours": [{"type": "chao"}]})
+    objects += characters
+    frames = ["art/captions/%s_%d.png" % (captions, i) for i in range(int(round(seconds_per_caption[1])))]
+    caption = {"name": "Legenda", "ui": {"anchor": [0.5, 1], "offset": [0, -90], "size": [1100, 120]},
+               "sprite": {"image": frames[0]},
+               "animator": {"initial": "historia",
+                            "states": [{"name": "historia", "frames": frames,
+                                        "fps": 1.0 / seconds_per_caption[0], "loop": False}]}}
+    return objects, caption
+
+
+def story_character(name, image_path, x, run=False):
+    frames = ["art/%s_run_%d.png" % (image_path, i) for i in range(4)] if run else \
+             ["art/%s_idle_%d.png" % (image_path, i) for i in range(2)]
+    return {"name": name, "position": [x, -2.7], "sprite": {"image": frames[0], "size": [1.6, 2.4], "order": 5},
+            "animator": {"initial": "anda", "states": [{"name": "anda", "frames": frames, "fps": 8 if run else 3}]}}
+
+
+def story_music(clip, opa=1):
+    return {"name": "MusicaHistoria", "audio": {"clip": clip, "loop": True, "playOnStart": True, "volume": 0.7},
+            "behaviours": [{"type": "FinalScene", "opa": opa}]}
+
+
+def cutscene():
+    objects, caption = scenery((57.0 / 8, 8), "intro", [story_character("Torcedor", "torcedor", -1, run=True)])
+    skip = {"name": "Dica", "ui": {"anchor": [0.5, 0], "offset": [0, 40], "size": [900, 40]},
+            "text": {"text": "Varzeon", "size": 30, "color": "#ffd84a"}}
+    return {"note": "The intro story: 57 s of pictures and captions, then level 1.",
+            "objects": [camera("#86c5f2"), {"name": "Historia", "behaviours": [{"type": "cutscene"}]},
+                        story_music("music/menu.wav"), canvas([caption, skip])] + objects}
+
+
+def finalcut():
+    objects, caption = scenery((22.0 / 4, 4), "final", [story_character("Torcedor", "torcedor", -2),
+                                                        story_character("Mito", "mito", 2)])
+    return {"note": "The closing story: 22 s, then the title scene.",
+            "objects": [camera("#f2b36b"), {"name": "Historia", "behaviours": [{"type": "CutFinal"}]},
+                        story_music("music/menu.wav"), canvas([caption])] + objects}
+
+
+def mundial(stadium):
+    titles = {1: "Campeão do Estádio 1!", 2: "Bicampeão!", 3: "Tricampeão!"}
+    title = label("Titulo", (0.5, 0.5), (0, -40), (1100, 140), titles[stadium], 90, "#ffd84a")
+    title["active"] = False
+    return {"note": "The championship celebration after a boss: the title at 1 s, the next scene at 4 s.",
+            "objects": [camera("#1b7a3a"),
+                        {"name": "Festa", "audio": {"clip": "sounds/goal.wav"},
+                         "behaviours": [{"type": "mundial", "mundialObjeto": "Canvas/Titulo", "som": "Festa"}]},
+                        canvas([image("Taca", (0.5, 0.5), (0, 140), (200, 200), "art/trophy_master_0.png"), title]),
+                        story_character("Torcedor", "torcedor", 0)]}

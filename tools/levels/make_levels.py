@@ -1,0 +1,32 @@
+#!/usr/bin/env python3
+"""Writes the level scenes, their entry scenes and the build order into content/.
+
+The JSON files are the content; this script is how they were laid out, so a designer can
+move a platform here and write them again:  python3 tools/levels/make_levels.py
+"""
+import json
+import os
+
+from grid import Grid
+import stages
+
+CONTENT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
+
+
+def write(relative, doc):
+    path = os.path.join(CONTENT, relative)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def main():
+    for name, doc in stages.all_scenes():
+        write("scenes/%s.json" % name, doc)
+    write("build.json", {"note": "The build order: index 0 starts the game; each entry scene is followed by its level, "
+                                 "each level by what Continuar opens.",
+                         "scenes": stages.build_order()})
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,170 @@
+"""The stages of the game and the scenes around them."""
+from grid import Grid
+
+LEVELS = [  # (number, stadium, stage or 0 for the boss)
+    (n, (n - 1) // 7 + 1, (n - 1) % 7 + 1 if (n - 1) % 7 < 6 else 0) for n in range(1, 22)
+]
+
+
+def level_name(stadium, stage):
+    return "Est%dBoss" % stadium if stage == 0 else "Est%dFase%d" % (stadium, stage)
+
+
+def at(template, x, y, **extra):
+    o = {"template": template, "position": [x, y]}
+    o.update(extra)
+    return o
+
+
+def scaled(template, x, y, w, h, **extra):
+    return at(template, x, y, scale=[w, h], **extra)
+
+
+def canvas(children, name="Canvas"):
+    return {"name": name, "ui": {"anchor": [0.5, 0.5], "size": [1280, 720]}, "children": children}
+
+
+def label(name, anchor, offset, size, text, px=40, color="#ffffff", align="center"):
+    return {"name": name, "ui": {"anchor": anchor, "offset": offset, "size": size},
+            "text": {"text": text, "size": px, "color": color, "align": align}}
+
+
+def entry_scene(stadium, stage):
+    title = "Estádio %d" % stadium
+    subtitle = "Chefe" if stage == 0 else "Fase %d" % stage
+    return {
+        "note": "Entry scene: a title card, then its level (the next scene in build order).",
+        "objects": [
+            {"name": "Main Camera", "position": [0, 0, -10], "camera": {"height": 10, "background": "#10233f"}},
+            {"name": "Avanco", "behaviours": [{"type": "Avanço"}]},
+            canvas([
+                {"name": "Faixa", "ui": {"anchor": [0.5, 0.5], "size": [1280, 260]}, "sprite": {"fill": "#1b7a3a"}},
+                label("Estadio", [0.5, 0.5], [0, -50], [1000, 90], title, 72),
+                label("Etapa", [0.5, 0.5], [0, 50], [1000, 70], subtitle, 52, "#ffd84a"),
+            ]),
+        ],
+    }
+
+
+def level_common(number, music, tempo_max, trofeu_max, inimigo_max, start=(-2, -3)):
+    """The objects every stage has: the player, its death sound, the music and the controller."""
+    return [
+        at("Jogador", start[0], start[1], behaviours=[{"type": "Jogador", "morteSom": "SomMorte"}]),
+        {"name": "SomMorte", "audio": {"clip": "sounds/death.wav"}},
+        {"name": "Musica", "audio": {"clip": music, "loop": True, "playOnStart": True, "volume": 0.7}},
+        {"template": "GameGeral",
+         "behaviours": [{"type": "GameGeral", "proximaFase": number, "trofeuMax": trofeu_max,
+                         "tempoMax": tempo_max, "InimigoMax": inimigo_max,
+                         "torcedor": "jogador/torcedor", "mito": "jogador/mito", "musica": "Musica"}]},
+    ]
+
+
+def count(objects, template):
+    return sum(1 for o in objects if o.get("template") == template)
+
+
+def est1fase1():
+    g = Grid(172, 22, -6, -12)
+    g.fill(-6, -4, -12, 10, "S")           # left wall
+    g.ground(-4, 22, -4)                    # start
+    g.fill(6, 11, -1, 0, "=")               # first platform
+    g.fill(13, 17, 1, 2, "=")
+    g.ground(22, 26, -10)                   # pit floor, under the spikes
+    g.ground(26, 40, -4)
+    g.ground(40, 46, -5)                    # shallow puddle
+    g.ground(46, 54, -4)
+    g.fill(49, 53, 0, 1, "=")
+    g.ground(54, 70, -11)                   # deep pool
+    g.ground(70, 118, -4)
+    g.fill(76, 80, -2, -1, "=")             # stairs up to the master trophy
+    g.fill(82, 86, 0, 1, "=")
+    g.fill(88, 92, 2, 3, "=")
+    g.ground(118, 132, -10)                 # wide pit: the moving platform crosses it
+    g.ground(132, 166, -4)
+    g.fill(166, 172, -12, 10, "S")          # end wall
+
+    objects = level_common(1, "music/level1.wav", tempo_max=160, trofeu_max=0, inimigo_max=0)
+    pickups = [
+        at("Trofeu", 3, -3.2), at("Trofeu", 4.5, -3.2),
+        at("Trofeu", 7, 0.6), at("Trofeu", 8.5, 0.6), at("Trofeu", 10, 0.6),
+        at("Trofeu", 14, 2.6), at("Trofeu", 16, 2.6),
+        at("Trofeu", 24, -1.5),                               # over the pit: take it with a jump
+        at("Trofeu", 43, -4.2), at("Trofeu", 44.5, -4.2),     # in the puddle
+        at("Vida", 51, 1.8),
+        at("Trofeu", 58, -9.5), at("Trofeu", 62, -10.2), at("Trofeu", 66, -9.5),  # under water
+        at("Trofeu", 62, -7),
+        at("Trofeu", 78, -0.4), at("Trofeu", 84, 1.6),
+        at("TrofeuMaster", 90, 4),
+        at("Trofeu", 100, -3.2), at("Trofeu", 102, -3.2), at("Trofeu", 104, -3.2),
+        at("Trofeu", 125, -1),                                # over the wide pit
+        at("Trofeu", 140, -3.2), at("Trofeu", 142, -3.2),
+    ]
+    hazards = [
+        scaled("Espinho", 24, -9.75, 4, 1),
+        scaled("Buraco", 24, -5, 4, 1),
+        at("Cacos", 33, -3.7),
+        scaled("AguaRasa", 43, -4.6, 6, 0.8),
+        scaled("Agua", 62, -7.5, 16, 7),
+        at("Cacos", 108, -3.7),
+        scaled("Espinho", 125, -9.75, 14, 1),
+        scaled("Buraco", 125, -5, 14, 1),
+    ]
+    objects += pickups + hazards
+    objects[3]["behaviours"][0]["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
+    return {"note": "Stadium 1, stage 1: ground and platforms, a pit over spikes, a puddle, a deep pool, trophies.",
+            "tiles": g.tiles(), "objects": objects}
+
+
+def placeholder(number, stadium, stage):
+    """A small real level until its stage is built: ground, a few trophies, the ball and the goal."""
+    g = Grid(70, 16, -6, -10)
+    g.fill(-6, -4, -10, 6, "S")
+    g.ground(-4, 60, -4)
+    g.fill(16, 20, -1, 0, "=")
+    g.fill(60, 64, -10, 6, "S")
+    objects = level_common(number, "music/level1.wav", tempo_max=90, trofeu_max=0, inimigo_max=0)
+    objects += [at("Trofeu", x, y) for x, y in ((6, -3.2), (8, -3.2), (17, 0.6), (18.5, 0.6), (30, -3.2))]
+    objects += [at("Bola", 12, -3.4), at("Trave", 54, -2.75)]
+    objects[3]["behaviours"][0]["trofeuMax"] = 5
+    what = "Chefe" if stage == 0 else "Fase %d" % stage
+    return {"note": "Estádio %d, %s: a small level until this stage is built." % (stadium, what),
+            "tiles": g.tiles(), "objects": objects}
+
+
+def startup():
+    return {"note": "Start-up scene: starts the online services, keeps GooglePlay (with the menu music) "
+                    "through every scene change and opens the title scene.",
+            "objects": [
+                {"name": "GooglePlay",
+                 "audio": {"clip": "music/menu.wav", "loop": True, "playOnStart": True, "volume": 0.7},
+                 "behaviours": [{"type": "PlayServices"}]},
+                {"name": "Main Camera", "position": [0, 0, -10], "camera": {"height": 10, "background": "#0b1a30"}},
+            ]}
+
+
+BUILT = {1: est1fase1}
+
+
+def all_scenes():
+    import frontend
+    yield "Inicio", startup()
+    yield "TelaInicial", frontend.telainicial()
+    yield "Fases", frontend.fases([(n, s, st, level_name(s, st)) for n, s, st in LEVELS])
+    yield "CutScene", frontend.cutscene()
+    for stadium in (1, 2, 3):
+        yield "Mundial%d" % stadium, frontend.mundial(stadium)
+    yield "Final", frontend.finalcut()
+    for number, stadium, stage in LEVELS:
+        name = level_name(stadium, stage)
+        yield name + "Pre", entry_scene(stadium, stage)
+        yield name, BUILT[number]() if number in BUILT else placeholder(number, stadium, stage)
+
+
+def build_order():
+    order = ["Inicio", "TelaInicial", "Fases", "CutScene"]
+    for number, stadium, stage in LEVELS:
+        name = level_name(stadium, stage)
+        order += [name + "Pre", name]
+        if stage == 0:
+            order.append("Mundial%d" % stadium)
+    return order + ["Final"]
