@@ -63,9 +63,14 @@ std::string fontPath(const std::string& contentDir) {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
-bool writeDump(Engine& engine, const std::string& path) {
+/// The state of the last frame, with the settings and requests as they stand after the
+/// disable hooks of the quit have run (they store what a scene holds).
+bool writeDump(Json state, Engine& engine, const std::string& path) {
+    Json after = dumpState(engine);
+    state["settings"] = after["settings"];
+    state["services"] = after["services"];
     std::ofstream out(path);
-    out << dumpState(engine).dump(1) << "\n";
+    out << state.dump(1) << "\n";
     if (!out) std::cerr << "varzeon: cannot write the dump to " << path << "\n";
     return static_cast<bool>(out);
 }
@@ -232,8 +237,9 @@ int runApplication(const Options& o, const Registry& registry) {
                 code = kExitFailure;
             }
         }
+        Json lastFrame = o.dumpFile ? dumpState(engine) : Json();
         engine.shutdown();
-        if (o.dumpFile && !writeDump(engine, *o.dumpFile)) code = kExitFailure;
+        if (o.dumpFile && !writeDump(std::move(lastFrame), engine, *o.dumpFile)) code = kExitFailure;
     } catch (const ContentError& e) {
         std::cerr << "varzeon: content: " << e.what() << "\n";
         return kExitBadInput;

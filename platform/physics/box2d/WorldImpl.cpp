@@ -34,6 +34,10 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner_, const LayerTable& layers, Vec2 gr
     : owner(owner_), world(toB2(gravity)), filter(layers) {
     world.SetContactListener(&recorder);
     world.SetContactFilter(&filter);
+    // A sleeping body never meets a collider that appears or switches on beside it (a
+    // pickup, an attack, a trigger swapped in the water), so no body sleeps. The game's
+    // worlds are small enough for that.
+    world.SetAllowSleeping(false);
 }
 
 void PhysicsWorld::Impl::createBackendBody(Body& body) {

@@ -1,0 +1,54 @@
+#pragma once
+// Helpers for scenario tests on the game's content: reading the player, the level
+// controller and objects out of a dump, and a copy of the content with extra test scenes.
+#include <filesystem>
+#include <string>
+
+#include "GameRun.h"
+
+namespace vztest {
+
+inline const nlohmann::json& behaviourOf(const RunResult& r, const std::string& objectName, const std::string& type) {
+    static const nlohmann::json none = nlohmann::json::object();
+    const nlohmann::json* o = findObject(r.dump["objects"], objectName);
+    if (!o || !(*o).contains("behaviours") || !(*o)["behaviours"].contains(type)) return none;
+    return (*o)["behaviours"][type];
+}
+
+inline const nlohmann::json& jogador(const RunResult& r) { return behaviourOf(r, "jogador", "Jogador"); }
+inline const nlohmann::json& gameGeral(const RunResult& r) { return behaviourOf(r, "GameGeral", "GameGeral"); }
+
+/// How many objects of that name are in the dump's tree.
+inline int countObjects(const nlohmann::json& objects, const std::string& name) {
+    int n = 0;
+    for (auto& o : objects) n += (o["name"] == name) + countObjects(o["children"], name);
+    return n;
+}
+
+inline std::vector<std::string> sceneNames(const RunResult& r) {
+    std::vector<std::string> names;
+    for (auto& s : r.dump["scenes"]) names.push_back(s["name"]);
+    return names;
+}
+
+/// The game's content copied into the run folder, with extra scenes added to the build order.
+class TestContent {
+public:
+    explicit TestContent(const RunFolder& folder) : root_(folder.path("content")) {
+        std::filesystem::copy(std::string(VZ_SOURCE_DIR) + "/content", root_, std::filesystem::copy_options::recursive);
+    }
+    /// Adds a scene (its JSON text) at the end of the build order.
+    void addScene(const std::string& name, const std::string& json) {
+        std::ofstream(root_ + "/scenes/" + name + ".json") << json;
+        std::ifstream in(root_ + "/build.json");
+        nlohmann::json build = nlohmann::json::parse(in);
+        build["scenes"].push_back(name);
+        std::ofstream(root_ + "/build.json") << build.dump();
+    }
+    const std::string& path() const { return root_; }
+
+private:
+    std::string root_;
+};
+
+}  // namespace vztest

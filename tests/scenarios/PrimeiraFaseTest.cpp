@@ -1,0 +1,220 @@
+// The first stage and the scenes around it, played through the command line: start-up,
+// entry scene, running, death on the spikes and the restart, trophies and their
+// achievements, the stored balance, pause, hits, water.
+#include "Cenas.h"
+
+using namespace vztest;
+
+namespace {
+const std::vector<std::string> kFromEntry = {"--scene", "Est1Fase1Pre"};
+
+std::vector<std::string> args(std::vector<std::string> base, std::initializer_list<std::string> more) {
+    base.insert(base.end(), more);
+    return base;
+}
+
+/// The objects every test level needs around the player (as the stages have them).
+std::string levelObjects(const std::string& extra) {
+    return R"([
+      {"template": "Jogador", "position": [0, -3], "behaviours": [{"type": "Jogador", "morteSom": "SomMorte"}]},
+      {"name": "SomMorte", "audio": {"clip": "sounds/death.wav"}},
+      {"name": "Musica", "audio": {"clip": "music/level1.wav", "loop": true, "playOnStart": true}},
+      {"name": "SocoPosicao", "behaviours": [{"type": "Soco", "objetoImpacto": "ImpactoSoco", "objetoPunho": "Fogo"}]},
+      {"template": "GameGeral", "behaviours": [{"type": "GameGeral", "proximaFase": 1, "torcedor": "jogador/torcedor",
+                                               "mito": "jogador/mito", "musica": "Musica"}]})" +
+           extra + "]";
+}
+
+std::string flatGround(int fromX, int toX, const std::string& objects) {
+    std::string row(static_cast<size_t>(toX - fromX), '#');
+    return R"({"tiles": {"origin": [)" + std::to_string(fromX) + R"(, -12], "layer": "Ground", "legend": {"#": "art/dirt.png"},
+              "rows": [")" + row + R"(", ")" + row + R"(", ")" + row + R"(", ")" + row + R"(", ")" + row + R"(", ")" +
+           row + R"(", ")" + row + R"(", ")" + row + R"("]}, "objects": )" + objects + "}";
+}
+}  // namespace
+
+TEST(PrimeiraFase, StartUpOpensTheTitleSceneWithExactlyOneGooglePlay) {
+    RunFolder folder;
+    RunResult r = runGame(folder, {"--frames", "230", "--set", "first=1"},
+                          "5 call MenuGeral.Jogar\n"
+                          "200 call GameGeral.MenuPrincipal\n");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    auto names = sceneNames(r);
+    ASSERT_GE(names.size(), 5u);
+    EXPECT_EQ(names[0], "Inicio");
+    EXPECT_EQ(names[1], "TelaInicial");
+    EXPECT_EQ(r.dump["scenes"][1]["frame"], 1) << "the title scene opens on the first frames";
+    EXPECT_EQ(names.back(), "TelaInicial");
+    EXPECT_EQ(countObjects(r.dump["objects"], "GooglePlay"), 1) << "one GooglePlay after several scene changes";
+    EXPECT_EQ(object(r, "GooglePlay")["audio"]["playing"], true) << "the menu music plays again in the title scene";
+}
+
+TEST(PrimeiraFase, TheEntrySceneHandsOverToTheLevelAfterPointNineSeconds) {
+    RunFolder folder;
+    RunResult r = runGame(folder, args(kFromEntry, {"--frames", "70"}));
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    ASSERT_EQ(sceneNames(r), (std::vector<std::string>{"Inicio", "Est1Fase1Pre", "Est1Fase1"}));
+    double seconds = (r.dump["scenes"][2]["frame"].get<int>() - r.dump["scenes"][1]["frame"].get<int>()) / 60.0;
+    EXPECT_GE(seconds, 0.9);
+    EXPECT_LE(seconds, 0.9 + 1.0 / 60 + 1e-9);
+}
+
+TEST(PrimeiraFase, HoldingADirectionRunsThatWayAndTurnsThePlayer) {
+    RunFolder folder;
+    RunResult left = runGame(folder, args(kFromEntry, {"--frames", "100"}), "60 down Left\n");
+    RunResult right = runGame(folder, args(kFromEntry, {"--frames", "160"}), "60 down Left\n100 up Left\n100 down Right\n");
+    ASSERT_EQ(left.exitCode, 0) << left.stderrText;
+    ASSERT_EQ(right.exitCode, 0) << right.stderrText;
+    const auto& l = object(left, "jogador");
+    const auto& r = object(right, "jogador");
+    EXPECT_LT(l["localScale"][0].get<double>(), 0) << "faces left";
+    EXPECT_GT(r["localScale"][0].get<double>(), 0) << "turned back to the right";
+    EXPECT_GT(r["position"][0].get<double>(), l["position"][0].get<double>() + 2);
+    EXPECT_EQ(jogador(right)["viradoDireita"], false);
+}
+
+TEST(PrimeiraFase, TheSpikesKillAndTwoSecondsLaterTheEntrySceneAndTheLevelReload) {
+    RunFolder folder;
+    const std::string run = "0 down Right\n";  // straight into the first pit
+    RunResult dying = runGame(folder, args(kFromEntry, {"--frames", "330"}), run);
+    ASSERT_EQ(dying.exitCode, 0) << dying.stderrText;
+    EXPECT_EQ(object(dying, "jogador")["active"], false) << "the player object is put away";
+    EXPECT_LE(jogador(dying)["vida"].get<int>(), 0);
+    EXPECT_EQ(jogador(dying)["morreu"], true);
+    EXPECT_EQ(findObject(dying.dump["objects"], "Musica"), nullptr) << "the level music goes with the player";
+    bool cameraDetached = false;
+    for (auto& o : dying.dump["objects"]) cameraDetached |= o["name"] == "Main Camera";
+    EXPECT_TRUE(cameraDetached) << "the camera stays where the player fell";
+
+    RunResult again = runGame(folder, args(kFromEntry, {"--frames", "560"}), run);
+    ASSERT_EQ(again.exitCode, 0) << again.stderrText;
+    auto names = sceneNames(again);
+    ASSERT_GE(names.size(), 5u);
+    EXPECT_EQ(names[3], "Est1Fase1Pre");
+    EXPECT_EQ(names[4], "Est1Fase1");
+    int reload = again.dump["scenes"][3]["frame"];
+    EXPECT_NEAR(reload - 305, 120, 6) << "about 2 s after the death";
+    EXPECT_EQ(jogador(again)["vida"], 3) << "the level starts over with the starting lives";
+}
+
+TEST(PrimeiraFase, ATrophyCountsAtOnceIsGoneByTheEndOfTheFrameAndReportsThreeAchievements) {
+    RunFolder folder;
+    RunResult start = runGame(folder, args(kFromEntry, {"--frames", "60"}));
+    int placed = countObjects(start.dump["objects"], "Trofeu");
+    for (int frame = 80; frame <= 100; ++frame) {
+        RunResult r = runGame(folder, args(kFromEntry, {"--frames", std::to_string(frame)}), "0 down Right\n");
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        if (gameGeral(r)["trofeusFase"] == 0) continue;
+        EXPECT_EQ(gameGeral(r)["trofeusFase"], 1);
+        EXPECT_EQ(gameGeral(r)["trofeus"], 1);
+        EXPECT_EQ(countObjects(r.dump["objects"], "Trofeu"), placed - 1) << "removed in the frame it was touched";
+        ASSERT_EQ(r.dump["services"].size(), 3u);
+        EXPECT_EQ(r.dump["services"][0], (nlohmann::json{{"op", "UnlockAchievement"}, {"id", "CgkI0000000000AQBA"}}));
+        EXPECT_EQ(r.dump["services"][1],
+                  (nlohmann::json{{"op", "IncrementAchievement"}, {"id", "CgkI0000000000AQAw"}, {"steps", 1}}));
+        EXPECT_EQ(r.dump["services"][2],
+                  (nlohmann::json{{"op", "IncrementAchievement"}, {"id", "CgkI0000000000AQAg"}, {"steps", 1}}));
+        return;
+    }
+    FAIL() << "the first trophy was never picked up";
+}
+
+TEST(PrimeiraFase, TheTrophyBalanceIsStoredWhenTheLevelCloses) {
+    struct Case {
+        const char* how;
+        std::string script;
+        int frames;
+    };
+    const Case cases[] = {
+        {"back to the menu", "0 down Right\n130 call GameGeral.MenuPrincipal\n", 140},
+        {"restart", "0 down Right\n130 call GameGeral.Reset\n", 140},
+        {"death", "0 down Right\n", 440},
+    };
+    for (const auto& c : cases) {
+        RunFolder folder;
+        RunResult r = runGame(folder, args(kFromEntry, {"--frames", std::to_string(c.frames), "--set", "trofeu=5"}), c.script);
+        ASSERT_EQ(r.exitCode, 0) << c.how << ": " << r.stderrText;
+        EXPECT_NE(sceneNames(r).back(), "Est1Fase1") << c.how << ": the level closed";
+        EXPECT_EQ(r.dump["settings"]["trofeu"], 7) << c.how << ": 5 stored + 2 picked up";
+    }
+}
+
+TEST(PrimeiraFase, PauseStopsTheClockAndResumingFollowsTheMusicOption) {
+    struct Case {
+        int opcoes;
+        bool musicAfterResume;
+    };
+    for (Case c : {Case{0, true}, Case{1, false}, Case{2, true}, Case{3, false}}) {
+        SCOPED_TRACE("opcoes " + std::to_string(c.opcoes));
+        RunFolder folder;
+        const std::string set = "opcoes=" + std::to_string(c.opcoes);
+        RunResult paused = runGame(folder, args(kFromEntry, {"--frames", "200", "--set", set}), "100 call GameGeral.Pause\n");
+        RunResult later = runGame(folder, args(kFromEntry, {"--frames", "260", "--set", set}), "100 call GameGeral.Pause\n");
+        RunResult resumed = runGame(folder, args(kFromEntry, {"--frames", "300", "--set", set}),
+                                    "100 call GameGeral.Pause\n260 call GameGeral.DesPause\n");
+        EXPECT_EQ(paused.dump["timeScale"], 0);
+        EXPECT_EQ(gameGeral(paused)["tempo"], gameGeral(later)["tempo"]) << "the clock stands still";
+        EXPECT_EQ(object(paused, "TelaPause")["active"], true);
+        EXPECT_EQ(object(paused, "Musica")["audio"]["paused"], true);
+        EXPECT_EQ(resumed.dump["timeScale"], 1);
+        EXPECT_GT(gameGeral(resumed)["tempo"].get<double>(), gameGeral(later)["tempo"].get<double>());
+        EXPECT_EQ(object(resumed, "TelaPause")["active"], false);
+        EXPECT_EQ(object(resumed, "Musica")["audio"]["playing"], c.musicAfterResume);
+    }
+}
+
+TEST(PrimeiraFase, AHitCostsOneLifeAndTheNextOneAndAHalfSecondsIgnoreHits) {
+    RunFolder folder;
+    TestContent content(folder);
+    // Broken glass at 3 (hit), at 5.5 (reached within 1.5 s: ignored) and at 20 (reached later: hit).
+    content.addScene("TesteDano", flatGround(-6, 40, levelObjects(R"(,
+        {"template": "Cacos", "position": [3, -3.7]}, {"template": "Cacos", "position": [5.5, -3.7]},
+        {"template": "Cacos", "position": [20, -3.7]})")));
+    auto run = [&](int frames) {
+        return runGame(folder, {"--content", content.path(), "--scene", "TesteDano", "--frames", std::to_string(frames)},
+                       "0 down Right\n");
+    };
+    RunResult afterFirst = run(50), afterSecond = run(75), afterThird = run(190);
+    EXPECT_EQ(jogador(afterFirst)["vida"], 2);
+    EXPECT_EQ(jogador(afterFirst)["vulneravel"], false);
+    EXPECT_GT(object(afterSecond, "jogador")["position"][0].get<double>(), 5.5) << "ran through the second";
+    EXPECT_EQ(jogador(afterSecond)["vida"], 2) << "ignored while invulnerable";
+    EXPECT_GT(object(afterThird, "jogador")["position"][0].get<double>(), 20.0);
+    EXPECT_EQ(jogador(afterThird)["vida"], 1);
+}
+
+TEST(PrimeiraFase, DeepWaterSwimsAtHalfSpeedFloatsAndCapsTheClimbShallowWaterHalvesTheRun) {
+    RunFolder folder;
+    TestContent content(folder);
+    content.addScene("TesteAgua", flatGround(-6, 40, levelObjects(R"(,
+        {"template": "Agua", "position": [0, -2], "scale": [12, 14]},
+        {"template": "AguaRasa", "position": [25, -3.6], "scale": [8, 0.8]})")));
+    auto run = [&](int frames, const std::string& script) {
+        return runGame(folder, {"--content", content.path(), "--scene", "TesteAgua", "--frames", std::to_string(frames)},
+                       script);
+    };
+    RunResult swimming = run(60, "0 down Right\n");
+    EXPECT_EQ(jogador(swimming)["naAgua"], true);
+    EXPECT_NEAR(object(swimming, "jogador")["body"]["velocity"][0].get<double>(), 3.5, 1e-4) << "half of 7";
+
+    RunResult floating = run(200, "");
+    EXPECT_GT(object(floating, "jogador")["position"][1].get<double>(), -3.3) << "buoyancy holds the player up";
+
+    // Holding jump swims up until rising at 5; from then on only buoyancy pushes, which about
+    // balances gravity, so the climb levels off instead of speeding up.
+    std::vector<double> climb;
+    for (int frames : {40, 60, 70}) {
+        RunResult climbing = run(frames, "0 down Jump\n");
+        ASSERT_EQ(jogador(climbing)["naAgua"], true);
+        climb.push_back(object(climbing, "jogador")["body"]["velocity"][1].get<double>());
+    }
+    EXPECT_GT(climb[1], 5.0);
+    EXPECT_LT(climb[2] - climb[1], 0.2) << "no more push once rising at 5 (it would add about 4 over 10 frames)";
+
+    RunResult shallow = run(270, "0 down Right\n");
+    double x = object(shallow, "jogador")["position"][0].get<double>();
+    ASSERT_GT(x, 21);
+    ASSERT_LT(x, 29) << "still in the puddle";
+    EXPECT_EQ(jogador(shallow)["aguaRasa"], true);
+    EXPECT_NEAR(object(shallow, "jogador")["body"]["velocity"][0].get<double>(), 3.5, 1e-4);
+}
