@@ -14,7 +14,7 @@ constexpr float kIntervaloFogo = 1.0f;
 constexpr int32_t kAtaqueSoco = 0;
 constexpr int32_t kAtaqueFogo = 1;
 
-// Counts a cooldown down; `pronto` comes back once `relogio` exceeds `intervalo`.
+// Runs a cooldown: `pronto` comes back once `relogio` exceeds `intervalo`.
 void esfriar(bool& pronto, float& relogio, float intervalo, float delta) {
     if (pronto) return;
     relogio += delta;

@@ -198,7 +198,10 @@ def scenery(seconds_per_caption, captions, characters):
                 "sprite": {"image": image_path, "size": [w, h], "order": order},
                 "behaviours": [{"type": "Cenario", "velocidade": speed}]}
 
-    objects = [wrap_left, wrap_right]
+    # A tagged trigger on the stands' path: scenery drifts through it (only untagged ones wrap it).
+    marker = {"name": "Marco", "tag": "Marco", "layer": "SceneryEdge", "position": [0, 1],
+              "colliders": [{"box": [0.5, 0.5], "trigger": True}]}
+    objects = [wrap_left, wrap_right, marker]
     for i, x in enumerate((-16, 0, 16)):
         objects.append(drifting("Arquibancada%d" % i, "art/stands.png", x, 1.0, 16.2, 6, 0.6, -20))
     for i, (x, y) in enumerate(((-12, 3.6), (2, 4.2), (14, 3.3))):
@@ -243,9 +246,11 @@ def cutscene():
 def finalcut():
     objects, caption = scenery((22.0 / 4, 4), "final", [story_character("Torcedor", "torcedor", -2),
                                                         story_character("Mito", "mito", 2)])
+    cheer = {"name": "Torcida", "audio": {"clip": "sounds/goal.wav", "playOnStart": True},
+             "behaviours": [{"type": "FinalScene", "opa": 2}]}
     return {"note": "The closing story: 22 s, then the title scene.",
             "objects": [camera("#f2b36b"), {"name": "Historia", "behaviours": [{"type": "CutFinal"}]},
-                        story_music("music/menu.wav"), canvas([caption])] + objects}
+                        story_music("music/menu.wav"), cheer, canvas([caption])] + objects}
 
 
 def mundial(stadium):

@@ -81,7 +81,9 @@ TEST_P(DuasVidas, FollowsTheStateTable) {
     bool golpeado = std::any_of(c.golpes.begin(), c.golpes.end(), [](Golpe g) {
         return g == Golpe::TriggerAtaque || g == Golpe::SolidoAtaque;
     });
-    if (!c.derrotaNaHora) EXPECT_EQ(vermelho, golpeado) << "a punch that does not defeat tints red";
+    if (!c.derrotaNaHora) {
+        EXPECT_EQ(vermelho, golpeado) << "a punch that does not defeat tints red";
+    }
 }
 
 using G = Golpe;

@@ -1,0 +1,206 @@
+// The title menu, the shop, level select and the story scenes through the command line;
+// the menu's buttons are pressed with scripted calls.
+#include "Cenas.h"
+
+using namespace vztest;
+
+namespace {
+bool active(const RunResult& r, const std::string& name) { return object(r, name)["active"] == true; }
+
+RunResult menu(const RunFolder& folder, const std::string& script, int frames, std::vector<std::string> sets = {}) {
+    std::vector<std::string> args = {"--frames", std::to_string(frames)};
+    for (auto& s : sets) args.insert(args.end(), {"--set", s});
+    return runGame(folder, args, script);
+}
+}  // namespace
+
+TEST(Frente, AFreshInstallMarksTheDefaultsAndTheFirstPlayOpensTheIntroThenLevelOne) {
+    RunFolder folder;
+    RunResult start = menu(folder, "", 5);
+    ASSERT_EQ(start.exitCode, 0) << start.stderrText;
+    for (const char* mark : {"Active1", "Active2", "BasicoSel", "TorcedorSel", "CadiadoFogo", "CadiadoVoadora", "MitoCadiado"})
+        EXPECT_TRUE(active(start, mark)) << mark;
+    for (const char* mark : {"FogoSel", "VoadoraSel", "MitoSel", "Loja", "TelaConfirm"}) EXPECT_FALSE(active(start, mark)) << mark;
+    EXPECT_EQ(object(start, "TrofeusText")["text"]["text"], "0");
+
+    RunResult play = menu(folder, "5 call MenuGeral.Jogar\n", 3500);
+    ASSERT_EQ(play.exitCode, 0) << play.stderrText;
+    auto names = sceneNames(play);
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(names[2], "CutScene");
+    EXPECT_EQ(names[3], "Est1Fase1Pre");
+    double seconds = (play.dump["scenes"][3]["frame"].get<int>() - play.dump["scenes"][2]["frame"].get<int>()) / 60.0;
+    EXPECT_NEAR(seconds, 57, 0.05);
+    EXPECT_EQ(play.dump["settings"]["first"], 1);
+}
+
+TEST(Frente, TheShopSellsTheFireballFor600AndTheKickFor1000) {
+    struct Case {
+        const char* attack;
+        const char* select;
+        int balance;
+        bool buys;
+        const char* owned;
+        int ataque;
+    };
+    const Case cases[] = {
+        {"fireball", "AtaqueFogo", 599, false, "fogo", 0},   {"fireball", "AtaqueFogo", 600, true, "fogo", 1},
+        {"kick", "AtaqueVoadora", 999, false, "voadora", 0}, {"kick", "AtaqueVoadora", 1000, true, "voadora", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.attack) + " with " + std::to_string(c.balance));
+        RunFolder folder;
+        std::string s = std::string("5 call MenuGeral.Loja\n6 call MenuGeral.") + c.select + "\n7 call MenuGeral.Comprando\n";
+        RunResult asked = menu(folder, s, 9, {"trofeu=" + std::to_string(c.balance)});
+        EXPECT_EQ(active(asked, "TelaConfirm"), c.buys);
+        EXPECT_EQ(active(asked, "TrofeusInsuf"), !c.buys);
+        RunResult done = menu(folder, s + "8 call MenuGeral.Sim\n9 call MenuGeral.Nao\n", 11,
+                              {"trofeu=" + std::to_string(c.balance)});
+        int price = std::string(c.attack) == "fireball" ? 600 : 1000;
+        EXPECT_EQ(done.dump["settings"]["trofeu"], c.buys ? c.balance - price : c.balance) << "stored when the menu closes";
+        EXPECT_EQ(done.dump["settings"][c.owned], c.buys ? 1 : 0);
+        EXPECT_EQ(done.dump["settings"]["ataque"], c.ataque) << "an unbought attack is stored as the punch";
+        EXPECT_GE(done.dump["settings"]["trofeu"].get<int>(), 0);
+    }
+}
+
+TEST(Frente, ALockedLegendSelectedAndLeftIsStoredAsTheSupporter) {
+    RunFolder folder;
+    RunResult r = menu(folder, "5 call MenuGeral.Personagem\n6 call MenuGeral.Mito\n7 call MenuGeral.Fases\n", 10);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.dump["scene"], "Fases");
+    EXPECT_EQ(r.dump["settings"]["personagem"], 0);
+    RunResult unlocked = menu(folder, "5 call MenuGeral.Mito\n7 call MenuGeral.Fases\n", 10, {"mito=1"});
+    EXPECT_EQ(unlocked.dump["settings"]["personagem"], 1);
+}
+
+TEST(Frente, TheMusicToggleMutesTheMenuMusicAtOnceAndTheStoredOptionPausesItNextTime) {
+    RunFolder folder;
+    RunResult toggled = menu(folder, "5 call MenuGeral.Musica\n", 7);
+    ASSERT_EQ(toggled.exitCode, 0) << toggled.stderrText;
+    EXPECT_EQ(object(toggled, "GooglePlay")["audio"]["muted"], true);
+    EXPECT_FALSE(active(toggled, "Active2"));
+    EXPECT_EQ(toggled.dump["settings"]["opcoes"], 1) << "effects on, music off";
+    RunResult next = menu(folder, "", 5);  // same save folder
+    EXPECT_EQ(object(next, "GooglePlay")["audio"]["paused"], true);
+    EXPECT_TRUE(active(next, "Active1"));
+    EXPECT_FALSE(active(next, "Active2"));
+}
+
+TEST(Frente, PlayContinuesFromTheStoredProgress) {
+    struct Case {
+        int fases;
+        const char* scene;
+    };
+    const Case cases[] = {{0, "Est1Fase1Pre"}, {6, "Est1BossPre"},  {7, "Est2Fase1Pre"},
+                          {20, "Est3BossPre"}, {21, "Est1Fase1Pre"}, {22, "TelaInicial"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("fases " + std::to_string(c.fases));
+        RunFolder folder;
+        RunResult r = menu(folder, "5 call MenuGeral.Jogar\n", 8, {"first=1", "fases=" + std::to_string(c.fases)});
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_EQ(r.dump["scene"], c.scene);
+        EXPECT_EQ(object(r, "GooglePlay")["audio"]["paused"], true) << "Play always pauses the menu music";
+    }
+}
+
+TEST(Frente, TheRecordSumIsPostedEveryTimeTheMenuStarts) {
+    RunFolder folder;
+    RunResult fresh = menu(folder, "", 3);
+    ASSERT_EQ(fresh.dump["services"].size(), 1u);
+    EXPECT_EQ(fresh.dump["services"][0],
+              (nlohmann::json{{"op", "PostScore"}, {"score", 0}, {"leaderboard", "CgkI0000000000AQCg"}}));
+    RunResult twice = menu(folder, "5 call MenuGeral.Fases\n10 call FasesGeral.Menu2\n", 14,
+                           {"score1=100", "score7=50", "score18=7"});
+    int posts = 0;
+    for (auto& s : twice.dump["services"])
+        if (s["op"] == "PostScore") {
+            ++posts;
+            EXPECT_EQ(s["score"], 157);
+        }
+    EXPECT_EQ(posts, 2);
+}
+
+TEST(Frente, LevelSelectOpensWhatTheProgressAllows) {
+    struct Case {
+        int fases;
+        const char* open;     // an operation that starts a level
+        const char* entry;    // the scene it loads
+        const char* closed;   // an operation that does nothing (or null)
+    };
+    const Case cases[] = {{0, "Est1Fase1", "Est1Fase1Pre", "Est1Fase2"},
+                          {6, "Est1Boss", "Est1BossPre", "Est2Fase1"},
+                          {7, "Est2Fase1", "Est2Fase1Pre", "Est2Fase3"},
+                          {14, "Est3Fase1", "Est3Fase1Pre", "Est3Fase2"},
+                          {20, "Est3Boss", "Est3BossPre", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("fases " + std::to_string(c.fases));
+        RunFolder folder;
+        std::string set = "fases=" + std::to_string(c.fases);
+        RunResult shown = menu(folder, "5 call MenuGeral.Fases\n", 8, {set});
+        ASSERT_EQ(shown.dump["scene"], "Fases");
+        int markers = 0;
+        for (int n = 1; n <= 21; ++n) markers += active(shown, "Cadiado" + std::to_string(n));
+        EXPECT_EQ(markers, std::min(21, c.fases + 1));
+        EXPECT_EQ(active(shown, "Block1"), c.fases < 7);
+        EXPECT_EQ(active(shown, "Block2"), c.fases < 14);
+
+        RunResult opened = menu(folder, std::string("5 call MenuGeral.Fases\n8 call FasesGeral.") + c.open + "\n", 10, {set});
+        EXPECT_EQ(opened.dump["scene"], c.entry);
+        EXPECT_EQ(object(opened, "GooglePlay")["audio"]["paused"], true);
+        if (!c.closed) continue;
+        RunResult refused = menu(folder, std::string("5 call MenuGeral.Fases\n8 call FasesGeral.") + c.closed + "\n", 10, {set});
+        EXPECT_EQ(refused.dump["scene"], "Fases");
+        EXPECT_EQ(object(refused, "GooglePlay")["audio"]["playing"], true) << "a closed level leaves the music playing";
+    }
+}
+
+TEST(Frente, TheCelebrationShowsItsTitleAtOneSecondWithSoundOnlyWhenEffectsAreOn) {
+    for (int opcoes = 0; opcoes <= 3; ++opcoes) {
+        SCOPED_TRACE("opcoes " + std::to_string(opcoes));
+        RunFolder folder;
+        std::vector<std::string> args = {"--scene", "Mundial1", "--set", "opcoes=" + std::to_string(opcoes)};
+        args.insert(args.end(), {"--frames", "60"});
+        RunResult early = runGame(folder, args);
+        args.back() = "100";
+        RunResult shown = runGame(folder, args);
+        args.back() = "260";
+        RunResult after = runGame(folder, args);
+        EXPECT_FALSE(active(early, "Titulo"));
+        EXPECT_TRUE(active(shown, "Titulo"));
+        EXPECT_EQ(object(shown, "Festa")["audio"]["plays"], opcoes <= 1 ? 1 : 0);
+        EXPECT_EQ(after.dump["scene"], "Est2Fase1Pre") << "the scene after it in build order";
+    }
+}
+
+TEST(Frente, StorySoundsFollowTheirMarkAndTheSoundOption) {
+    struct Case {
+        int opcoes;
+        bool music;    // opa 1: the story music
+        bool effects;  // opa 2: the crowd
+    };
+    for (Case c : {Case{0, true, true}, Case{1, false, true}, Case{2, true, false}, Case{3, false, false}}) {
+        SCOPED_TRACE("opcoes " + std::to_string(c.opcoes));
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", "Final", "--frames", "30", "--set", "opcoes=" + std::to_string(c.opcoes)});
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_EQ(object(r, "MusicaHistoria")["audio"]["enabled"], c.music);
+        EXPECT_EQ(object(r, "Torcida")["audio"]["enabled"], c.effects);
+    }
+}
+
+TEST(Frente, TheClosingStoryReturnsToTheTitleAndSceneryWrapsOnlyAtItsUntaggedEdge) {
+    RunFolder folder;
+    RunResult r = runGame(folder, {"--scene", "Final", "--frames", "1400"});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.dump["scene"], "TelaInicial");
+
+    RunResult story = runGame(folder, {"--scene", "CutScene", "--frames", "1000"});
+    // The stands that started at x = -16 drift left at 0.6 a second: past the tagged marker
+    // at 0 long ago, they met the untagged left edge after about 15 s and wrapped to the right.
+    double x = object(story, "Arquibancada0")["position"][0].get<double>();
+    EXPECT_GT(x, 20);
+    EXPECT_LT(x, 24.3);
+    double middle = object(story, "Arquibancada1")["position"][0].get<double>();
+    EXPECT_LT(middle, -5) << "drifted through the tagged marker without wrapping";
+}
