@@ -203,7 +203,7 @@ def scenery(seconds_per_caption, captions, characters):
               "colliders": [{"box": [0.5, 0.5], "trigger": True}]}
     objects = [wrap_left, wrap_right, marker]
     for i, x in enumerate((-16, 0, 16)):
-        objects.append(drifting("Arquibancada%d" % i, "art/stands.png", x, 1.0, 16.2, 6, 0.6, -20))
+        objects.append(drifting("Arquibancada%d" % i, "art/stands.png", x, 0.2, 16.2, 5, 0.6, -20))
     for i, (x, y) in enumerate(((-12, 3.6), (2, 4.2), (14, 3.3))):
         objects.append(drifting("Nuvem%d" % i, "art/clouds.png", x, y, 5, 1.6, 0.25, -25))
     for i, x in enumerate((-12.25, 12.25)):
@@ -214,7 +214,7 @@ def scenery(seconds_per_caption, captions, characters):
                         "behaviours": [{"type": "chao"}]})
     objects += characters
     frames = ["art/captions/%s_%d.png" % (captions, i) for i in range(int(round(seconds_per_caption[1])))]
-    caption = {"name": "Legenda", "ui": {"anchor": [0.5, 1], "offset": [0, -90], "size": [1100, 120]},
+    caption = {"name": "Legenda", "ui": {"anchor": [0.5, 0], "offset": [0, 80], "size": [1100, 120]},
                "sprite": {"image": frames[0]},
                "animator": {"initial": "historia",
                             "states": [{"name": "historia", "frames": frames,
@@ -236,11 +236,9 @@ def story_music(clip, opa=1):
 
 def cutscene():
     objects, caption = scenery((57.0 / 8, 8), "intro", [story_character("Torcedor", "torcedor", -1, run=True)])
-    skip = {"name": "Dica", "ui": {"anchor": [0.5, 0], "offset": [0, 40], "size": [900, 40]},
-            "text": {"text": "Varzeon", "size": 30, "color": "#ffd84a"}}
     return {"note": "The intro story: 57 s of pictures and captions, then level 1.",
             "objects": [camera("#86c5f2"), {"name": "Historia", "behaviours": [{"type": "cutscene"}]},
-                        story_music("music/menu.wav"), canvas([caption, skip])] + objects}
+                        story_music("music/menu.wav"), canvas([caption])] + objects}
 
 
 def finalcut():
