@@ -219,9 +219,11 @@ int runApplication(const Options& o, const Registry& registry) {
     setup.renderer = o.headless ? nullptr : b.renderer.get();
     setup.seed = o.seed.value_or(std::random_device{}());
     setup.redirectFirstLoad = o.scene;
-    setup.openUrl = [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "varzeon: cannot open " << url << ": " << SDL_GetError() << "\n";
-    };
+    // A headless run has no one to show a browser to: the address is only recorded.
+    if (!o.headless)
+        setup.openUrl = [](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "varzeon: cannot open " << url << ": " << SDL_GetError() << "\n";
+        };
 
     int code = kExitOk;
     try {

@@ -68,6 +68,7 @@ std::optional<RayHit> Engine::sightRay(Vec2 origin, Vec2 direction, float maxLen
 }
 
 void Engine::openUrl(const std::string& url) {
+    openedUrls_.push_back(url);
     if (setup_.openUrl) setup_.openUrl(url);
 }
 

@@ -85,7 +85,9 @@ public:
     /// Ends the run after this frame (disable hooks run, the store is flushed).
     void quit();
     bool quitRequested() const { return quitRequested_; }
+    /// Opens a web page with the platform's opener (recorded for the dump either way).
     void openUrl(const std::string& url);
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -196,6 +198,7 @@ private:
     uint64_t delayedOrder_ = 0;
     double physicsAccumulator_ = 0;
     std::vector<std::string> scriptedCalls_;
+    std::vector<std::string> openedUrls_;
     struct AwaitingFirstFrame {
         Life life;
         Behaviour* behaviour;

@@ -90,6 +90,8 @@ Json dumpState(Engine& engine) {
     Json services = Json::array();
     for (auto& r : engine.services().requests()) services.push_back(request(r));
     out["services"] = std::move(services);
+    if (auto screen = engine.services().screen()) out["servicesScreen"] = {{"title", screen->title}, {"lines", screen->lines}};
+    out["openedUrls"] = engine.openedUrls();
     Json objects = Json::array();
     if (Scene* s = engine.currentScene())
         for (size_t i = 0; i < s->rootCount(); ++i) objects.push_back(dumpObject(*s->rootAt(i), engine));

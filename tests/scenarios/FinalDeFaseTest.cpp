@@ -84,3 +84,16 @@ TEST(FinalDeFase, LeavingDuringTheCountUpKeepsProgressAndBalanceButNotTheBest) {
     EXPECT_EQ(r.dump["settings"]["score1"], 0);
     EXPECT_GT(r.dump["settings"]["trofeu"].get<int>(), 5);
 }
+
+TEST(FinalDeFase, TheGamePlaysTheSameWithoutOnlineServices) {
+    RunFolder folder;
+    RunResult online = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "2200"}, replay("est1fase1.txt"));
+    RunFolder other;
+    RunResult offline = runGame(other, {"--scene", "Est1Fase1Pre", "--frames", "2200", "--services", "null"},
+                                replay("est1fase1.txt"));
+    ASSERT_EQ(offline.exitCode, 0) << offline.stderrText;
+    EXPECT_FALSE(online.dump["services"].empty());
+    EXPECT_TRUE(offline.dump["services"].empty()) << "the null client records nothing";
+    EXPECT_EQ(offline.dump["settings"], online.dump["settings"]);
+    EXPECT_EQ(gameGeral(offline)["scoreTotal"], gameGeral(online)["scoreTotal"]);
+}

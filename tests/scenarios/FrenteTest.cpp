@@ -204,3 +204,19 @@ TEST(Frente, TheClosingStoryReturnsToTheTitleAndSceneryWrapsOnlyAtItsUntaggedEdg
     double middle = object(story, "Arquibancada1")["position"][0].get<double>();
     EXPECT_LT(middle, -5) << "drifted through the tagged marker without wrapping";
 }
+
+TEST(Frente, TheRankingButtonShowsTheLeaderboardWithTheRecordSumAndPrivacyOpensTheSetAddress) {
+    RunFolder folder;
+    RunResult r = menu(folder, "5 call MenuGeral.ShowLeaderBoardUI\n6 call MenuGeral.PoliticaPrivacidade\n", 8,
+                       {"score1=300", "score2=45"});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    ASSERT_TRUE(r.dump.contains("servicesScreen")) << "the in-game leaderboard screen is open";
+    EXPECT_EQ(r.dump["servicesScreen"]["title"], "Ranking Varzeon");
+    EXPECT_NE(r.dump["servicesScreen"]["lines"].dump().find("345"), std::string::npos) << r.dump["servicesScreen"].dump();
+    EXPECT_EQ(r.dump["services"].back(), (nlohmann::json{{"op", "ShowLeaderboard"}, {"leaderboard", "CgkI0000000000AQCg"}}));
+    EXPECT_EQ(r.dump["openedUrls"], (nlohmann::json{"https://varzeon.example/privacidade"}));
+
+    RunResult closed = menu(folder, "5 call MenuGeral.ShowLeaderBoardUI\n7 touch 640 360 down\n8 touch 640 360 up\n", 10);
+    EXPECT_FALSE(closed.dump.contains("servicesScreen")) << "a touch closes the screen";
+    EXPECT_EQ(closed.dump["scene"], "TelaInicial") << "and presses nothing under it";
+}
