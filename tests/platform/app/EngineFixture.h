@@ -82,7 +82,7 @@ inline const vz::TypeInfo& Recorder::type() {
     return info;
 }
 
-/// Builds an engine over a ContentFolder after the test has written its scenes.
+/// An engine over a throwaway content folder, with the Recorder registered.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -90,20 +90,11 @@ protected:
         registry.add(Recorder::type());
     }
     vz::Engine& start() {
-        library = std::make_unique<vz::ContentLibrary>(content.path());
-        vz::EngineSetup setup;
-        setup.registry = &registry;
-        setup.content = library.get();
-        setup.settings = &settings;
-        setup.services = &services;
-        setup.seed = 1;
-        engine = std::make_unique<vz::Engine>(setup);
-        engine->start();
-        return *engine;
+        vz::Engine& e = test.start();
+        engine = test.engine.get();
+        return e;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->runFrame(1.0 / 60);
-    }
+    void frames(int n) { test.frames(n); }
     Recorder* recorder(const std::string& objectName) {
         vz::Object* o = engine->find(objectName);
         return o ? o->behaviour<Recorder>() : nullptr;
@@ -117,12 +108,12 @@ protected:
         return static_cast<size_t>(std::count(hookLog().begin(), hookLog().end(), entry));
     }
 
-    ContentFolder content;
     vz::Registry registry;
-    vz::SettingsStore settings{""};
-    vz::NullServices services;
-    std::unique_ptr<vz::ContentLibrary> library;
-    std::unique_ptr<vz::Engine> engine;
+    TestEngine test{registry};
+    ContentFolder& content = test.content;
+    vz::SettingsStore& settings = test.settings;
+    std::unique_ptr<vz::ContentLibrary>& library = test.library;
+    vz::Engine* engine = nullptr;
 };
 
 }  // namespace vztest
