@@ -1,7 +1,7 @@
 #include "game/enemies/Cabeludo.h"
 
 #include "game/enemies/Patrulha.h"
-#include "game/enemies/Procura.h"
+#include "game/Procura.h"
 #include "game/enemies/Proximidade.h"
 #include "game/level/Efeitos.h"
 #include "game/player/Jogador.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/Galinha.h"
 
-#include "game/enemies/Procura.h"
+#include "game/Procura.h"
 #include "game/enemies/Proximidade.h"
 #include "game/frontend/Progresso.h"
 #include "game/player/Jogador.h"

@@ -1,7 +1,7 @@
 #include "game/enemies/InimigoDano.h"
 
 #include "game/enemies/Derrota.h"
-#include "game/enemies/Procura.h"
+#include "game/Procura.h"
 #include "game/level/GameGeral.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/enemies/Movel.h"
 
-#include "game/enemies/Procura.h"
+#include "game/Procura.h"
 #include "game/enemies/Proximidade.h"
 #include "game/player/Jogador.h"
 #include "platform/app/Engine.h"

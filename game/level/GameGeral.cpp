@@ -1,6 +1,6 @@
 #include "game/level/GameGeral.h"
 
-#include "game/enemies/Procura.h"
+#include "game/Procura.h"
 #include "game/frontend/Progresso.h"
 #include "game/level/Placar.h"
 #include "game/level/Rotulos.h"

@@ -1,6 +1,6 @@
 #include "game/level/Trave.h"
 
-#include "game/enemies/Procura.h"
+#include "game/Procura.h"
 #include "game/frontend/Progresso.h"
 #include "game/level/Efeitos.h"
 #include "game/level/GameGeral.h"

@@ -1,6 +1,6 @@
 #include "game/player/Fogo.h"
 
-#include "game/enemies/Procura.h"
+#include "game/Procura.h"
 #include "game/frontend/Progresso.h"
 #include "game/player/Jogador.h"
 #include "game/player/Soco.h"

@@ -68,6 +68,7 @@ std::optional<ServicesContent> parseServicesContent(std::string_view text, std::
 }
 
 ServicesContent loadServicesContent(const std::string& path) {
+    if (path.empty()) return {};  // a client without a list, on purpose (tests, tools)
     std::optional<std::string> text = readWholeFile(path);
     if (!text) {
         std::fprintf(stderr, "services: cannot read content file %s; running with no achievements or leaderboards\n",
