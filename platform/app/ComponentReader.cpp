@@ -51,10 +51,9 @@ void readCollider(Collider& c, const JsonIn& in) {
 }
 
 void readSprite(Sprite& s, const JsonIn& in) {
-    in.allowOnly({"image", "fill", "ellipse", "pixelsPerUnit", "size", "order", "visible", "tint", "flipX"});
+    in.allowOnly({"image", "fill", "pixelsPerUnit", "size", "order", "visible", "tint", "flipX"});
     s.image = in.text("image", s.image);
     s.fill = in.color("fill", s.fill);
-    s.ellipse = in.flag("ellipse", s.ellipse);
     s.pixelsPerUnit = in.number("pixelsPerUnit", s.pixelsPerUnit);
     if (s.pixelsPerUnit <= 0) in.at("pixelsPerUnit").fail("pixelsPerUnit must be above 0");
     s.size = in.vec2("size", s.size);

@@ -16,7 +16,6 @@ struct WorldItem {
     size_t sequence;
     SpriteDraw draw;
     bool plain;
-    bool ellipse;
 };
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -88,7 +87,7 @@ void Engine::renderWith(Renderer* r) {
         Sprite* s = o.sprite();
         if (!s || !s->visible) return;
         Vec2 scale = o.lossyScale();
-        WorldItem item{s->order, sequence++, {}, false, s->ellipse};
+        WorldItem item{s->order, sequence++, {}, false};
         const std::string& image = imageOf(o);
         item.plain = image.empty();
         Vec2 size = s->size;

@@ -16,7 +16,6 @@ class Sprite {
 public:
     std::string image;          ///< content path of a PNG; empty draws `fill` as a plain shape
     Color fill{1, 1, 1, 1};     ///< colour of a plain shape
-    bool ellipse = false;       ///< plain shape drawn as an ellipse instead of a rectangle
     float pixelsPerUnit = 32;   ///< image pixels per world unit, when `size` is zero
     Vec2 size{0, 0};            ///< world size; zero takes the image size / pixelsPerUnit
     int order = 0;              ///< sorting order: higher draws on top
