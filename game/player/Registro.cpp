@@ -1,4 +1,6 @@
+#include "game/player/AnimJogador.h"
 #include "game/player/Bolha.h"
+#include "game/player/Controles.h"
 #include "game/player/Fumaca.h"
 #include "game/player/Jogador.h"
 #include "game/player/JogadorTrigger.h"
@@ -14,6 +16,8 @@ void registerPlayer(vz::Registry& registry) {
     registry.add(Bolha::type());
     registry.add(Fumaca::type());
     registerAttacks(registry);
+    registry.add(AnimJogador::type());
+    registry.add(Controles::type());
 }
 
 }  // namespace game
