@@ -53,6 +53,7 @@ def level_common(number, music, tempo_max, trofeu_max, inimigo_max, start=(-2, -
         {"name": "SomMorte", "audio": {"clip": "sounds/death.wav"}},
         {"name": "SocoPosicao", "behaviours": [{"type": "Soco", "objetoImpacto": "ImpactoSoco", "objetoPunho": "Fogo"}]},
         {"name": "Musica", "audio": {"clip": music, "loop": True, "playOnStart": True, "volume": 0.7}},
+        {"template": "Controles"},
         {"template": "GameGeral",
          "behaviours": [{"type": "GameGeral", "proximaFase": number, "trofeuMax": trofeu_max,
                          "tempoMax": tempo_max, "InimigoMax": inimigo_max,
@@ -121,7 +122,7 @@ def est1fase1():
     goal = [at("Movel", 120, -4.25), at("Bola", 150, -3.4), at("Trave", 162, -2.75),
             {"name": "Placa", "position": [146, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
     objects += pickups + hazards + enemies + goal
-    controller = objects[4]["behaviours"][0]
+    controller = objects[5]["behaviours"][0]
     controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
     controller["InimigoMax"] = sum(count(objects, t) for t in ("Cabeludo", "Galinha", "Juiz", "Veio"))
     return {"note": "Stadium 1, stage 1: a pit over spikes, a puddle, a deep pool, the first rivals, a moving platform over a wide pit, and the goal.",
@@ -138,7 +139,7 @@ def placeholder(number, stadium, stage):
     objects = level_common(number, "music/level1.wav", tempo_max=90, trofeu_max=0, inimigo_max=0)
     objects += [at("Trofeu", x, y) for x, y in ((6, -3.2), (8, -3.2), (17, 0.6), (18.5, 0.6), (30, -3.2))]
     objects += [at("Bola", 12, -3.4), at("Trave", 54, -2.75)]
-    objects[4]["behaviours"][0]["trofeuMax"] = 5
+    objects[5]["behaviours"][0]["trofeuMax"] = 5
     what = "Chefe" if stage == 0 else "Fase %d" % stage
     return {"note": "Estádio %d, %s: a small level until this stage is built." % (stadium, what),
             "tiles": g.tiles(), "objects": objects}
