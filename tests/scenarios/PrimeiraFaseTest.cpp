@@ -218,3 +218,21 @@ TEST(PrimeiraFase, DeepWaterSwimsAtHalfSpeedFloatsAndCapsTheClimbShallowWaterHal
     EXPECT_EQ(jogador(shallow)["aguaRasa"], true);
     EXPECT_NEAR(object(shallow, "jogador")["body"]["velocity"][0].get<double>(), 3.5, 1e-4);
 }
+
+TEST(PrimeiraFase, TheOnScreenButtonsDriveThePlayerAndTheCharacterAnimates) {
+    RunFolder folder;
+    // The right arrow sits at the bottom left of the canvas, B (jump) at the bottom right.
+    const std::string touches = "60 touch 235 635 down\n150 touch 235 635 up\n";
+    RunResult still = runGame(folder, args(kFromEntry, {"--frames", "60"}));
+    RunResult running = runGame(folder, args(kFromEntry, {"--frames", "120"}), touches);
+    RunResult jumped = runGame(folder, args(kFromEntry, {"--frames", "75"}),
+                               "60 touch 1195 635 down\n62 touch 1195 635 up\n");
+    ASSERT_EQ(running.exitCode, 0) << running.stderrText;
+    EXPECT_GT(object(running, "jogador")["position"][0].get<double>(),
+              object(still, "jogador")["position"][0].get<double>() + 3);
+    EXPECT_EQ(jogador(running)["andandoMobile"], true);
+    EXPECT_EQ(object(running, "torcedor")["animator"]["Correndo"], true);
+    EXPECT_EQ(object(still, "torcedor")["animator"]["Correndo"], false);
+    EXPECT_GT(object(jumped, "jogador")["position"][1].get<double>(), object(still, "jogador")["position"][1].get<double>() + 1);
+    EXPECT_EQ(object(jumped, "torcedor")["animator"]["Pulando"], true);
+}
