@@ -33,7 +33,9 @@ const std::string& imageOf(const Object& o) {
     return o.sprite()->image;
 }
 
-void drawTiles(Renderer& r, ContentLibrary& content, const TileMap& map, Vec2 camCenter, float camHalfW, float camHalfH) {
+/// The cells of a tile grid that are in view, as world items sorted with the sprites.
+void addTiles(std::vector<WorldItem>& items, size_t& sequence, Renderer& r, ContentLibrary& content,
+              const TileMap& map, Vec2 camCenter, float camHalfW, float camHalfH) {
     for (int row = 0; row < map.rows; ++row) {
         for (int col = 0; col < map.columns; ++col) {
             int kind = map.at(col, row);
@@ -42,10 +44,9 @@ void drawTiles(Renderer& r, ContentLibrary& content, const TileMap& map, Vec2 ca
             if (std::abs(c.x - camCenter.x) > camHalfW + map.cellSize || std::abs(c.y - camCenter.y) > camHalfH + map.cellSize)
                 continue;
             const TileMap::Kind& k = map.kinds[static_cast<size_t>(kind)];
-            if (k.image.empty())
-                r.drawWorldRect(c, {map.cellSize, map.cellSize}, 0, k.fill);
-            else
-                r.drawSprite({r.loadImage(content.path(k.image)), c, {map.cellSize, map.cellSize}, 0, k.fill, false});
+            WorldItem item{map.order, sequence++, {}, k.image.empty()};
+            item.draw = {item.plain ? 0 : r.loadImage(content.path(k.image)), c, {map.cellSize, map.cellSize}, 0, k.fill, false};
+            items.push_back(item);
         }
     }
 }
@@ -83,7 +84,7 @@ void Engine::renderWith(Renderer* r) {
             ui.push_back(&o);
             return;
         }
-        if (o.tiles()) drawTiles(*r, *setup_.content, *o.tiles(), center, halfW, halfH);
+        if (o.tiles()) addTiles(items, sequence, *r, *setup_.content, *o.tiles(), center, halfW, halfH);
         Sprite* s = o.sprite();
         if (!s || !s->visible) return;
         Vec2 scale = o.lossyScale();

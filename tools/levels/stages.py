@@ -61,6 +61,18 @@ def level_common(number, music, tempo_max, trofeu_max, inimigo_max, start=(-2, -
     ]
 
 
+def backdrop(x0, x1, ground_top):
+    """Distant stands and clouds behind a stage (pictures only, nothing to touch)."""
+    out = []
+    for i, x in enumerate(range(x0, x1, 16)):
+        out.append({"name": "Arquibancada%d" % i, "position": [x + 8, ground_top + 2.0],
+                    "sprite": {"image": "art/stands.png", "size": [16.1, 4.5], "order": -30, "tint": [0.7, 0.78, 0.95, 1]}})
+    for i, x in enumerate(range(x0, x1, 23)):
+        out.append({"name": "Nuvem%d" % i, "position": [x + 5, ground_top + 9 + (i % 3) * 0.8],
+                    "sprite": {"image": "art/clouds.png", "size": [5, 1.8], "order": -31}})
+    return out
+
+
 def count(objects, template):
     return sum(1 for o in objects if o.get("template") == template)
 
@@ -121,7 +133,7 @@ def est1fase1():
     ]
     goal = [at("Movel", 120, -4.25), at("Bola", 150, -3.4), at("Trave", 162, -2.75),
             {"name": "Placa", "position": [146, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
-    objects += pickups + hazards + enemies + goal
+    objects += pickups + hazards + enemies + goal + backdrop(-6, 166, -4)
     controller = objects[5]["behaviours"][0]
     controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
     controller["InimigoMax"] = sum(count(objects, t) for t in ("Cabeludo", "Galinha", "Juiz", "Veio"))
@@ -138,7 +150,7 @@ def placeholder(number, stadium, stage):
     g.fill(60, 64, -10, 6, "S")
     objects = level_common(number, "music/level1.wav", tempo_max=90, trofeu_max=0, inimigo_max=0)
     objects += [at("Trofeu", x, y) for x, y in ((6, -3.2), (8, -3.2), (17, 0.6), (18.5, 0.6), (30, -3.2))]
-    objects += [at("Bola", 12, -3.4), at("Trave", 54, -2.75)]
+    objects += [at("Bola", 12, -3.4), at("Trave", 54, -2.75)] + backdrop(-6, 60, -4)
     objects[5]["behaviours"][0]["trofeuMax"] = 5
     what = "Chefe" if stage == 0 else "Fase %d" % stage
     return {"note": "Estádio %d, %s: a small level until this stage is built." % (stadium, what),
