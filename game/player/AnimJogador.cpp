@@ -8,6 +8,7 @@
 #include "game/player/Jogador.h"
 #include "game/player/Soco.h"
 #include "game/player/Voadora.h"
+#include "game/player/Recarga.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -21,15 +22,6 @@ constexpr float kDuracaoPiscar = 1.5f;
 constexpr int32_t kAtaqueSoco = 0;
 constexpr int32_t kAtaqueFogo = 1;
 
-// Adds delta to the clock while the flag is down; raises it once the clock exceeds the interval.
-void recarregar(bool& pronto, float& relogio, float intervalo, float delta) {
-    if (pronto) return;
-    relogio += delta;
-    if (relogio > intervalo) {
-        pronto = true;
-        relogio = 0;
-    }
-}
 }  // namespace
 
 std::optional<bool> visivelNoPiscar(float t) {

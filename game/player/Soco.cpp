@@ -3,6 +3,7 @@
 #include "game/Procura.h"
 #include "game/frontend/Progresso.h"
 #include "game/player/Jogador.h"
+#include "game/player/Recarga.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -14,15 +15,6 @@ constexpr float kIntervaloFogo = 1.0f;
 constexpr int32_t kAtaqueSoco = 0;
 constexpr int32_t kAtaqueFogo = 1;
 
-// Runs a cooldown: `pronto` comes back once `relogio` exceeds `intervalo`.
-void esfriar(bool& pronto, float& relogio, float intervalo, float delta) {
-    if (pronto) return;
-    relogio += delta;
-    if (relogio > intervalo) {
-        pronto = true;
-        relogio = 0;
-    }
-}
 }  // namespace
 
 bool ataquePressionado(vz::Engine& engine, const Jogador& jogador) {
@@ -63,9 +55,9 @@ void Soco::onFrame() {
     }
     float delta = engine().time().delta();
     socar(pressionado);
-    esfriar(podeSoco, timeSoco, kIntervaloSoco, delta);
+    recarregar(podeSoco, timeSoco, kIntervaloSoco, delta);
     lancarFogo(pressionado);
-    esfriar(podeFogo, timeFogo, kIntervaloFogo, delta);
+    recarregar(podeFogo, timeFogo, kIntervaloFogo, delta);
 }
 
 // In deep water every attack kind punches.
