@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
@@ -80,10 +81,27 @@ struct WindowState {
     bool quit = false, focused = true;
 };
 
+/// The size of the window an input event happened in (the game has one window).
+std::pair<int, int> windowSizeOf(const SDL_Event& e) {
+    Uint32 id = 0;
+    switch (e.type) {
+        case SDL_MOUSEMOTION: id = e.motion.windowID; break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: id = e.button.windowID; break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: id = e.tfinger.windowID; break;
+        default: break;
+    }
+    SDL_Window* window = id ? SDL_GetWindowFromID(id) : nullptr;
+    if (!window) window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus();
+    int w = Renderer::kLogicalW, h = Renderer::kLogicalH;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    return {std::max(w, 1), std::max(h, 1)};
+}
+
 void pumpWindowEvents(Engine& engine, Renderer& renderer, WindowState& state) {
     SDL_Event e;
-    int w = 1280, h = 720;
-    if (SDL_Window* win = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus()) SDL_GetWindowSize(win, &w, &h);
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: state.quit = true; break;
@@ -96,7 +114,8 @@ void pumpWindowEvents(Engine& engine, Renderer& renderer, WindowState& state) {
             default: break;
         }
         // Mouse and finger positions arrive in window pixels; the renderer knows the letterbox.
-        WindowToLogical toLogical = [&renderer, w, h](float x, float y) {
+        auto [w, h] = windowSizeOf(e);
+        WindowToLogical toLogical = [&renderer, w = w, h = h](float x, float y) {
             return renderer.windowToLogical(x / static_cast<float>(w), y / static_cast<float>(h));
         };
         applySdlEvent(engine.input(), &e, toLogical);
