@@ -15,24 +15,19 @@ constexpr float kEsperaCartao = 1.0f;
 }
 
 const vz::TypeInfo& Juiz::type() {
-    static const vz::TypeInfo info = vz::TypeBuilder<Juiz>("Juiz")
-                                         .state("jogador", &Juiz::jogador)
-                                         .state("chao", &Juiz::chao)
-                                         .state("parede", &Juiz::parede)
-                                         .field("detectorChao", &Juiz::detectorChao)
-                                         .field("detectorParede", &Juiz::detectorParede)
-                                         .field("whatIsGround", &Juiz::whatIsGround)
-                                         .field("raioChao", &Juiz::raioChao)
-                                         .field("raioParede", &Juiz::raioParede)
-                                         .field("velocidade", &Juiz::velocidade)
-                                         .state("timer", &Juiz::timer)
-                                         .state("parado", &Juiz::parado)
-                                         .state("parouDeColidir", &Juiz::parouDeColidir)
-                                         .state("estaPerto", &Juiz::estaPerto)
-                                         .state("estaBaixo", &Juiz::estaBaixo)
-                                         .state("podeMover", &Juiz::podeMover)
-                                         .state("opcoes", &Juiz::opcoes)
-                                         .build();
+    static const vz::TypeInfo info = [] {
+        vz::TypeBuilder<Juiz> tipo("Juiz");
+        camposPatrulha(tipo)
+            .field("velocidade", &Juiz::velocidade)
+            .state("timer", &Juiz::timer)
+            .state("parado", &Juiz::parado)
+            .state("parouDeColidir", &Juiz::parouDeColidir)
+            .state("estaPerto", &Juiz::estaPerto)
+            .state("estaBaixo", &Juiz::estaBaixo)
+            .state("podeMover", &Juiz::podeMover)
+            .state("opcoes", &Juiz::opcoes);
+        return tipo.build();
+    }();
     return info;
 }
 

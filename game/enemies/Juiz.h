@@ -3,24 +3,14 @@
 // stops and shows a card until 1.0 s after the player leaves.
 #include <cstdint>
 
+#include "game/enemies/Patrulha.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
 
 namespace game {
 
-class Jogador;
-
-class Juiz : public vz::Behaviour {
+class Juiz : public vz::Behaviour, public CamposPatrulha {
     VZ_BEHAVIOUR(Juiz)
 public:
-    vz::Ref<Jogador> jogador;
-    bool chao = true;
-    bool parede = false;
-    vz::Ref<vz::Object> detectorChao;
-    vz::Ref<vz::Object> detectorParede;
-    vz::LayerMask whatIsGround;
-    float raioChao = 0;
-    float raioParede = 0;
     float velocidade = 0;
     float timer = 0;
     bool parado = false;

@@ -11,21 +11,16 @@
 namespace game {
 
 const vz::TypeInfo& Veio::type() {
-    static const vz::TypeInfo info = vz::TypeBuilder<Veio>("Veio")
-                                         .state("jogador", &Veio::jogador)
-                                         .state("chao", &Veio::chao)
-                                         .state("parede", &Veio::parede)
-                                         .field("detectorChao", &Veio::detectorChao)
-                                         .field("detectorParede", &Veio::detectorParede)
-                                         .field("whatIsGround", &Veio::whatIsGround)
-                                         .field("raioChao", &Veio::raioChao)
-                                         .field("raioParede", &Veio::raioParede)
-                                         .state("estaBaixo", &Veio::estaBaixo)
-                                         .state("estaPerto", &Veio::estaPerto)
-                                         .state("podeMover", &Veio::podeMover)
-                                         .field("velocidade", &Veio::velocidade)
-                                         .state("opcoes", &Veio::opcoes)
-                                         .build();
+    static const vz::TypeInfo info = [] {
+        vz::TypeBuilder<Veio> tipo("Veio");
+        camposPatrulha(tipo)
+            .state("estaBaixo", &Veio::estaBaixo)
+            .state("estaPerto", &Veio::estaPerto)
+            .state("podeMover", &Veio::podeMover)
+            .field("velocidade", &Veio::velocidade)
+            .state("opcoes", &Veio::opcoes);
+        return tipo.build();
+    }();
     return info;
 }
 

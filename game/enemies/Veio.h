@@ -3,24 +3,14 @@
 // at walls and ledges while he stands.
 #include <cstdint>
 
+#include "game/enemies/Patrulha.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
 
 namespace game {
 
-class Jogador;
-
-class Veio : public vz::Behaviour {
+class Veio : public vz::Behaviour, public CamposPatrulha {
     VZ_BEHAVIOUR(Veio)
 public:
-    vz::Ref<Jogador> jogador;
-    bool chao = true;
-    bool parede = false;
-    vz::Ref<vz::Object> detectorChao;
-    vz::Ref<vz::Object> detectorParede;
-    vz::LayerMask whatIsGround;
-    float raioChao = 0;
-    float raioParede = 0;
     bool estaBaixo = false;
     bool estaPerto = false;
     bool podeMover = false;

@@ -238,14 +238,16 @@ public:
         info_.create = [] { return std::make_unique<T>(); };
     }
 
-    /// A designer field: set from content, shown in the dump.
-    template <class V>
-    TypeBuilder& field(std::string name, V T::*member) {
+    /// A designer field: set from content, shown in the dump. It may be a member of a base of T.
+    template <class V, class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& field(std::string name, V B::*member) {
         return add(std::move(name), member, true);
     }
     /// A runtime field: shown in the dump, never set from content.
-    template <class V>
-    TypeBuilder& state(std::string name, V T::*member) {
+    template <class V, class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& state(std::string name, V B::*member) {
         return add(std::move(name), member, false);
     }
     TypeBuilder& operation(std::string name, void (T::*fn)(), Access access = Access::Public) {
@@ -256,8 +258,8 @@ public:
     TypeInfo build() { return std::move(info_); }
 
 private:
-    template <class V>
-    TypeBuilder& add(std::string name, V T::*member, bool designer) {
+    template <class V, class B>
+    TypeBuilder& add(std::string name, V B::*member, bool designer) {
         FieldInfo f;
         f.name = std::move(name);
         f.designer = designer;
