@@ -2,6 +2,7 @@
 # Shared by ./play and ./test: installs what is missing and builds with CMake.
 #   vz_install            installs the distribution's packages the game needs
 #   vz_build DIR TYPE     configures and builds into DIR with build type TYPE
+#   VZ_JOBS=N             overrides the number of parallel jobs (default: cores, at most 8)
 set -euo pipefail
 
 VZ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -34,7 +35,7 @@ vz_install() {
 
 vz_jobs() {
   local n
-  n=$(nproc 2>/dev/null || echo 2)
+  n=${VZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
   [ "$n" -gt 8 ] && n=8
   echo "$n"
 }
