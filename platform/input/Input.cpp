@@ -12,7 +12,10 @@ std::optional<Key> keyFromName(std::string_view name) {
         {"Down", Key::Down},     {"Jump", Key::Space},    {"Space", Key::Space},
         {"F", Key::F},           {"LeftCtrl", Key::LeftCtrl}, {"R", Key::R},
         {"Escape", Key::Escape}, {"Return", Key::Return}, {"A", Key::A},
-        {"D", Key::D},           {"W", Key::W},
+        {"D", Key::D},           {"W", Key::W},           {"P", Key::P},
+        {"Back", Key::Back},     {"PadSouth", Key::GamepadSouth}, {"PadEast", Key::GamepadEast},
+        {"PadWest", Key::GamepadWest}, {"PadStart", Key::GamepadStart}, {"PadUp", Key::GamepadUp},
+        {"PadDown", Key::GamepadDown}, {"PadLeft", Key::GamepadLeft}, {"PadRight", Key::GamepadRight},
     };
     for (const auto& [keyName, key] : kNames)
         if (keyName == name) return key;
@@ -29,13 +32,26 @@ void Input::setKey(Key key, bool down) {
     if (key == Key::Count || held_[index(key)] == down) return;
     held_[index(key)] = down;
     (down ? pressed_ : released_)[index(key)] = true;
+    // Keyboard or gamepad play puts the thumb buttons away, unless a thumb is on them.
+    if (down && !fingerOnScreen()) touchPlay_ = false;
 }
 
-void Input::setGamepadStick(float x) { stick_ = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f; }
+void Input::setGamepadStick(float x) {
+    stick_ = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
+    if (std::abs(stick_) > kStickDeadZone && !fingerOnScreen()) touchPlay_ = false;
+}
+
+void Input::consume(Key key) {
+    if (key != Key::Count) pressed_[index(key)] = false;
+}
+
+bool Input::fingerOnScreen() const {
+    return std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.id != kMouseFinger; });
+}
 
 float Input::keyboardTarget() const {
-    float right = (key(Key::Right) || key(Key::D)) ? 1.0f : 0.0f;
-    float left = (key(Key::Left) || key(Key::A)) ? 1.0f : 0.0f;
+    float right = (key(Key::Right) || key(Key::D) || key(Key::GamepadRight)) ? 1.0f : 0.0f;
+    float left = (key(Key::Left) || key(Key::A) || key(Key::GamepadLeft)) ? 1.0f : 0.0f;
     return right - left;
 }
 
@@ -73,11 +89,17 @@ bool Input::button(std::string_view name) const { return name == "Jump" && anyJu
 
 bool Input::buttonDown(std::string_view name) const { return name == "Jump" && anyJumpKey(&Input::keyDown); }
 
-bool Input::key(Key key) const { return key != Key::Count && held_[index(key)]; }
+bool Input::key(Key key) const {
+    if (key == Key::F && held_[index(Key::GamepadWest)]) return true;
+    return key != Key::Count && held_[index(key)];
+}
 
-bool Input::keyDown(Key key) const { return key != Key::Count && pressed_[index(key)]; }
+bool Input::keyDown(Key key) const { return pressedRaw(key) || (key == Key::F && pressedRaw(Key::GamepadWest)); }
 
-bool Input::keyUp(Key key) const { return key != Key::Count && released_[index(key)]; }
+bool Input::keyUp(Key key) const {
+    if (key == Key::F && released_[index(Key::GamepadWest)]) return true;
+    return key != Key::Count && released_[index(key)];
+}
 
 std::vector<Finger>::iterator Input::findFinger(int64_t id) {
     return std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
@@ -90,6 +112,7 @@ void Input::fingerDown(int64_t id, float x, float y) {
         return;
     }
     fingers_.push_back({id, x, y});
+    if (id != kMouseFinger) touchPlay_ = true;
     fingerEvents_.push_back({FingerEvent::Kind::Down, fingers_.back()});
 }
 
