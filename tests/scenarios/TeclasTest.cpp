@@ -49,13 +49,13 @@ TEST(Teclas, TheFocusMovesAndPressesOnEveryKindOfScreen) {
         {"shop", kTitle, "3 call MenuGeral.Loja\n", "Right Space", "Menu/Canvas/Loja/Fogo",
          [](const RunResult& r) { EXPECT_EQ(behaviourOf(r, "Menu", "MenuGeral")["selecao"], 1); }},
         {"shop", kTitle, "3 call MenuGeral.Loja\n", "Left Up Down Down Down", "Menu/Canvas/Loja/Voltar", nullptr},
-        {"options", kTitle, "3 call MenuGeral.Opcoes\n", "Down PadSouth", "Menu/Canvas/OpcoesTela/MusicaBotao",
+        {"options", kTitle, "3 call MenuGeral.Opcoes\n", "Down GamepadSouth", "Menu/Canvas/OpcoesTela/MusicaBotao",
          [](const RunResult& r) { EXPECT_EQ(behaviourOf(r, "Menu", "MenuGeral")["musicActive"], false); }},
         {"confirmation", {"--set", "trofeu=600"}, "3 call MenuGeral.Loja\n4 call MenuGeral.AtaqueFogo\n5 call MenuGeral.Comprando\n",
          "Left Right", "Menu/Canvas/TelaConfirm/Nao", nullptr},
         {"level select", kTitle, "3 call MenuGeral.Fases\n", "Right Right", "Fases/Canvas/Estadios/Estadio1",
          nullptr},  // the blocked stadiums take no focus
-        {"level select", kTitle, "3 call MenuGeral.Fases\n", "PadSouth PadRight PadDown", "Fases/Canvas/Estadio1Painel/Nivel6",
+        {"level select", kTitle, "3 call MenuGeral.Fases\n", "GamepadSouth GamepadRight GamepadDown", "Fases/Canvas/Estadio1Painel/Nivel6",
          nullptr},
         {"stadium 1", kTitle, "3 call MenuGeral.Fases\n6 call FasesGeral.Est1\n", "Return", "",
          [](const RunResult& r) { EXPECT_EQ(r.dump["scene"], "Est1Fase1Pre"); }},
@@ -88,14 +88,14 @@ TEST(Teclas, EscapeAndTheEastButtonBackOutOfEachPanelAndDialog) {
     };
     const Case cases[] = {
         {"3 call MenuGeral.Loja\n", "Escape", {"Loja"}, {}, "TelaInicial"},
-        {"3 call MenuGeral.Personagem\n4 call MenuGeral.Mito\n", "PadEast", {"PersonagemFundo", "MitoSel"}, {"TorcedorSel"},
+        {"3 call MenuGeral.Personagem\n4 call MenuGeral.Mito\n", "GamepadEast", {"PersonagemFundo", "MitoSel"}, {"TorcedorSel"},
          "TelaInicial"},  // Menu puts back the locked legend
         {"3 call MenuGeral.Opcoes\n", "Back", {"OpcoesTela"}, {}, "TelaInicial"},
         {"3 call MenuGeral.Creditos\n", "Escape", {"Creditos"}, {}, "TelaInicial"},
         {"3 call MenuGeral.Loja\n4 call MenuGeral.AtaqueFogo\n5 call MenuGeral.Comprando\n", "Escape",
          {"TrofeusInsuf"}, {"Loja"}, "TelaInicial"},
         {"3 call MenuGeral.Fases\n6 call FasesGeral.Est1\n", "Escape", {"Estadio1Painel"}, {"Estadios"}, "Fases"},
-        {"3 call MenuGeral.Fases\n", "PadEast", {}, {}, "TelaInicial"},
+        {"3 call MenuGeral.Fases\n", "GamepadEast", {}, {}, "TelaInicial"},
         {"", "Escape", {}, {}, "TelaInicial"},  // the title itself has no way back
     };
     for (const Case& c : cases) {
@@ -114,7 +114,7 @@ TEST(Teclas, EscapeAndTheEastButtonBackOutOfEachPanelAndDialog) {
 }
 
 TEST(Teclas, EscapePStartAndBackPauseALevelAndResumeIt) {
-    for (const char* key : {"Escape", "P", "PadStart", "Back"}) {
+    for (const char* key : {"Escape", "P", "GamepadStart", "Back"}) {
         SCOPED_TRACE(key);
         std::string script = std::string("20 tap ") + key + "\n";
         RunResult paused = run(kLevel, script, 24);
@@ -141,7 +141,7 @@ TEST(Teclas, EscapePStartAndBackPauseALevelAndResumeIt) {
 TEST(Teclas, TheGamepadsWestButtonPunchesLikeF) {
     RunResult idle = run(kLevel, "", 32);
     ASSERT_EQ(behaviourOf(idle, "SocoPosicao", "Soco")["podeSoco"], true);
-    for (const char* key : {"F", "PadWest"}) {
+    for (const char* key : {"F", "GamepadWest"}) {
         SCOPED_TRACE(key);
         RunResult r = run(kLevel, std::string("30 tap ") + key + "\n", 32);
         EXPECT_EQ(behaviourOf(r, "SocoPosicao", "Soco")["podeSoco"], false) << "a punch started its cooldown";
@@ -159,8 +159,8 @@ TEST(Teclas, ThumbButtonsShowOnlyWhileAFingerPlays) {
         {"keyboard play", {}, "10 down Right\n", false},
         {"a touch", {}, "10 down Right\n20 touch 640 400 down\n21 touch 640 400 up\n", true},
         {"a key after the touch", {}, "20 touch 640 400 down\n21 touch 640 400 up\n30 tap Jump\n", false},
-        {"the gamepad after the touch", {}, "20 touch 640 400 down\n21 touch 640 400 up\n30 tap PadSouth\n", false},
-        {"--touch", {"--touch"}, "10 down Right\n30 tap PadSouth\n", true},
+        {"the gamepad after the touch", {}, "20 touch 640 400 down\n21 touch 640 400 up\n30 tap GamepadSouth\n", false},
+        {"--touch", {"--touch"}, "10 down Right\n30 tap GamepadSouth\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

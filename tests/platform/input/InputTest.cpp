@@ -113,13 +113,16 @@ TEST(Input, KeyNamesOfScripts) {
                                            {"F", Key::F}, {"LeftCtrl", Key::LeftCtrl}, {"R", Key::R},
                                            {"Escape", Key::Escape}, {"Return", Key::Return}, {"A", Key::A},
                                            {"D", Key::D}, {"W", Key::W}, {"jump", std::nullopt},
-                                           {"P", Key::P}, {"Back", Key::Back}, {"PadSouth", Key::GamepadSouth},
-                                           {"PadEast", Key::GamepadEast}, {"PadWest", Key::GamepadWest},
-                                           {"PadStart", Key::GamepadStart}, {"PadUp", Key::GamepadUp},
-                                           {"PadDown", Key::GamepadDown}, {"PadLeft", Key::GamepadLeft},
-                                           {"PadRight", Key::GamepadRight},
-                                           {"GamepadSouth", std::nullopt}, {"", std::nullopt}})
+                                           {"P", Key::P}, {"Back", Key::Back}, {"GamepadSouth", Key::GamepadSouth},
+                                           {"GamepadEast", Key::GamepadEast}, {"GamepadWest", Key::GamepadWest},
+                                           {"GamepadStart", Key::GamepadStart}, {"GamepadUp", Key::GamepadUp},
+                                           {"GamepadDown", Key::GamepadDown}, {"GamepadLeft", Key::GamepadLeft},
+                                           {"GamepadRight", Key::GamepadRight}, {"gamepadSouth", std::nullopt},
+                                           {"", std::nullopt}})
         EXPECT_EQ(keyFromName(c.name), c.key) << "'" << c.name << "'";
+    // A recording names every key so that the script reads it back as the same key.
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+        EXPECT_EQ(keyFromName(keyName(static_cast<Key>(k))), static_cast<Key>(k)) << "key " << k;
 }
 
 TEST(Input, TheGamepadsWestButtonAttacksAsF) {
