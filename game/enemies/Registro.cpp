@@ -13,6 +13,7 @@
 #include "game/enemies/Movel.h"
 #include "game/enemies/Pinguco.h"
 #include "game/enemies/Porco.h"
+#include "game/enemies/RegraDoGolpe.h"
 #include "game/enemies/Veio.h"
 #include "game/enemies/VeioMorrendo.h"
 #include "game/enemies/vidro.h"
@@ -40,6 +41,7 @@ void registerEnemies(vz::Registry& registry) {
     registry.add(vidro::type());
     registry.add(Craqueiro::type());
     registry.add(Couro::type());
+    registry.addContentRule(umGolpePorInimigo);
 }
 
 }  // namespace game
