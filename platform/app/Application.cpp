@@ -342,6 +342,10 @@ int runApplication(const Options& o, const Registry& registry) {
     } catch (const ContentError& e) {
         std::cerr << "varzeon: content: " << e.what() << "\n";
         return kExitBadInput;
+    } catch (const std::exception& e) {
+        // A library error the loader did not turn into a content error: still one line, never an abort.
+        std::cerr << "varzeon: stopped: " << e.what() << "\n";
+        return kExitFailure;
     }
     return code;
 }
