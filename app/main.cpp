@@ -1,6 +1,7 @@
 // varzeon: the game's program. See docs/command-line.md for the options.
 #include <iostream>
 
+#include "game/level/ContagemFase.h"
 #include "game/registry.h"
 #include "platform/app/Application.h"
 #include "platform/input/CommandLine.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         return vz::kExitOk;
     }
     if (options.checkContent)
-        return vz::checkContent(options.contentDir.value_or(vz::defaultContentDir()), game::behaviours());
+        return vz::checkContent(options.contentDir.value_or(vz::defaultContentDir()), game::behaviours(),
+                                game::conferirContagens);
     return vz::runApplication(options, game::behaviours());
 }

@@ -11,7 +11,7 @@
 
 namespace vz {
 
-int checkContent(const std::string& contentDir, const Registry& registry) {
+int checkContent(const std::string& contentDir, const Registry& registry, const SceneCheck& sceneCheck) {
     std::vector<std::string> issues;
     std::set<std::string> assets;
     try {
@@ -27,6 +27,7 @@ int checkContent(const std::string& contentDir, const Registry& registry) {
             Scene scene(content.buildOrder()[i], static_cast<int>(i));
             builder.buildScene(content.buildOrder()[i], scene,
                                [&](std::string_view path) { return startup.findPath(path); });
+            if (sceneCheck) sceneCheck(scene, issues);
         }
         for (auto& name : content.templateNames()) builder.buildTemplate(name, [](std::string_view) { return nullptr; });
         for (auto& asset : assets)
