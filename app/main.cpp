@@ -1,7 +1,6 @@
 // varzeon: the game's program. See docs/command-line.md for the options.
 #include <iostream>
 
-#include "game/level/ContagemFase.h"
 #include "game/registry.h"
 #include "platform/app/Application.h"
 #include "platform/input/CommandLine.h"
@@ -19,7 +18,6 @@ int main(int argc, char** argv) {
         return vz::kExitOk;
     }
     if (options.checkContent)
-        return vz::checkContent(options.contentDir.value_or(vz::defaultContentDir()), game::behaviours(),
-                                game::conferirContagens);
+        return vz::checkContent(options.contentDir.value_or(vz::defaultContentDir()), game::behaviours(), game::contentChecks());
     return vz::runApplication(options, game::behaviours());
 }

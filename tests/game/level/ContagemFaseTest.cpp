@@ -2,7 +2,6 @@
 // and master trophies by their tags, enemies by their damage receivers. Boss levels are left alone.
 #include <gtest/gtest.h>
 
-#include "game/level/ContagemFase.h"
 #include "game/registry.h"
 #include "platform/app/Application.h"
 #include "tests/support/TestEngine.h"
@@ -38,7 +37,7 @@ TEST_P(ContagemFaseTeste, TheCheckerComparesTheMaximaWithWhatIsPlaced) {
     content.scene("Fase", fase(c));
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    int code = vz::checkContent(content.path(), game::behaviours(), game::conferirContagens);
+    int code = vz::checkContent(content.path(), game::behaviours());
     std::string err = testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
     if (std::string(c.esperado).empty()) {
