@@ -116,6 +116,10 @@ TEST(Teclas, EscapeAndTheEastButtonBackOutOfEachPanelAndDialog) {
                            "3 call MenuGeral.Loja\n4 call MenuGeral.AtaqueFogo\n5 call MenuGeral.Comprando\n10 tap Escape\n", 14);
     EXPECT_FALSE(active(bought, "TelaConfirm")) << "Nao";
     EXPECT_EQ(bought.dump["settings"]["trofeu"], 600) << "backing out buys nothing";
+    for (const char* key : {"Escape", "GamepadEast"}) {
+        RunResult ranking = run(kTitle, std::string("3 call MenuGeral.ShowLeaderBoardUI\n10 tap ") + key + "\n", 14);
+        EXPECT_FALSE(ranking.dump.contains("servicesScreen")) << key << " closes the leaderboard screen";
+    }
 }
 
 TEST(Teclas, EscapePStartAndBackPauseALevelAndResumeIt) {
