@@ -214,12 +214,15 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
 }
 
 /// Gamepads and the thumb buttons: a touch screen shows them from the start, --touch keeps them.
-void setUpInput(Input& input, const Options& o) {
+/// Returns whether the game starts as on a touch screen (a replay must start the same way).
+bool setUpInput(Input& input, const Options& o) {
     input.forceTouchControls(o.touch);
-    if (o.headless) return;
-    input.setTouchScreen(hasTouchScreen());
+    bool touchScreen = o.touchScreen || (!o.headless && hasTouchScreen());
+    input.setTouchScreen(touchScreen);
+    if (o.headless) return touchScreen;
     std::string error;
     if (!startGamepads(&error)) std::cerr << "varzeon: no gamepads: " << error << "\n";
+    return touchScreen;
 }
 
 int runHeadless(Engine& engine, const Options& o, const FrameInput& input) {
@@ -232,13 +235,14 @@ int runHeadless(Engine& engine, const Options& o, const FrameInput& input) {
 }
 
 /// The options a replay of this run needs, as the recording's header says them.
-std::vector<std::string> replayHeader(const Options& o, const Engine& engine, uint64_t seed) {
+std::vector<std::string> replayHeader(const Options& o, const Engine& engine, uint64_t seed, bool touchScreen) {
     std::string command = "varzeon --headless --input THIS_FILE --frames " + std::to_string(engine.time().frame()) +
                           " --seed " + std::to_string(seed);
     if (o.scene) command += " --scene '" + *o.scene + "'";
     for (const auto& [key, value] : o.sets) command += " --set '" + key + "=" + std::to_string(value) + "'";
     if (o.services != "local") command += " --services " + o.services;
     if (o.touch) command += " --touch";
+    if (touchScreen) command += " --touch-screen";
     if (o.headless && o.dt != 1.0 / 60) command += " --dt " + std::to_string(o.dt);
     return {"Input recorded by varzeon --record. Replay it from a copy of the save folder as it was",
             "before the recording (or an empty one) with:", "  " + command};
@@ -339,14 +343,14 @@ int runApplication(const Options& o, const Registry& registry) {
     int code = kExitOk;
     try {
         Engine engine(setup);
-        setUpInput(engine.input(), o);
+        bool touchScreen = setUpInput(engine.input(), o);
         InputRecorder recorder;
         FrameInput input{script ? &*script : nullptr, o.recordFile ? &recorder : nullptr};
         if (input.recorder) engine.input().setObserver(input.recorder);
         engine.start();
         code = o.headless ? runHeadless(engine, o, input) : runWindowed(engine, b, o, input);
         engine.input().setObserver(nullptr);
-        if (o.recordFile && !writeRecording(recorder, replayHeader(o, engine, setup.seed), *o.recordFile))
+        if (o.recordFile && !writeRecording(recorder, replayHeader(o, engine, setup.seed, touchScreen), *o.recordFile))
             code = kExitFailure;
         if (o.screenshotFile && b.renderer) {
             // Headless runs draw only this last frame.

@@ -81,6 +81,7 @@ const std::vector<OptionRule>& optionRules() {
         {"--screenshot", true, setText(&Options::screenshotFile)},
         {"--mute", false, setFlag(&Options::mute)},
         {"--touch", false, setFlag(&Options::touch)},
+        {"--touch-screen", false, setFlag(&Options::touchScreen)},
         {"--help", false, setFlag(&Options::help)},
         {"--check-content", false, setFlag(&Options::checkContent)},
         {"--content", true, setText(&Options::contentDir)},
@@ -133,6 +134,7 @@ std::string helpText() {
   --screenshot FILE     write the last frame as PNG to FILE
   --mute                play no sound
   --touch               keep the on-screen thumb buttons shown (to try them with the mouse)
+  --touch-screen        start as on a touch screen: thumb buttons shown until a key is played
   --check-content       load and check all content, then exit
   --content DIR         read content from DIR instead of the default content folder
   --help                print this text and exit

@@ -17,7 +17,8 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string services = "local";
     bool mute = false, help = false, checkContent = false;
-    bool touch = false;  // --touch: the thumb buttons stay shown
+    bool touch = false;        // --touch: the thumb buttons stay shown
+    bool touchScreen = false;  // --touch-screen: start as a device with a touch screen does
 };
 
 /// Reads argv (argv[0] is the program); throws std::runtime_error with one line naming the bad argument.
