@@ -107,11 +107,14 @@ void readCamera(Camera& c, const JsonIn& in) {
 }
 
 void readAudio(AudioSource& a, const JsonIn& in) {
-    in.allowOnly({"clip", "loop", "playOnStart", "volume", "muted", "enabled"});
+    in.allowOnly({"clip", "loop", "playOnStart", "volume", "muted", "enabled", "spatial", "fadeDistance"});
     a.clip = in.text("clip", a.clip);
     a.loop = in.flag("loop", a.loop);
     a.playOnStart = in.flag("playOnStart", a.playOnStart);
     a.volume = in.number("volume", a.volume);
+    a.spatial = in.flag("spatial", a.spatial);
+    a.fadeDistance = in.number("fadeDistance", a.fadeDistance);
+    if (a.fadeDistance < 0) in.at("fadeDistance").fail("fadeDistance must be 0 or more");
     a.setMuted(in.flag("muted", a.muted()));
     a.setEnabled(in.flag("enabled", a.enabled()));
 }

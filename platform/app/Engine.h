@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/app/ContentLibrary.h"
+#include "platform/core/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -63,7 +64,7 @@ struct SceneLoadRecord {
     int buildIndex;
 };
 
-class Engine : public ObjectHost {
+class Engine : public ObjectHost, public SoundListener {
 public:
     explicit Engine(EngineSetup setup);
     ~Engine() override;
@@ -149,6 +150,10 @@ public:
     // ObjectHost
     void activeFlagChanged(Object& object, bool wasActiveInHierarchy) override;
 
+    // SoundListener: sounds are heard from the main camera's view (everything at full volume
+    // while there is no camera).
+    float loudnessAt(Vec2 position, float fadeDistance) const override;
+
     /// Runs creation hooks of `root`'s subtree where due (used by the builder after a spawn).
     void createSubtree(Object& root);
 
@@ -184,6 +189,10 @@ private:
     void sendContact(const ContactEvent& event);
     void advanceAnimatorsAndAudio();
     void saveAtSafeMoment(double realDelta, bool sceneEnded);
+    struct View {
+        Vec2 center, halfSize;
+    };
+    std::optional<View> cameraView() const;
     void disableSubtree(Object& root);
     void enableSubtree(Object& root);
     void bindComponents(Object& root);
@@ -207,6 +216,7 @@ private:
     double physicsAccumulator_ = 0;
     double secondsSinceSave_ = 0;
     bool pausedAtLastSave_ = false;
+    std::optional<std::optional<View>> frameView_;  ///< the camera's view, held while every source listens
     std::vector<std::string> scriptedCalls_;
     std::vector<std::string> openedUrls_;
     struct AwaitingFirstFrame {
