@@ -2,6 +2,7 @@
 #include "game/bosses/BossOrca.h"
 #include "game/bosses/BossSom.h"
 #include "game/bosses/CabecaGalinha.h"
+#include "game/bosses/Estalac.h"
 #include "game/bosses/Gota.h"
 #include "game/bosses/Milho.h"
 #include "game/bosses/Onda.h"
@@ -20,6 +21,7 @@ void registerBosses(vz::Registry& registry) {
     registry.add(Onda::type());
     registry.add(Peixe::type());
     registry.add(BossSom::type());
+    registry.add(Estalac::type());
 }
 
 }  // namespace game
