@@ -24,11 +24,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/ContentLibrary.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -36,6 +34,8 @@
 namespace vz {
 
 class AudioDevice;
+class ContentLibrary;
+class Registry;
 class Renderer;
 class Services;
 class SettingsStore;
@@ -96,7 +96,7 @@ public:
     Services& services() { return *setup_.services; }
     Random& random() { return random_; }
     PhysicsWorld& physics() { return *physics_; }
-    const LayerTable& layers() const { return setup_.content->layers(); }
+    const LayerTable& layers() const;
     ContentLibrary& content() { return *setup_.content; }
     /// The camera object of the current scene (or a persistent one), or null.
     Object* mainCamera() const;

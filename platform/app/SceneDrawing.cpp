@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
+#include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Components.h"
 #include "platform/render/Renderer.h"
