@@ -6,6 +6,7 @@
 #include "game/enemies/InimigoDano.h"
 #include "game/enemies/Juiz.h"
 #include "game/enemies/Movel.h"
+#include "game/enemies/RegraDoGolpe.h"
 #include "game/enemies/Veio.h"
 #include "game/enemies/VeioMorrendo.h"
 #include "game/registry.h"
@@ -24,6 +25,7 @@ void registerEnemies(vz::Registry& registry) {
     registry.add(Veio::type());
     registry.add(Bengala::type());
     registry.add(Movel::type());
+    registry.addContentRule(umGolpePorInimigo);
 }
 
 }  // namespace game

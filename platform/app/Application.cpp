@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
@@ -14,6 +16,8 @@
 #include "platform/app/Engine.h"
 #include "platform/app/StateDump.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/app/FrameClock.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/SdlInputMapping.h"
 #include "platform/render/Renderer.h"
@@ -76,9 +80,11 @@ bool writeDump(Json state, Engine& engine, const std::string& path) {
     return static_cast<bool>(out);
 }
 
-/// Window events the loop cares about beyond input: quit, focus.
+/// What the windowed loop knows of its window between ticks.
 struct WindowState {
-    bool quit = false, focused = true;
+    bool quit = false, focused = true, suspended = false;
+    bool redraw = true;  ///< the window must be drawn again even if no tick ran (shown, resized)
+    std::vector<SDL_Event> pendingInput;  ///< applied at the next tick, after last tick's keys are put aside
 };
 
 /// The size of the window an input event happened in (the game has one window).
@@ -100,7 +106,7 @@ std::pair<int, int> windowSizeOf(const SDL_Event& e) {
     return {std::max(w, 1), std::max(h, 1)};
 }
 
-void pumpWindowEvents(Engine& engine, Renderer& renderer, WindowState& state) {
+void pollWindowEvents(WindowState& state) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -110,9 +116,17 @@ void pumpWindowEvents(Engine& engine, Renderer& renderer, WindowState& state) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) state.focused = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) state.focused = true;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    state.redraw = true;
                 break;
             default: break;
         }
+        state.pendingInput.push_back(e);  // the input mapping skips what is not input
+    }
+}
+
+void applyPendingInput(Engine& engine, Renderer& renderer, WindowState& state) {
+    for (const SDL_Event& e : state.pendingInput) {
         // Mouse and finger positions arrive in window pixels; the renderer knows the letterbox.
         auto [w, h] = windowSizeOf(e);
         WindowToLogical toLogical = [&renderer, w = w, h = h](float x, float y) {
@@ -120,52 +134,110 @@ void pumpWindowEvents(Engine& engine, Renderer& renderer, WindowState& state) {
         };
         applySdlEvent(engine.input(), &e, toLogical);
     }
+    state.pendingInput.clear();
 }
 
-int runWindowed(Engine& engine, Backends& b) {
+/// Where this frame's input comes from besides the devices: the script, heard by the recorder.
+struct FrameInput {
+    const InputScript* script = nullptr;
+    InputRecorder* recorder = nullptr;
+
+    void feed(Engine& engine, const std::function<void()>& deviceEvents) const {
+        int64_t frame = engine.time().frame();
+        if (recorder) recorder->beginFrame(frame);
+        if (deviceEvents) deviceEvents();
+        if (!script) return;
+        std::vector<std::string> calls;
+        script->applyFrame(frame, engine.input(), &calls);
+        if (recorder)
+            for (const std::string& call : calls) recorder->call(call);
+        engine.queueCalls(std::move(calls));
+    }
+};
+
+/// --frames done or the --until-scene loaded.
+bool runComplete(const Engine& engine, const Options& o) {
+    if (o.frames && engine.time().frame() >= *o.frames) return true;
+    return o.untilScene && engine.currentSceneName() == *o.untilScene;
+}
+
+void suspend(WindowState& state, Backends& b) {
+    // Suspended: the store is saved and sound held until focus returns.
+    state.suspended = true;
+    b.settings->flush();
+    if (b.audio) b.audio->pauseAll();
+}
+
+void resume(WindowState& state, Backends& b, FrameClock& clock) {
+    state.suspended = false;
+    state.redraw = true;
+    if (b.audio) b.audio->resumeAll();
+    clock.reset();
+}
+
+/// Game frames on the fixed tick, drawn after the ticks that are due. With vsync the present
+/// paces the loop; without it, or when no tick is due, the loop sleeps until the next tick.
+int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput& input) {
     WindowState state;
+    FrameClock clock;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (o.frames && *o.frames == 0) return kExitOk;
     while (!state.quit && !stopSignal && !engine.quitRequested()) {
-        bool wasFocused = state.focused;
-        // Events are gathered into the input inside the frame, after last frame's keys are put aside.
-        bool pumped = false;
+        pollWindowEvents(state);
         if (!state.focused) {
+            if (!state.suspended) suspend(state, b);
             SDL_WaitEventTimeout(nullptr, 100);
-            pumpWindowEvents(engine, *b.renderer, state);
-            pumped = true;
-            if (!state.focused) continue;
-            if (b.audio) b.audio->resumeAll();
-            last = SDL_GetPerformanceCounter();
+            continue;
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt = std::min(0.1, static_cast<double>(now - last) / frequency);
+        if (state.suspended) {
+            resume(state, b, clock);
+            last = now;
+        }
+        int ticks = clock.advance(static_cast<double>(now - last) / frequency);
         last = now;
-        engine.runFrame(dt, [&](Input&) {
-            if (!pumped) pumpWindowEvents(engine, *b.renderer, state);
-        });
-        engine.render();
-        if (wasFocused && !state.focused) {
-            // Suspended: the store is saved and sound held until focus returns.
-            b.settings->flush();
-            if (b.audio) b.audio->pauseAll();
+        for (int i = 0; i < ticks && !engine.quitRequested(); ++i) {
+            engine.runFrame(FrameClock::kTick,
+                            [&](Input&) { input.feed(engine, [&] { applyPendingInput(engine, *b.renderer, state); }); });
+            if (runComplete(engine, o)) return kExitOk;
+        }
+        if (ticks > 0 || state.redraw) {
+            engine.render();
+            state.redraw = false;
+        } else {
+            SDL_Delay(static_cast<Uint32>(std::max(1.0, std::ceil(clock.untilNextTick() * 1000))));
         }
     }
     return kExitOk;
 }
 
-int runHeadless(Engine& engine, const Options& o, const InputScript* script) {
+int runHeadless(Engine& engine, const Options& o, const FrameInput& input) {
     int64_t frames = o.frames.value_or(INT64_MAX);
     for (int64_t f = 0; f < frames && !stopSignal && !engine.quitRequested(); ++f) {
-        engine.runFrame(o.dt, [&](Input& input) {
-            if (!script) return;
-            std::vector<std::string> calls;
-            script->applyFrame(engine.time().frame(), input, &calls);
-            engine.queueCalls(std::move(calls));
-        });
+        engine.runFrame(o.dt, [&](Input&) { input.feed(engine, {}); });
         if (o.untilScene && engine.currentSceneName() == *o.untilScene) break;
     }
     return kExitOk;
+}
+
+/// The options a replay of this run needs, as the recording's header says them.
+std::vector<std::string> replayHeader(const Options& o, const Engine& engine, uint64_t seed) {
+    std::string command = "varzeon --headless --input THIS_FILE --frames " + std::to_string(engine.time().frame()) +
+                          " --seed " + std::to_string(seed);
+    if (o.scene) command += " --scene '" + *o.scene + "'";
+    for (const auto& [key, value] : o.sets) command += " --set '" + key + "=" + std::to_string(value) + "'";
+    if (o.services != "local") command += " --services " + o.services;
+    if (o.headless && o.dt != 1.0 / 60) command += " --dt " + std::to_string(o.dt);
+    return {"Input recorded by varzeon --record. Replay it from a copy of the save folder as it was",
+            "before the recording (or an empty one) with:", "  " + command};
+}
+
+bool writeRecording(const InputRecorder& recorder, const std::vector<std::string>& header, const std::string& path) {
+    std::string error;
+    if (writeFileAtomically(path, recorder.script(header), &error)) return true;
+    std::cerr << "varzeon: --record: " << error << "\n";
+    return false;
 }
 }  // namespace
 
@@ -247,8 +319,14 @@ int runApplication(const Options& o, const Registry& registry) {
     int code = kExitOk;
     try {
         Engine engine(setup);
+        InputRecorder recorder;
+        FrameInput input{script ? &*script : nullptr, o.recordFile ? &recorder : nullptr};
+        if (input.recorder) engine.input().setObserver(input.recorder);
         engine.start();
-        code = o.headless ? runHeadless(engine, o, script ? &*script : nullptr) : runWindowed(engine, b);
+        code = o.headless ? runHeadless(engine, o, input) : runWindowed(engine, b, o, input);
+        engine.input().setObserver(nullptr);
+        if (o.recordFile && !writeRecording(recorder, replayHeader(o, engine, setup.seed), *o.recordFile))
+            code = kExitFailure;
         if (o.screenshotFile && b.renderer) {
             // Headless runs draw only this last frame.
             engine.renderWith(b.renderer.get());

@@ -2,6 +2,7 @@
 
 #include "platform/core/AudioSource.h"
 #include "platform/core/Components.h"
+#include "platform/core/Layers.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 
@@ -30,8 +31,8 @@ void readBody(Body& body, const JsonIn& in) {
     if (in.has("velocity")) body.setVelocity(in.vec2("velocity", {}));
 }
 
-void readCollider(Collider& c, const JsonIn& in) {
-    in.allowOnly({"box", "circle", "offset", "trigger", "friction", "bounciness", "density", "enabled"});
+void readCollider(Collider& c, const JsonIn& in, const LayerTable& layers) {
+    in.allowOnly({"box", "circle", "offset", "trigger", "friction", "bounciness", "density", "enabled", "layer"});
     if (in.has("box") == in.has("circle")) in.fail("a collider needs exactly one of \"box\": [w, h] or \"circle\": radius");
     if (in.has("box")) {
         c.shape = ShapeKind::Box;
@@ -48,6 +49,12 @@ void readCollider(Collider& c, const JsonIn& in) {
     c.bounciness = in.number("bounciness", c.bounciness);
     c.density = in.number("density", c.density);
     c.setEnabled(in.flag("enabled", c.enabled()));
+    if (in.has("layer")) {
+        std::string name = in.text("layer", "");
+        auto index = layers.find(name);
+        if (!index) in.at("layer").fail("unknown layer \"" + name + "\"");
+        c.layer = *index;
+    }
 }
 
 void readSprite(Sprite& s, const JsonIn& in) {

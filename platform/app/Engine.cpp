@@ -389,7 +389,17 @@ void Engine::sendContact(const ContactEvent& e) {
 }
 
 void Engine::dispatchContacts() {
-    for (auto& e : physics_->takeEvents()) sendContact(e);
+    // Events come in pairs, the two sides of one contact, and a pair is delivered whole or
+    // not at all: a contact with an object on its way out is dropped, also in the later steps
+    // of its last frame, so a pickup counts once and an enemy is defeated once.
+    auto events = physics_->takeEvents();
+    for (size_t i = 0; i < events.size(); i += 2) {
+        const ContactEvent& first = events[i];
+        bool gone = !first.selfLife || !first.otherLife || !first.selfLife->object || !first.otherLife->object;
+        if (gone || first.self->object().leaving() || first.other->object().leaving()) continue;
+        sendContact(first);
+        if (i + 1 < events.size()) sendContact(events[i + 1]);
+    }
 }
 
 std::vector<Behaviour*> Engine::behavioursInOrder() const {

@@ -3,8 +3,9 @@
 // (finding objects, spawning, destroying, scene loading, time, input, the settings
 // store, online services, physics queries).
 //
-// The frame, in this order:
-//  1. time: delta = real (headless: fixed) delta x time scale; level and game clocks;
+// The frame is a fixed tick of 1/60 s, windowed and headless alike (the windowed loop runs the
+// ticks that are due and draws after them, see FrameClock). A frame, in this order:
+//  1. time: delta = the tick x time scale; level and game clocks;
 //  2. input sampled ("pressed this frame" holds only in the frame the key went down),
 //     scripted calls and UI buttons dispatched;
 //  3. first-frame hooks of behaviours that have not had theirs;
@@ -108,7 +109,7 @@ public:
     // --- for the application ---
     /// Loads build index 0 (the start-up scene).
     void start();
-    /// Runs one frame of `realDelta` unscaled seconds; `feedInput` applies this frame's
+    /// Runs one frame of `realDelta` unscaled seconds (the tick); `feedInput` applies this frame's
     /// device or scripted events after the previous frame's key state is put aside.
     void runFrame(double realDelta, const std::function<void(Input&)>& feedInput = {});
     /// Runs the disable hooks of everything still loaded and flushes the store (idempotent).

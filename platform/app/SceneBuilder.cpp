@@ -188,7 +188,7 @@ void SceneBuilder::applyObjectKeys(Object& o, const JsonIn& def, Pending& pendin
         JsonIn list = def.at("colliders");
         list.requireArray();
         if (isOverride && !o.colliders().empty()) list.fail("a template copy cannot replace the template's colliders");
-        for (size_t i = 0; i < list.size(); ++i) readCollider(o.addCollider(), list.at(i));
+        for (size_t i = 0; i < list.size(); ++i) readCollider(o.addCollider(), list.at(i), content_.layers());
     }
     if (def.has("sprite")) readSprite(o.sprite() ? *o.sprite() : o.addSprite(), def.at("sprite"));
     if (def.has("animator")) o.setAnimator(std::make_unique<Animator>(animatorDef(def.at("animator"))));

@@ -72,6 +72,7 @@ const std::vector<OptionRule>& optionRules() {
         {"--until-scene", true, setText(&Options::untilScene)},
         {"--dt", true, [](Options& o, const std::string& n, std::string_view v) { o.dt = parseDt(n, v); }},
         {"--input", true, setText(&Options::inputFile)},
+        {"--record", true, setText(&Options::recordFile)},
         {"--save-dir", true, setText(&Options::saveDir)},
         {"--set", true, [](Options& o, const std::string& n, std::string_view v) { o.sets.push_back(parseSet(n, v)); }},
         {"--seed", true, [](Options& o, const std::string& n, std::string_view v) { o.seed = parseSeed(n, v); }},
@@ -118,10 +119,11 @@ std::string helpText() {
     return R"(Usage: varzeon [options]
   --headless            run without a window or sound, at a fixed time step
   --scene NAME          load NAME where the start-up scene asks for its first scene
-  --frames N            stop after N frames (headless)
-  --until-scene NAME    stop once scene NAME has loaded (headless)
+  --frames N            stop after N frames
+  --until-scene NAME    stop once scene NAME has loaded
   --dt SECONDS          time step of a headless frame (default 0.016666...)
   --input FILE          play scripted input from FILE
+  --record FILE         write the run's input to FILE as a script that replays it headless
   --save-dir DIR        keep saved settings and progress in DIR
   --set KEY=VALUE       write a whole-number store value before the first scene (repeatable)
   --seed N              seed the random generator with N

@@ -10,7 +10,7 @@ namespace vz {
 
 struct Options {
     bool headless = false;
-    std::optional<std::string> scene, untilScene, inputFile, saveDir, dumpFile, screenshotFile, contentDir;
+    std::optional<std::string> scene, untilScene, inputFile, saveDir, dumpFile, screenshotFile, contentDir, recordFile;
     std::optional<int64_t> frames;
     double dt = 1.0 / 60;
     std::vector<std::pair<std::string, int32_t>> sets;  // --set KEY=VALUE, in command-line order

@@ -6,17 +6,27 @@
 
 namespace vz {
 
+namespace {
+// Script names; the first name of a key is the one a recording writes.
+constexpr std::pair<std::string_view, Key> kKeyNames[] = {
+    {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
+    {"Down", Key::Down},     {"Space", Key::Space},   {"Jump", Key::Space},
+    {"F", Key::F},           {"LeftCtrl", Key::LeftCtrl}, {"R", Key::R},
+    {"Escape", Key::Escape}, {"Return", Key::Return}, {"A", Key::A},
+    {"D", Key::D},           {"W", Key::W},           {"GamepadSouth", Key::GamepadSouth},
+};
+}  // namespace
+
 std::optional<Key> keyFromName(std::string_view name) {
-    static constexpr std::pair<std::string_view, Key> kNames[] = {
-        {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
-        {"Down", Key::Down},     {"Jump", Key::Space},    {"Space", Key::Space},
-        {"F", Key::F},           {"LeftCtrl", Key::LeftCtrl}, {"R", Key::R},
-        {"Escape", Key::Escape}, {"Return", Key::Return}, {"A", Key::A},
-        {"D", Key::D},           {"W", Key::W},
-    };
-    for (const auto& [keyName, key] : kNames)
+    for (const auto& [keyName, key] : kKeyNames)
         if (keyName == name) return key;
     return std::nullopt;
+}
+
+std::string_view keyName(Key key) {
+    for (const auto& [name, k] : kKeyNames)
+        if (k == key) return name;
+    return {};
 }
 
 void Input::beginFrame() {
@@ -29,9 +39,15 @@ void Input::setKey(Key key, bool down) {
     if (key == Key::Count || held_[index(key)] == down) return;
     held_[index(key)] = down;
     (down ? pressed_ : released_)[index(key)] = true;
+    if (observer_) observer_->keyChanged(key, down);
 }
 
-void Input::setGamepadStick(float x) { stick_ = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f; }
+void Input::setGamepadStick(float x) {
+    float value = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
+    if (value == stick_) return;
+    stick_ = value;
+    if (observer_) observer_->stickChanged(stick_);
+}
 
 float Input::keyboardTarget() const {
     float right = (key(Key::Right) || key(Key::D)) ? 1.0f : 0.0f;
@@ -52,10 +68,13 @@ void Input::update(float realDt) {
 }
 
 void Input::releaseAll() {
+    InputObserver* observer = std::exchange(observer_, nullptr);
     for (size_t i = 0; i < kKeyCount; ++i) setKey(static_cast<Key>(i), false);
     stick_ = 0;
     keyboardAxis_ = 0;
     while (!fingers_.empty()) fingerUp(fingers_.front().id);
+    observer_ = observer;
+    if (observer_) observer_->releasedAll();
 }
 
 float Input::axis(std::string_view name) const {
@@ -84,20 +103,21 @@ std::vector<Finger>::iterator Input::findFinger(int64_t id) {
 }
 
 void Input::fingerDown(int64_t id, float x, float y) {
-    if (auto held = findFinger(id); held != fingers_.end()) {
-        held->x = x;
-        held->y = y;
+    if (findFinger(id) != fingers_.end()) {
+        fingerMove(id, x, y);
         return;
     }
     fingers_.push_back({id, x, y});
     fingerEvents_.push_back({FingerEvent::Kind::Down, fingers_.back()});
+    if (observer_) observer_->fingerWentDown(id, x, y);
 }
 
 void Input::fingerMove(int64_t id, float x, float y) {
-    if (auto held = findFinger(id); held != fingers_.end()) {
-        held->x = x;
-        held->y = y;
-    }
+    auto held = findFinger(id);
+    if (held == fingers_.end() || (held->x == x && held->y == y)) return;
+    held->x = x;
+    held->y = y;
+    if (observer_) observer_->fingerMoved(id, x, y);
 }
 
 void Input::fingerUp(int64_t id) {
@@ -105,6 +125,7 @@ void Input::fingerUp(int64_t id) {
     if (held == fingers_.end()) return;
     fingerEvents_.push_back({FingerEvent::Kind::Up, *held});
     fingers_.erase(held);
+    if (observer_) observer_->fingerWentUp(id);
 }
 
 }  // namespace vz

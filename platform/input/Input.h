@@ -13,6 +13,8 @@ enum class Key { Left, Right, Up, Down, A, D, W, Space, F, LeftCtrl, R, Escape, 
 
 /// The key for a script name ("Left", "Jump" = Space, "LeftCtrl", ...), or nullopt.
 std::optional<Key> keyFromName(std::string_view name);
+/// The script name of a key ("Space" for the jump key); empty for Key::Count.
+std::string_view keyName(Key key);
 
 /// A finger (or the mouse, id -1) held on the screen, in logical UI pixels.
 struct Finger {
@@ -24,6 +26,19 @@ struct FingerEvent {
     enum class Kind { Down, Up };
     Kind kind = Kind::Down;
     Finger finger;
+};
+
+/// Told of every change to the input as it happens (the recorder of --record listens).
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void keyChanged(Key key, bool down) = 0;
+    virtual void stickChanged(float x) = 0;
+    virtual void fingerWentDown(int64_t id, float x, float y) = 0;
+    virtual void fingerMoved(int64_t id, float x, float y) = 0;
+    virtual void fingerWentUp(int64_t id) = 0;
+    /// Everything was let go at once (releaseAll); the single changes are not reported.
+    virtual void releasedAll() = 0;
 };
 
 class Input {
@@ -69,6 +84,9 @@ public:
     void fingerMove(int64_t id, float x, float y);
     /// Lifts a held finger at its last position; ignored for fingers that are not down.
     void fingerUp(int64_t id);
+    /// Reports every later change to the observer (null: none); the observer must outlive the input.
+    void setObserver(InputObserver* observer) { observer_ = observer; }
+
     /// This frame's finger downs and ups, in the order they happened.
     const std::vector<FingerEvent>& fingerEvents() const { return fingerEvents_; }
     /// The fingers held now, in the order they went down.
@@ -88,6 +106,7 @@ private:
     float stick_ = 0;
     std::vector<Finger> fingers_;
     std::vector<FingerEvent> fingerEvents_;
+    InputObserver* observer_ = nullptr;
 };
 
 }  // namespace vz

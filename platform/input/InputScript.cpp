@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace vz {
 namespace {
@@ -130,7 +132,7 @@ struct InputScript::Parser {
         // The upper bound leaves room for a tap's release on the next frame.
         if (!frame || *frame < 0 || *frame == std::numeric_limits<int64_t>::max())
             fail("bad frame number '" + std::string(words[0]) + "' (expected a whole number 0 or more)");
-        if (words.size() < 2) fail("missing verb after the frame number (down, up, tap, call or touch)");
+        if (words.size() < 2) fail("missing verb after the frame number (down, up, tap, call, touch, stick or release)");
         std::string_view verb = words[1];
         std::vector<std::string_view> args(words.begin() + 2, words.end());
         auto expectArgs = [&](size_t count, std::string_view usage) {
@@ -158,14 +160,40 @@ struct InputScript::Parser {
             if (!isCallName(args[0])) fail("bad call '" + std::string(args[0]) + "': expected TYPE.OPERATION");
             add(callEvent(args[0]));
         } else if (verb == "touch") {
-            expectArgs(3, "touch X Y down|up");
-            auto x = parseCoordinate(args[0]), y = parseCoordinate(args[1]);
-            if (!x || !y) fail("touch position '" + std::string(args[0]) + " " + std::string(args[1]) + "' is not two numbers");
+            bool move = args.size() >= 3 && args[2] == "move";
+            expectArgs(move ? 5 : 3, move ? "touch X Y move TO_X TO_Y" : "touch X Y down|up|move");
+            auto point = [&](size_t at) {
+                auto x = parseCoordinate(args[at]), y = parseCoordinate(args[at + 1]);
+                if (!x || !y)
+                    fail("touch position '" + std::string(args[at]) + " " + std::string(args[at + 1]) + "' is not two numbers");
+                return std::pair{*x, *y};
+            };
+            auto [x, y] = point(0);
+            if (move) {
+                Event event = touchEvent(false, x, y);
+                event.kind = Event::Kind::TouchMove;
+                std::tie(event.toX, event.toY) = point(3);
+                add(std::move(event));
+                return;
+            }
             if (args[2] != "down" && args[2] != "up")
-                fail("touch needs 'down' or 'up', not '" + std::string(args[2]) + "'");
-            add(touchEvent(args[2] == "down", *x, *y));
+                fail("touch needs 'down', 'up' or 'move', not '" + std::string(args[2]) + "'");
+            add(touchEvent(args[2] == "down", x, y));
+        } else if (verb == "stick") {
+            expectArgs(1, "stick X");
+            auto x = parseCoordinate(args[0]);
+            if (!x || *x < -1 || *x > 1) fail("stick position '" + std::string(args[0]) + "' is not a number from -1 to 1");
+            Event event;
+            event.kind = Event::Kind::Stick;
+            event.x = *x;
+            add(std::move(event));
+        } else if (verb == "release") {
+            expectArgs(0, "release");
+            Event event;
+            event.kind = Event::Kind::ReleaseAll;
+            add(std::move(event));
         } else {
-            fail("unknown verb '" + std::string(verb) + "' (down, up, tap, call or touch)");
+            fail("unknown verb '" + std::string(verb) + "' (down, up, tap, call, touch, stick or release)");
         }
     }
 
@@ -177,20 +205,31 @@ struct InputScript::Parser {
     }
 
     // Each touch-down is a new finger; a touch-up lifts the earliest finger still held at that point.
+    // A move carries its finger along, so a later up or move names the point it moved to.
     void assignFingers() {
-        std::vector<const Event*> held;
+        struct Held {
+            int64_t finger;
+            float x, y;
+        };
+        std::vector<Held> held;
         int64_t nextFinger = 1;
         for (Read& read : reads) {
             Event& event = read.event;
             if (event.kind == Event::Kind::TouchDown) {
                 event.finger = nextFinger++;
-                held.push_back(&event);
-            } else if (event.kind == Event::Kind::TouchUp) {
+                held.push_back({event.finger, event.x, event.y});
+            } else if (event.kind == Event::Kind::TouchUp || event.kind == Event::Kind::TouchMove) {
                 auto match = std::find_if(held.begin(), held.end(),
-                                          [&](const Event* down) { return down->x == event.x && down->y == event.y; });
-                if (match == held.end()) fail(read.lineNumber, read.lineText, "touch up with no finger down at that point");
-                event.finger = (*match)->finger;
-                held.erase(match);
+                                          [&](const Held& h) { return h.x == event.x && h.y == event.y; });
+                if (match == held.end())
+                    fail(read.lineNumber, read.lineText,
+                         event.kind == Event::Kind::TouchUp ? "touch up with no finger down at that point"
+                                                            : "touch move with no finger down at that point");
+                event.finger = match->finger;
+                if (event.kind == Event::Kind::TouchUp)
+                    held.erase(match);
+                else
+                    std::tie(match->x, match->y) = std::pair{event.toX, event.toY};
             }
         }
     }
@@ -220,6 +259,9 @@ void InputScript::applyFrame(int64_t frame, Input& input, std::vector<std::strin
             case Event::Kind::KeyUp: input.setKey(it->key, false); break;
             case Event::Kind::TouchDown: input.fingerDown(it->finger, it->x, it->y); break;
             case Event::Kind::TouchUp: input.fingerUp(it->finger); break;
+            case Event::Kind::TouchMove: input.fingerMove(it->finger, it->toX, it->toY); break;
+            case Event::Kind::Stick: input.setGamepadStick(it->x); break;
+            case Event::Kind::ReleaseAll: input.releaseAll(); break;
             case Event::Kind::Call:
                 if (calls) calls->push_back(it->call);
                 break;

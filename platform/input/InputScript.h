@@ -5,10 +5,12 @@
 //   40 up Right          ... until frame 40
 //   50 tap Jump          down on frame 50, up on frame 51
 //   60 call Avanço.Reset a named call the game dispatches itself
-//   70 touch 120 400 down / 75 touch 120 400 up
+//   70 touch 120 400 down / 72 touch 120 400 move 130 400 / 75 touch 130 400 up
+//   80 stick -0.5        the gamepad's stick half way to the left
+//   90 release           everything let go at once, as when the window loses focus
 // `#` starts a comment; blank lines are ignored. Each `touch ... down` is a
-// new finger; a `touch X Y up` lifts the earliest finger still held at
-// exactly X Y, so several fingers can be down at once.
+// new finger; a `touch X Y up` (or `move`) takes the earliest finger still
+// held at exactly X Y, so several fingers can be down at once.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,12 +40,13 @@ public:
 
 private:
     struct Event {
-        enum class Kind { KeyDown, KeyUp, TouchDown, TouchUp, Call };
+        enum class Kind { KeyDown, KeyUp, TouchDown, TouchUp, TouchMove, Stick, ReleaseAll, Call };
         int64_t frame = 0;
         Kind kind = Kind::KeyDown;
         Key key = Key::Count;
         int64_t finger = 0;
-        float x = 0, y = 0;
+        float x = 0, y = 0;      // a touch's point, the stick's position
+        float toX = 0, toY = 0;  // where a touch moves to
         std::string call;  // "TYPE.OPERATION"
     };
     struct Parser;

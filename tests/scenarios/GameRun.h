@@ -41,9 +41,11 @@ inline std::string quoted(const std::string& s) {
     return out + "'";
 }
 
-/// Runs the game headless with the given arguments (a dump and save folder are added).
-inline RunResult runGame(const RunFolder& folder, const std::vector<std::string>& args, const std::string& script = "") {
-    std::string command = quoted(std::string(VZ_BUILD_DIR) + "/varzeon") + " --headless --save-dir " +
+/// Runs the game with the given arguments (a dump and save folder are added); `mode` opens
+/// or skips the window.
+inline RunResult runProgram(const RunFolder& folder, const std::string& mode, const std::vector<std::string>& args,
+                            const std::string& script) {
+    std::string command = mode + " " + quoted(std::string(VZ_BUILD_DIR) + "/varzeon") + " --save-dir " +
                           quoted(folder.path("save")) + " --dump " + quoted(folder.path("dump.json"));
     if (!script.empty()) {
         folder.write("input.txt", script);
@@ -62,6 +64,23 @@ inline RunResult runGame(const RunFolder& folder, const std::vector<std::string>
     std::ifstream dump(folder.path("dump.json"));
     if (dump) r.dump = nlohmann::json::parse(dump, nullptr, false);
     return r;
+}
+
+/// Runs the game headless with the given arguments (a dump and save folder are added).
+inline RunResult runGame(const RunFolder& folder, const std::vector<std::string>& args, const std::string& script = "") {
+    return runProgram(folder, "", [&] {
+        std::vector<std::string> all{"--headless"};
+        all.insert(all.end(), args.begin(), args.end());
+        return all;
+    }(), script);
+}
+
+/// Runs the game in a window on SDL's dummy video driver, without sound, in real time.
+inline RunResult runWindowedGame(const RunFolder& folder, const std::vector<std::string>& args,
+                                 const std::string& script = "") {
+    std::vector<std::string> all{"--mute"};
+    all.insert(all.end(), args.begin(), args.end());
+    return runProgram(folder, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", all, script);
 }
 
 /// The first object of that name anywhere in the dump's object tree, or null.

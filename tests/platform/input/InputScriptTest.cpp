@@ -33,12 +33,12 @@ TEST_P(InputScriptFault, NamesFileLineAndText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputScriptFault,
     testing::Values(
-        ScriptFault{"UnknownVerb", "3 press Jump", "unknown verb 'press' (down, up, tap, call or touch)"},
+        ScriptFault{"UnknownVerb", "3 press Jump", "unknown verb 'press' (down, up, tap, call, touch, stick or release)"},
         ScriptFault{"UnknownKey", "3 tap Jmp", "unknown key 'Jmp'"},
         ScriptFault{"NegativeFrame", "-1 tap Jump", "bad frame number '-1' (expected a whole number 0 or more)"},
         ScriptFault{"FractionalFrame", "1.5 tap Jump", "bad frame number '1.5' (expected a whole number 0 or more)"},
         ScriptFault{"FrameNotANumber", "tap Jump", "bad frame number 'tap' (expected a whole number 0 or more)"},
-        ScriptFault{"MissingVerb", "3", "missing verb after the frame number (down, up, tap, call or touch)"},
+        ScriptFault{"MissingVerb", "3", "missing verb after the frame number (down, up, tap, call, touch, stick or release)"},
         ScriptFault{"MissingKey", "3 down", "missing argument: expected 'down KEY'"},
         ScriptFault{"ExtraArgument", "3 tap Jump Left", "extra argument 'Left': expected 'tap KEY'"},
         ScriptFault{"CallWithoutOperation", "3 call Menu", "bad call 'Menu': expected TYPE.OPERATION"},
@@ -47,9 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptFault{"CallOperationNotIdentifier", "3 call Menu.1st", "bad call 'Menu.1st': expected TYPE.OPERATION"},
         ScriptFault{"CallTypeBrokenUtf8", "3 call Avan\xC3.Reset", "bad call 'Avan\xC3.Reset': expected TYPE.OPERATION"},
         ScriptFault{"TouchNotNumbers", "3 touch 10 high down", "touch position '10 high' is not two numbers"},
-        ScriptFault{"TouchBadAction", "3 touch 10 20 hold", "touch needs 'down' or 'up', not 'hold'"},
-        ScriptFault{"TouchMissingAction", "3 touch 10 20", "missing argument: expected 'touch X Y down|up'"},
-        ScriptFault{"TouchUpWithoutDown", "3 touch 10 20 up", "touch up with no finger down at that point"}),
+        ScriptFault{"TouchBadAction", "3 touch 10 20 hold", "touch needs 'down', 'up' or 'move', not 'hold'"},
+        ScriptFault{"TouchMissingAction", "3 touch 10 20", "missing argument: expected 'touch X Y down|up|move'"},
+        ScriptFault{"TouchUpWithoutDown", "3 touch 10 20 up", "touch up with no finger down at that point"},
+        ScriptFault{"TouchMoveWithoutTarget", "3 touch 10 20 move 30", "missing argument: expected 'touch X Y move TO_X TO_Y'"},
+        ScriptFault{"TouchMoveWithoutDown", "3 touch 10 20 move 30 40", "touch move with no finger down at that point"},
+        ScriptFault{"StickPastItsEnd", "3 stick 1.5", "stick position '1.5' is not a number from -1 to 1"},
+        ScriptFault{"ReleaseWithArgument", "3 release Left", "extra argument 'Left': expected 'release'"}),
     [](const auto& info) { return info.param.name; });
 
 // Steps a script frame by frame the way the game loop does.
@@ -114,6 +118,29 @@ TEST(InputScript, TwoFingersAtOnce) {
     EXPECT_EQ(run.input.fingers()[0].y, 200.5f);
     run.step();
     EXPECT_TRUE(run.input.fingers().empty());
+}
+
+TEST(InputScript, AMovedFingerIsLiftedWhereItMovedTo) {
+    ScriptRun run("1 touch 100 200 down\n2 touch 100 200 move 110 205\n3 touch 110 205 up\n");
+    run.stepTo(2);
+    ASSERT_EQ(run.input.fingers().size(), 1u);
+    EXPECT_EQ(run.input.fingers()[0].x, 110);
+    EXPECT_EQ(run.input.fingers()[0].y, 205);
+    run.step();
+    ASSERT_EQ(run.input.fingerEvents().size(), 1u);
+    EXPECT_EQ(run.input.fingerEvents()[0].finger.x, 110) << "the up happens where the finger was moved to";
+    EXPECT_TRUE(run.input.fingers().empty());
+}
+
+TEST(InputScript, StickAndReleaseAll) {
+    ScriptRun run("1 stick -0.75\n1 down Right\n1 touch 5 5 down\n3 release\n");
+    run.stepTo(2);
+    EXPECT_FLOAT_EQ(run.input.axis("Horizontal"), -0.75f) << "the stick beyond its dead zone wins over the keys";
+    run.step();
+    EXPECT_FALSE(run.input.key(Key::Right));
+    EXPECT_TRUE(run.input.keyUp(Key::Right));
+    EXPECT_TRUE(run.input.fingers().empty());
+    EXPECT_EQ(run.input.axis("Horizontal"), 0) << "the stick is let go too";
 }
 
 TEST(InputScript, EmptyScriptDoesNothing) {

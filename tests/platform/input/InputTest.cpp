@@ -111,8 +111,11 @@ TEST(Input, KeyNamesOfScripts) {
                                            {"F", Key::F}, {"LeftCtrl", Key::LeftCtrl}, {"R", Key::R},
                                            {"Escape", Key::Escape}, {"Return", Key::Return}, {"A", Key::A},
                                            {"D", Key::D}, {"W", Key::W}, {"jump", std::nullopt},
-                                           {"GamepadSouth", std::nullopt}, {"", std::nullopt}})
+                                           {"GamepadSouth", Key::GamepadSouth}, {"", std::nullopt}})
         EXPECT_EQ(keyFromName(c.name), c.key) << "'" << c.name << "'";
+    // A recording names every key so that the script reads it back as the same key.
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+        EXPECT_EQ(keyFromName(keyName(static_cast<Key>(k))), static_cast<Key>(k)) << "key " << k;
 }
 
 TEST(Input, FingersKeepTheirOwnIdsAndEventsLastOneFrame) {

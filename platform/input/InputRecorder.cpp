@@ -1,0 +1,72 @@
+#include "platform/input/InputRecorder.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace vz {
+
+namespace {
+// The shortest text that reads back as the same float.
+std::string number(float value) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : "0";
+}
+
+std::string point(float x, float y) { return number(x) + " " + number(y); }
+}  // namespace
+
+void InputRecorder::add(std::string text, std::optional<int64_t> movedFinger) {
+    lines_.push_back({frame_, std::move(text), movedFinger});
+}
+
+InputRecorder::HeldFinger* InputRecorder::held(int64_t id) {
+    auto found = std::find_if(held_.begin(), held_.end(), [id](const HeldFinger& f) { return f.id == id; });
+    return found == held_.end() ? nullptr : &*found;
+}
+
+void InputRecorder::call(const std::string& call) { add("call " + call); }
+
+void InputRecorder::keyChanged(Key key, bool down) { add((down ? "down " : "up ") + std::string(keyName(key))); }
+
+void InputRecorder::stickChanged(float x) { add("stick " + number(x)); }
+
+void InputRecorder::fingerWentDown(int64_t id, float x, float y) {
+    held_.push_back({id, x, y});
+    add("touch " + point(x, y) + " down");
+}
+
+void InputRecorder::fingerMoved(int64_t id, float x, float y) {
+    HeldFinger* finger = held(id);
+    if (!finger) return;
+    if (!lines_.empty() && lines_.back().frame == frame_ && lines_.back().movedFinger == id) {
+        // The finger moved again before anything looked: one move from where the line starts.
+        std::string& text = lines_.back().text;
+        text = text.substr(0, text.rfind(" move ")) + " move " + point(x, y);
+    } else {
+        add("touch " + point(finger->x, finger->y) + " move " + point(x, y), id);
+    }
+    finger->x = x;
+    finger->y = y;
+}
+
+void InputRecorder::fingerWentUp(int64_t id) {
+    HeldFinger* finger = held(id);
+    if (!finger) return;
+    add("touch " + point(finger->x, finger->y) + " up");
+    held_.erase(held_.begin() + (finger - held_.data()));
+}
+
+void InputRecorder::releasedAll() {
+    held_.clear();
+    add("release");
+}
+
+std::string InputRecorder::script(const std::vector<std::string>& header) const {
+    std::string out;
+    for (const std::string& line : header) out += "# " + line + "\n";
+    for (const Line& line : lines_) out += std::to_string(line.frame) + " " + line.text + "\n";
+    return out;
+}
+
+}  // namespace vz

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Measures windowed play: CPU-seconds per second of play and peak memory, for the game and
+for a peer SDL platformer (Debian's `supertux`), side by side under one virtual display.
+
+    tools/measure-windowed.py [--rounds 3] [--seconds 20] [--game build/varzeon]
+
+Needs `Xvfb` and `supertux` (apt-get install xvfb supertux); not run by ./test. Both programs
+run at 1280x720 with sound off, one after the other in each round, on the same Xvfb display:
+the game plays the first stage's replay from its entry scene, the peer sits in its level
+"welcome_antarctica" with its SDL renderer. The CPU time of each process (all its threads)
+is read from /proc over the measured stretch, after a warm-up; peak memory is its VmHWM.
+Prints each run and the medians.
+"""
+import argparse
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PEER = "/usr/games/supertux2"
+PEER_LEVEL = "/usr/share/games/supertux2/levels/world1/welcome_antarctica.stl"
+WARM_UP = 3.0
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    ticks = int(fields[11]) + int(fields[12])  # utime and stime, every thread included
+    return ticks / os.sysconf("SC_CLK_TCK")
+
+
+def peak_megabytes(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def measure(command, env, seconds, cwd):
+    process = subprocess.Popen(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        time.sleep(WARM_UP)
+        if process.poll() is not None:
+            raise RuntimeError(f"{command[0]} ended early: {process.stderr.read().decode(errors='replace')}")
+        start_cpu, start = cpu_seconds(process.pid), time.monotonic()
+        time.sleep(seconds)
+        cpu, wall = cpu_seconds(process.pid) - start_cpu, time.monotonic() - start
+        peak = peak_megabytes(process.pid)
+    finally:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    return cpu / wall, peak
+
+
+def start_display():
+    for number in range(91, 120):
+        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
+            display = f":{number}"
+            xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1.5)
+            if xvfb.poll() is None:
+                return xvfb, display
+    raise RuntimeError("no free display number for Xvfb")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--seconds", type=float, default=20.0, help="measured seconds of play per run")
+    parser.add_argument("--game", default=os.path.join(ROOT, "build", "varzeon"))
+    args = parser.parse_args()
+    for need in (args.game, PEER, PEER_LEVEL):
+        if not os.path.exists(need):
+            sys.exit(f"measure-windowed: {need} is missing (build the game; apt-get install xvfb supertux)")
+    if not shutil.which("Xvfb"):
+        sys.exit("measure-windowed: Xvfb is missing (apt-get install xvfb)")
+
+    xvfb, display = start_display()
+    results = {"varzeon": [], "supertux": []}
+    try:
+        for round_number in range(args.rounds):
+            with tempfile.TemporaryDirectory() as scratch:
+                env = dict(os.environ, DISPLAY=display)
+                env.pop("SDL_VIDEODRIVER", None)
+                game = [args.game, "--mute", "--save-dir", os.path.join(scratch, "save"), "--seed", "1",
+                        "--scene", "Est1Fase1Pre", "--input",
+                        os.path.join(ROOT, "tests", "scenarios", "replays", "est1fase1.txt")]
+                peer = [PEER, "--renderer", "sdl", "--disable-sound", "--disable-music", "--window",
+                        "--geometry", "1280x720", "--userdir", os.path.join(scratch, "peer"), PEER_LEVEL]
+                for name, command in (("varzeon", game), ("supertux", peer)):
+                    cpu, peak = measure(command, env, args.seconds, scratch)
+                    results[name].append((cpu, peak))
+                    print(f"round {round_number + 1} {name:9} {cpu:6.3f} CPU-s/s  peak {peak:6.1f} MB", flush=True)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+    print(f"\nmedians of {args.rounds} rounds, {args.seconds:g} s each, {os.cpu_count()} cores, display {display} "
+          "1280x720x24:")
+    for name, runs in results.items():
+        print(f"  {name:9} {statistics.median(r[0] for r in runs):6.3f} CPU-s/s  "
+              f"peak {statistics.median(r[1] for r in runs):6.1f} MB")
+
+
+if __name__ == "__main__":
+    main()
