@@ -15,6 +15,7 @@
 #include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StateDump.h"
+#include "platform/core/Registry.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/app/FrameClock.h"
 #include "platform/input/InputRecorder.h"
@@ -264,6 +265,13 @@ int runApplication(const Options& o, const Registry& registry) {
         }
         try {
             script = InputScript::parse(*text, *o.inputFile);
+            script->checkCalls([&registry](std::string_view type, std::string_view operation) -> std::string {
+                const TypeInfo* info = registry.find(type);
+                if (!info) return "call: no behaviour type \"" + std::string(type) + "\"";
+                const OperationInfo* op = info->operation(operation);
+                if (!op || !op->isPublic) return "call: " + std::string(type) + " has no public operation \"" + std::string(operation) + "\"";
+                return "";
+            });
         } catch (const std::exception& e) {
             std::cerr << "varzeon: " << e.what() << "\n";
             return kExitBadInput;
@@ -342,6 +350,10 @@ int runApplication(const Options& o, const Registry& registry) {
     } catch (const ContentError& e) {
         std::cerr << "varzeon: content: " << e.what() << "\n";
         return kExitBadInput;
+    } catch (const std::exception& e) {
+        // A library error the loader did not turn into a content error: still one line, never an abort.
+        std::cerr << "varzeon: stopped: " << e.what() << "\n";
+        return kExitFailure;
     }
     return code;
 }

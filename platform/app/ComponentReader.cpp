@@ -21,7 +21,8 @@ void readBody(Body& body, const JsonIn& in) {
     else
         in.at("type").fail("expected \"dynamic\", \"kinematic\" or \"static\", got \"" + type + "\"");
     float mass = in.number("mass", body.mass());
-    if (mass <= 0) in.at("mass").fail("mass must be above 0");
+    // Box2D divides by the mass; below this its inverse overflows and the body turns to NaN.
+    if (!(mass >= 1e-6f)) in.at("mass").fail("mass must be at least 0.000001");
     body.setMass(mass);
     body.setGravityScale(in.number("gravityScale", body.gravityScale()));
     body.setLinearDamping(in.number("linearDamping", body.linearDamping()));
@@ -74,7 +75,8 @@ void readText(TextLabel& t, const JsonIn& in) {
     in.allowOnly({"text", "size", "color", "align", "enabled"});
     t.text = in.text("text", t.text);
     t.pixelSize = in.integer("size", t.pixelSize);
-    if (t.pixelSize <= 0) in.at("size").fail("text size must be above 0");
+    // The canvas is 720 pixels high; a font much larger only costs memory when drawn.
+    if (t.pixelSize <= 0 || t.pixelSize > 1000) in.at("size").fail("text size must be 1 to 1000");
     t.color = in.color("color", t.color);
     t.enabled = in.flag("enabled", t.enabled);
     if (in.has("align")) {
@@ -105,11 +107,14 @@ void readCamera(Camera& c, const JsonIn& in) {
 }
 
 void readAudio(AudioSource& a, const JsonIn& in) {
-    in.allowOnly({"clip", "loop", "playOnStart", "volume", "muted", "enabled"});
+    in.allowOnly({"clip", "loop", "playOnStart", "volume", "muted", "enabled", "spatial", "fadeDistance"});
     a.clip = in.text("clip", a.clip);
     a.loop = in.flag("loop", a.loop);
     a.playOnStart = in.flag("playOnStart", a.playOnStart);
     a.volume = in.number("volume", a.volume);
+    a.spatial = in.flag("spatial", a.spatial);
+    a.fadeDistance = in.number("fadeDistance", a.fadeDistance);
+    if (a.fadeDistance < 0) in.at("fadeDistance").fail("fadeDistance must be 0 or more");
     a.setMuted(in.flag("muted", a.muted()));
     a.setEnabled(in.flag("enabled", a.enabled()));
 }

@@ -1,6 +1,7 @@
 #include "platform/app/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "platform/app/ContentLibrary.h"
@@ -83,7 +84,8 @@ void Engine::bindComponents(Object& root) {
         if (o.body() && !o.body()->world) physics_->addBody(*o.body());
         for (auto& c : o.colliders())
             if (!c->world) physics_->addCollider(*c);
-        if (AudioSource* a = o.audio()) a->bind(setup_.audio, a->clip.empty() ? std::string() : setup_.content->path(a->clip));
+        if (AudioSource* a = o.audio())
+            a->bind(setup_.audio, a->clip.empty() ? std::string() : setup_.content->path(a->clip), this, &o);
     });
 }
 
@@ -423,7 +425,30 @@ void Engine::advanceAnimatorsAndAudio() {
     visitLoaded([&](Object& o) {
         if (o.animator() && o.activeInHierarchy()) o.animator()->update(dt);
     });
+    // Every source hears the frame's camera view from where its object now is.
+    frameView_ = cameraView();
+    visitLoaded([&](Object& o) {
+        if (o.audio()) o.audio()->listen();
+    });
+    frameView_.reset();
     if (setup_.audio) setup_.audio->update(time_.realDelta());
+}
+
+std::optional<Engine::View> Engine::cameraView() const {
+    Object* camera = mainCamera();
+    if (!camera) return std::nullopt;
+    float halfHeight = camera->camera()->worldHeight / 2;
+    return View{camera->position().xy(), {halfHeight * 1280.0f / 720.0f, halfHeight}};
+}
+
+float Engine::loudnessAt(Vec2 position, float fadeDistance) const {
+    std::optional<View> view = frameView_ ? *frameView_ : cameraView();
+    if (!view) return 1;
+    float dx = std::max(0.0f, std::abs(position.x - view->center.x) - view->halfSize.x);
+    float dy = std::max(0.0f, std::abs(position.y - view->center.y) - view->halfSize.y);
+    float beyond = std::hypot(dx, dy);
+    if (!(fadeDistance > 0)) return beyond > 0 ? 0.0f : 1.0f;
+    return std::clamp(1.0f - beyond / fadeDistance, 0.0f, 1.0f);
 }
 
 void Engine::shutdown() {

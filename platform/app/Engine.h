@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -61,7 +62,7 @@ struct SceneLoadRecord {
     int buildIndex;
 };
 
-class Engine : public ObjectHost {
+class Engine : public ObjectHost, public SoundListener {
 public:
     explicit Engine(EngineSetup setup);
     ~Engine() override;
@@ -143,6 +144,10 @@ public:
     // ObjectHost
     void activeFlagChanged(Object& object, bool wasActiveInHierarchy) override;
 
+    // SoundListener: sounds are heard from the main camera's view (everything at full volume
+    // while there is no camera).
+    float loudnessAt(Vec2 position, float fadeDistance) const override;
+
     /// Runs creation hooks of `root`'s subtree where due (used by the builder after a spawn).
     void createSubtree(Object& root);
 
@@ -177,6 +182,10 @@ private:
     void runFirstFrameHook(Behaviour& b);
     void sendContact(const ContactEvent& event);
     void advanceAnimatorsAndAudio();
+    struct View {
+        Vec2 center, halfSize;
+    };
+    std::optional<View> cameraView() const;
     void disableSubtree(Object& root);
     void enableSubtree(Object& root);
     void bindComponents(Object& root);
@@ -198,6 +207,7 @@ private:
     std::vector<DelayedCall> delayedCalls_;
     uint64_t delayedOrder_ = 0;
     double physicsAccumulator_ = 0;
+    std::optional<std::optional<View>> frameView_;  ///< the camera's view, held while every source listens
     std::vector<std::string> scriptedCalls_;
     std::vector<std::string> openedUrls_;
     struct AwaitingFirstFrame {

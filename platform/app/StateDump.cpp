@@ -61,7 +61,8 @@ Json dumpObject(const Object& o, const Engine& engine) {
         j["sprite"] = {{"visible", s->visible}, {"tint", {s->tint.r, s->tint.g, s->tint.b}}, {"flipX", s->flipX}};
     if (AudioSource* a = o.audio())
         j["audio"] = {{"playing", a->isPlaying()}, {"paused", a->paused()}, {"muted", a->muted()},
-                      {"enabled", a->enabled()}, {"plays", a->plays()}};
+                      {"enabled", a->enabled()}, {"plays", a->plays()}, {"spatial", a->spatial},
+                      {"effectiveVolume", a->effectiveVolume()}};
     if (TextLabel* t = o.text()) j["text"] = {{"text", t->text}, {"enabled", t->enabled}};
     if (Animator* an = o.animator()) {
         Json params = Json::object();

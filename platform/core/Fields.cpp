@@ -2,8 +2,11 @@
 // record where a field lives and its kind (Fields.h), so the JSON code is compiled once.
 #include "platform/core/Fields.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/MessageText.h"
 
 namespace vz {
 
@@ -15,27 +18,38 @@ T& at(void* slot) {
     return *static_cast<T*>(slot);
 }
 
+/// A number the field's floating type holds (1e39 is a fine double but no float).
+template <class T>
+T finiteNumber(const Json& j) {
+    if (!j.is_number()) throw ContentError("expected a number, got " + shownJson(j));
+    auto v = static_cast<T>(j.get<double>());
+    if (!std::isfinite(v)) throw ContentError("number " + shownJson(j) + " is too large");
+    return v;
+}
+
 template <class T>
 T numberFrom(const Json& j, const char* kind) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) throw ContentError(std::string("expected ") + kind + ", got " + j.dump());
+        if (!j.is_boolean()) throw ContentError(std::string("expected ") + kind + ", got " + shownJson(j));
         return j.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer()) throw ContentError(std::string("expected ") + kind + ", got " + j.dump());
+        if (!j.is_number_integer()) throw ContentError(std::string("expected ") + kind + ", got " + shownJson(j));
+        // Unsigned values above INT64_MAX would read back negative.
+        bool tooLarge = j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<T>::max());
         auto v = j.get<long long>();
-        if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
+        if (tooLarge || v < static_cast<long long>(std::numeric_limits<T>::min()) ||
             v > static_cast<long long>(std::numeric_limits<T>::max()))
-            throw ContentError(std::string("value ") + j.dump() + " is out of range for " + kind);
+            throw ContentError(std::string("value ") + shownJson(j) + " is out of range for " + kind);
         return static_cast<T>(v);
     } else {
-        if (!j.is_number()) throw ContentError(std::string("expected ") + kind + ", got " + j.dump());
-        return j.get<T>();
+        if (!j.is_number()) throw ContentError(std::string("expected ") + kind + ", got " + shownJson(j));
+        return finiteNumber<T>(j);
     }
 }
 
 Object* objectOrNull(const Json& j, FieldContext& ctx) {
     if (j.is_null()) return nullptr;
-    if (!j.is_string()) throw ContentError("expected an object path or null, got " + j.dump());
+    if (!j.is_string()) throw ContentError("expected an object path or null, got " + shownJson(j));
     return &ctx.object(j.get<std::string>());
 }
 
@@ -61,22 +75,22 @@ void componentSet(Ref<C>& v, const Json& j, FieldContext& ctx, FieldKind kind) {
 
 Vec2 vector2From(const Json& j) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-        throw ContentError("expected [x, y], got " + j.dump());
-    return {j[0].get<float>(), j[1].get<float>()};
+        throw ContentError("expected [x, y], got " + shownJson(j));
+    return {finiteNumber<float>(j[0]), finiteNumber<float>(j[1])};
 }
 
 Vec3 vector3From(const Json& j) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) throw ContentError("expected [x, y, z], got " + j.dump());
+    if (!j.is_array() || j.size() < 2 || j.size() > 3) throw ContentError("expected [x, y, z], got " + shownJson(j));
     for (auto& e : j)
-        if (!e.is_number()) throw ContentError("expected [x, y, z], got " + j.dump());
-    return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+        if (!e.is_number()) throw ContentError("expected [x, y, z], got " + shownJson(j));
+    return {finiteNumber<float>(j[0]), finiteNumber<float>(j[1]), j.size() == 3 ? finiteNumber<float>(j[2]) : 0.0f};
 }
 
 LayerMask layersFrom(const Json& j, FieldContext& ctx) {
-    if (!j.is_array()) throw ContentError("expected a list of layer names, got " + j.dump());
+    if (!j.is_array()) throw ContentError("expected a list of layer names, got " + shownJson(j));
     LayerMask v;
     for (auto& e : j) {
-        if (!e.is_string()) throw ContentError("expected a layer name, got " + e.dump());
+        if (!e.is_string()) throw ContentError("expected a layer name, got " + shownJson(e));
         v.bits |= 1u << ctx.layer(e.get<std::string>());
     }
     return v;
@@ -84,7 +98,7 @@ LayerMask layersFrom(const Json& j, FieldContext& ctx) {
 
 TemplateRef templateFrom(const Json& j, FieldContext& ctx) {
     if (j.is_null()) return {};
-    if (!j.is_string()) throw ContentError("expected a template name, got " + j.dump());
+    if (!j.is_string()) throw ContentError("expected a template name, got " + shownJson(j));
     std::string name = j.get<std::string>();
     if (name.rfind("@", 0) == 0) name = name.substr(1);
     ctx.checkTemplate(name);
@@ -100,7 +114,7 @@ Ref<Object> objectFrom(const Json& j, FieldContext& ctx) {
 
 template <class E, class Read>
 std::vector<E> listFrom(const Json& j, Read read) {
-    if (!j.is_array()) throw ContentError("expected a list, got " + j.dump());
+    if (!j.is_array()) throw ContentError("expected a list, got " + shownJson(j));
     std::vector<E> out;
     for (auto& e : j) out.push_back(read(e));
     return out;
@@ -177,7 +191,7 @@ void FieldInfo::set(Behaviour& behaviour, const nlohmann::json& j, FieldContext&
         case FieldKind::Float: at<float>(slot) = numberFrom<float>(j, "float"); return;
         case FieldKind::Double: at<double>(slot) = numberFrom<double>(j, "double"); return;
         case FieldKind::String:
-            if (!j.is_string()) throw ContentError("expected a string, got " + j.dump());
+            if (!j.is_string()) throw ContentError("expected a string, got " + shownJson(j));
             at<std::string>(slot) = j.get<std::string>();
             return;
         case FieldKind::Vector2: at<Vec2>(slot) = vector2From(j); return;

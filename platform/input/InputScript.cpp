@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -44,6 +45,29 @@ std::optional<float> parseCoordinate(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+// Script text as a message quotes it: trimmed, control bytes as \xNN, cut after `limit` bytes.
+std::string shownLine(std::string_view line, size_t limit = 80) {
+    std::string shown;
+    for (char c : trimmed(line)) {
+        if (shown.size() >= limit) return shown + "...";
+        auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+        shown += escape;
+    }
+    return shown;
+}
+
+[[noreturn]] void failAt(std::string_view fileName, size_t lineNumber, const std::string& lineText, const std::string& what) {
+    // `what` may quote words of the line too.
+    throw std::runtime_error(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + shownLine(what, 200) + " ('" +
+                             lineText + "')");
 }
 
 bool isAsciiIdentifierChar(char c, bool first) {
@@ -120,8 +144,7 @@ struct InputScript::Parser {
     }
 
     [[noreturn]] void fail(size_t lineNumber, std::string_view lineText, const std::string& what) const {
-        throw std::runtime_error(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + what + " ('" +
-                                 std::string(trimmed(lineText)) + "')");
+        failAt(fileName, lineNumber, shownLine(lineText), what);
     }
 
     void parseLine(size_t lineNumber, std::string_view lineText) {
@@ -142,6 +165,8 @@ struct InputScript::Parser {
         };
         auto add = [&](Event event, bool tapRelease = false) {
             event.frame = *frame + (tapRelease ? 1 : 0);
+            event.lineNumber = lineNumber;
+            if (event.kind == Event::Kind::Call) event.lineText = shownLine(lineText);
             reads.push_back({std::move(event), tapRelease, lineNumber, lineText});
         };
 
@@ -237,6 +262,9 @@ struct InputScript::Parser {
 
 InputScript InputScript::parse(std::string_view text, std::string_view fileName) {
     Parser parser{fileName, {}};
+    // Editors on Windows start UTF-8 files with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     size_t lineNumber = 0;
     for (size_t start = 0; start <= text.size();) {
         size_t end = std::min(text.find('\n', start), text.size());
@@ -246,8 +274,23 @@ InputScript InputScript::parse(std::string_view text, std::string_view fileName)
     parser.sortByTime();
     parser.assignFingers();
     InputScript script;
+    script.fileName_ = std::string(fileName);
     for (auto& read : parser.reads) script.events_.push_back(std::move(read.event));
     return script;
+}
+
+void InputScript::checkCalls(const CallCheck& problem) const {
+    const Event* first = nullptr;  // events are in frame order; report the earliest line
+    std::string firstWhy;
+    for (const Event& event : events_) {
+        if (event.kind != Event::Kind::Call || (first && first->lineNumber < event.lineNumber)) continue;
+        size_t dot = event.call.rfind('.');
+        std::string why = problem(std::string_view(event.call).substr(0, dot), std::string_view(event.call).substr(dot + 1));
+        if (why.empty()) continue;
+        first = &event;
+        firstWhy = std::move(why);
+    }
+    if (first) failAt(fileName_, first->lineNumber, first->lineText, firstWhy);
 }
 
 void InputScript::applyFrame(int64_t frame, Input& input, std::vector<std::string>* calls) const {

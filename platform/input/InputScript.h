@@ -12,6 +12,7 @@
 // new finger; a `touch X Y up` (or `move`) takes the earliest finger still
 // held at exactly X Y, so several fingers can be down at once.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,15 @@ public:
     InputScript& operator=(InputScript&&) = default;
 
     /// Reads a script; throws std::runtime_error "FILE:LINE: what is wrong ('line')" on the first bad line.
+    /// The quoted line is cut to a readable length with control bytes escaped; a leading UTF-8
+    /// byte-order mark is skipped.
     static InputScript parse(std::string_view text, std::string_view fileName);
+
+    /// Says why "TYPE.OPERATION" cannot be called ("" when it can).
+    using CallCheck = std::function<std::string(std::string_view type, std::string_view operation)>;
+    /// Throws std::runtime_error "FILE:LINE: ..." for the first call that `problem` refuses, so a
+    /// misspelt call stops the run before it starts.
+    void checkCalls(const CallCheck& problem) const;
 
     /// Applies the key and touch events of this frame to input and appends its calls (if calls is not null).
     /// Call it once per frame, after Input::beginFrame.
@@ -48,11 +57,14 @@ private:
         float x = 0, y = 0;      // a touch's point, the stick's position
         float toX = 0, toY = 0;  // where a touch moves to
         std::string call;  // "TYPE.OPERATION"
+        size_t lineNumber = 0;
+        std::string lineText;  // as messages quote it
     };
     struct Parser;
 
     // Ordered by frame; one frame's events keep file order, tap releases first.
     std::vector<Event> events_;
+    std::string fileName_;
 };
 
 }  // namespace vz

@@ -56,6 +56,9 @@ public:
     static std::unique_ptr<Renderer> createWindowed(const std::string& title, int windowW, int windowH);
     /// A software renderer drawing into memory: needs no display and no video driver.
     static std::unique_ptr<Renderer> createOffscreen();
+    /// Why the picture at path cannot be shown (unreadable, or not an image SDL_image decodes);
+    /// "" if it can. Needs no renderer.
+    static std::string imageProblem(const std::string& path);
 
     ~Renderer();
     Renderer(const Renderer&) = delete;

@@ -1,5 +1,6 @@
 // Enemies met in a level built from the game's own templates: one punch is one hit on the
-// referee, and a carding referee stays where he stopped however hard the player pushes.
+// referee, a carding referee stays where he stopped however hard the player pushes, and an
+// enemy's sound is heard only near the screen.
 #include "Cenas.h"
 
 using namespace vztest;
@@ -43,4 +44,25 @@ TEST_F(ComJuiz, ACardingRefereeStaysPutWhileThePlayerPushesIntoHim) {
     EXPECT_EQ(behaviourOf(pushed, "Juiz", "Juiz")["parado"], true) << "still touching the player";
     EXPECT_NEAR(x(pushed, "Juiz"), x(met, "Juiz"), 0.2) << "three seconds of pushing";
     EXPECT_LT(x(pushed, "jogador"), x(pushed, "Juiz")) << "the player is held in front of him";
+}
+
+TEST(SonsNaFase, ARunnersHopIsHeardOnScreenAndNotTwoScreensAway) {
+    RunFolder folder;
+    TestContent content(folder);
+    // Runners hop every second frame from the start, asleep or awake; the camera shows about
+    // 19.6 units across, so one at 45 is two screens to the right of the player at 0.
+    content.addScene("TesteSons", flatGround(-6, 60, levelObjects(R"(,
+        {"template": "Cabeludo", "name": "Visto", "position": [4, -3.25]},
+        {"template": "Cabeludo", "name": "Distante", "position": [45, -3.25]})")));
+    RunResult r = runGame(folder, {"--content", content.path(), "--scene", "TesteSons", "--frames", "30"});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const auto& visto = object(r, "Visto")["audio"];
+    const auto& distante = object(r, "Distante")["audio"];
+    std::ifstream templ(content.path() + "/templates/Cabeludo.json");
+    double volume = nlohmann::json::parse(templ)["audio"].value("volume", 1.0);
+    EXPECT_GE(visto["plays"].get<int>(), 5);
+    EXPECT_GE(distante["plays"].get<int>(), 5) << "the far runner still hops and plays his sound";
+    EXPECT_NEAR(visto["effectiveVolume"].get<double>(), volume, 1e-6) << "heard at his full volume";
+    EXPECT_EQ(distante["effectiveVolume"].get<double>(), 0.0);
+    EXPECT_NEAR(object(r, "Musica")["audio"]["effectiveVolume"].get<double>(), 1.0, 1e-6) << "the music is flat";
 }

@@ -140,7 +140,7 @@ def telainicial():
     return {"note": "The title scene: play, level select, shop, character select, options, credits, ranking.",
             "objects": [camera("#0f5132"),
                         {"name": MENU, "behaviours": [fields],
-                         "children": [{"name": "Moedas", "audio": {"clip": "sounds/coins.wav"}}, ui]}]}
+                         "children": [{"name": "Moedas", "audio": {"clip": "sounds/coins.wav", "spatial": False}}, ui]}]}
 
 
 def fases(levels):
@@ -230,7 +230,7 @@ def story_character(name, image_path, x, run=False):
 
 
 def story_music(clip, opa=1):
-    return {"name": "MusicaHistoria", "audio": {"clip": clip, "loop": True, "playOnStart": True, "volume": 0.7},
+    return {"name": "MusicaHistoria", "audio": {"clip": clip, "loop": True, "playOnStart": True, "volume": 0.7, "spatial": False},
             "behaviours": [{"type": "FinalScene", "opa": opa}]}
 
 
@@ -244,7 +244,7 @@ def cutscene():
 def finalcut():
     objects, caption = scenery((22.0 / 4, 4), "final", [story_character("Torcedor", "torcedor", -2),
                                                         story_character("Mito", "mito", 2)])
-    cheer = {"name": "Torcida", "audio": {"clip": "sounds/goal.wav", "playOnStart": True},
+    cheer = {"name": "Torcida", "audio": {"clip": "sounds/goal.wav", "playOnStart": True, "spatial": False},
              "behaviours": [{"type": "FinalScene", "opa": 2}]}
     return {"note": "The closing story: 22 s, then the title scene.",
             "objects": [camera("#f2b36b"), {"name": "Historia", "behaviours": [{"type": "CutFinal"}]},
@@ -257,7 +257,7 @@ def mundial(stadium):
     title["active"] = False
     return {"note": "The championship celebration after a boss: the title at 1 s, the next scene at 4 s.",
             "objects": [camera("#1b7a3a"),
-                        {"name": "Festa", "audio": {"clip": "sounds/goal.wav"},
+                        {"name": "Festa", "audio": {"clip": "sounds/goal.wav", "spatial": False},
                          "behaviours": [{"type": "mundial", "mundialObjeto": "Canvas/Titulo", "som": "Festa"}]},
                         canvas([image("Taca", (0.5, 0.5), (0, 140), (200, 200), "art/trophy_master_0.png"), title]),
                         story_character("Torcedor", "torcedor", 0)]}

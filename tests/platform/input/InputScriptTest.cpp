@@ -56,6 +56,35 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptFault{"ReleaseWithArgument", "3 release Left", "extra argument 'Left': expected 'release'"}),
     [](const auto& info) { return info.param.name; });
 
+TEST(InputScriptFaults, AQuotedLineIsCutAndItsControlBytesEscaped) {
+    const std::string line = "3 pr\x1b" "ess " + std::string(5000, 'x');
+    try {
+        InputScript::parse(line + "\n", "run.txt");
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("run.txt:1: unknown verb 'pr\\x1Bess' (", 0), 0u) << message;
+        EXPECT_NE(message.find("('3 pr\\x1Bess xxx"), std::string::npos) << message;
+        EXPECT_LT(message.size(), 300u);
+        EXPECT_EQ(message.find('\x1b'), std::string::npos);
+    }
+}
+
+TEST(InputScriptCalls, AnUnknownCallIsRefusedBeforeTheRunWithItsLine) {
+    InputScript script = InputScript::parse("# menu\n9 call Menu.Open\n4 call Menu.Opne\n", "run.txt");
+    auto known = [](std::string_view type, std::string_view operation) -> std::string {
+        return type == "Menu" && operation == "Open" ? "" : "no such call";
+    };
+    try {
+        script.checkCalls(known);
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "run.txt:3: no such call ('4 call Menu.Opne')");
+    }
+    InputScript good = InputScript::parse("9 call Menu.Open\n", "run.txt");
+    EXPECT_NO_THROW(good.checkCalls(known));
+}
+
 // Steps a script frame by frame the way the game loop does.
 struct ScriptRun {
     InputScript script;
@@ -148,6 +177,12 @@ TEST(InputScript, EmptyScriptDoesNothing) {
     EXPECT_EQ(run.script.lastFrame(), -1);
     run.step();
     EXPECT_TRUE(run.calls.empty());
+}
+
+TEST(InputScript, ALeadingByteOrderMarkIsSkipped) {
+    ScriptRun run("\xEF\xBB\xBF" "0 down Right\n");
+    run.step();
+    EXPECT_TRUE(run.input.key(Key::Right));
 }
 
 }  // namespace
