@@ -162,10 +162,10 @@ bool runComplete(const Engine& engine, const Options& o) {
     return o.untilScene && engine.currentSceneName() == *o.untilScene;
 }
 
-void suspend(WindowState& state, Backends& b) {
-    // Suspended: the store is saved and sound held until focus returns.
+void suspend(WindowState& state, Backends& b, Engine& engine) {
+    // Suspended: progress is saved (on the save threads) and sound held until focus returns.
     state.suspended = true;
-    b.settings->flush();
+    engine.saveProgress();
     if (b.audio) b.audio->pauseAll();
 }
 
@@ -187,7 +187,7 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
     while (!state.quit && !stopSignal && !engine.quitRequested()) {
         pollWindowEvents(state);
         if (!state.focused) {
-            if (!state.suspended) suspend(state, b);
+            if (!state.suspended) suspend(state, b, engine);
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
@@ -264,6 +264,8 @@ int runApplication(const Options& o, const Registry& registry) {
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Android's Back arrives as a key (it pauses a level and backs out of panels) instead of closing the game.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     std::string contentDir = o.contentDir.value_or(defaultContentDir());
 
     std::optional<InputScript> script;
