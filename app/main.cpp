@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
         return vz::kExitOk;
     }
     if (options.checkContent)
-        return vz::checkContent(options.contentDir.value_or(vz::defaultContentDir()), game::behaviours());
+        return vz::checkContent(options.contentDir.value_or(vz::defaultContentDir()), game::behaviours(), game::contentChecks());
     return vz::runApplication(options, game::behaviours());
 }

@@ -1,6 +1,6 @@
 #include "game/registry.h"
 
-
+#include "game/services/VarzeonServices.h"
 #include "platform/core/Registry.h"
 
 namespace game {
@@ -22,6 +22,11 @@ const vz::Registry& behaviours() {
         return r;
     }();
     return registry;
+}
+
+std::vector<vz::ContentFileCheck> contentChecks() {
+    // The identifiers are only read here; the checker exits right after.
+    return {{"deployment.json", [](const nlohmann::json& document) { return VarzeonServices::configure(document); }}};
 }
 
 }  // namespace game

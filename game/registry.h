@@ -1,6 +1,10 @@
 #pragma once
 // Every behaviour type of the game, registered by its content name. Each subsystem lists
 // its own types in its Registro.cpp.
+#include <vector>
+
+#include "platform/app/Application.h"
+
 namespace vz {
 class Registry;
 }
@@ -18,4 +22,6 @@ void registerDemo(vz::Registry& registry);
 void registerBehaviours(vz::Registry& registry);
 /// A registry filled once with every behaviour type.
 const vz::Registry& behaviours();
+/// The content files the game reads besides scenes and templates, for --check-content.
+std::vector<vz::ContentFileCheck> contentChecks();
 }  // namespace game

@@ -1,8 +1,27 @@
+#include "game/bosses/BossGalinha.h"
+#include "game/bosses/BossOrca.h"
+#include "game/bosses/BossSom.h"
+#include "game/bosses/CabecaGalinha.h"
+#include "game/bosses/Estalac.h"
+#include "game/bosses/Gota.h"
+#include "game/bosses/Milho.h"
+#include "game/bosses/Onda.h"
+#include "game/bosses/Peixe.h"
 #include "game/registry.h"
 #include "platform/core/Registry.h"
 
 namespace game {
 
-void registerBosses(vz::Registry& registry) { (void)registry; }
+void registerBosses(vz::Registry& registry) {
+    registry.add(BossGalinha::type());
+    registry.add(CabecaGalinha::type());
+    registry.add(Milho::type());
+    registry.add(BossOrca::type());
+    registry.add(Gota::type());
+    registry.add(Onda::type());
+    registry.add(Peixe::type());
+    registry.add(BossSom::type());
+    registry.add(Estalac::type());
+}
 
 }  // namespace game

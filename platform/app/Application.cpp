@@ -16,6 +16,7 @@
 #include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StateDump.h"
+#include "platform/core/Registry.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/Fullscreen.h"
@@ -226,6 +227,15 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
     return kExitOk;
 }
 
+/// Gamepads and the thumb buttons: a touch screen shows them from the start, --touch keeps them.
+void setUpInput(Input& input, const Options& o) {
+    input.forceTouchControls(o.touch);
+    if (o.headless) return;
+    input.setTouchScreen(hasTouchScreen());
+    std::string error;
+    if (!startGamepads(&error)) std::cerr << "varzeon: no gamepads: " << error << "\n";
+}
+
 int runHeadless(Engine& engine, const Options& o, const FrameInput& input) {
     int64_t frames = o.frames.value_or(INT64_MAX);
     for (int64_t f = 0; f < frames && !stopSignal && !engine.quitRequested(); ++f) {
@@ -242,6 +252,7 @@ std::vector<std::string> replayHeader(const Options& o, const Engine& engine, ui
     if (o.scene) command += " --scene '" + *o.scene + "'";
     for (const auto& [key, value] : o.sets) command += " --set '" + key + "=" + std::to_string(value) + "'";
     if (o.services != "local") command += " --services " + o.services;
+    if (o.touch) command += " --touch";
     if (o.headless && o.dt != 1.0 / 60) command += " --dt " + std::to_string(o.dt);
     return {"Input recorded by varzeon --record. Replay it from a copy of the save folder as it was",
             "before the recording (or an empty one) with:", "  " + command};
@@ -278,6 +289,13 @@ int runApplication(const Options& o, const Registry& registry) {
         }
         try {
             script = InputScript::parse(*text, *o.inputFile);
+            script->checkCalls([&registry](std::string_view type, std::string_view operation) -> std::string {
+                const TypeInfo* info = registry.find(type);
+                if (!info) return "call: no behaviour type \"" + std::string(type) + "\"";
+                const OperationInfo* op = info->operation(operation);
+                if (!op || !op->isPublic) return "call: " + std::string(type) + " has no public operation \"" + std::string(operation) + "\"";
+                return "";
+            });
         } catch (const std::exception& e) {
             std::cerr << "varzeon: " << e.what() << "\n";
             return kExitBadInput;
@@ -338,7 +356,8 @@ int runApplication(const Options& o, const Registry& registry) {
         Engine engine(setup);
         InputRecorder recorder;
         FrameInput input{script ? &*script : nullptr, o.recordFile ? &recorder : nullptr};
-        if (input.recorder) engine.input().setObserver(input.recorder);
+        if (input.recorder) engine.input().setObserver(input.recorder);  // it hears a touch screen too
+        setUpInput(engine.input(), o);
         engine.start();
         code = o.headless ? runHeadless(engine, o, input) : runWindowed(engine, b, o, input, fullscreen);
         engine.input().setObserver(nullptr);
@@ -359,6 +378,10 @@ int runApplication(const Options& o, const Registry& registry) {
     } catch (const ContentError& e) {
         std::cerr << "varzeon: content: " << e.what() << "\n";
         return kExitBadInput;
+    } catch (const std::exception& e) {
+        // A library error the loader did not turn into a content error: still one line, never an abort.
+        std::cerr << "varzeon: stopped: " << e.what() << "\n";
+        return kExitFailure;
     }
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/AudioSource.h"
 #include "platform/core/Components.h"
+#include "platform/core/Layers.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 
@@ -20,7 +21,8 @@ void readBody(Body& body, const JsonIn& in) {
     else
         in.at("type").fail("expected \"dynamic\", \"kinematic\" or \"static\", got \"" + type + "\"");
     float mass = in.number("mass", body.mass());
-    if (mass <= 0) in.at("mass").fail("mass must be above 0");
+    // Box2D divides by the mass; below this its inverse overflows and the body turns to NaN.
+    if (!(mass >= 1e-6f)) in.at("mass").fail("mass must be at least 0.000001");
     body.setMass(mass);
     body.setGravityScale(in.number("gravityScale", body.gravityScale()));
     body.setLinearDamping(in.number("linearDamping", body.linearDamping()));
@@ -30,8 +32,8 @@ void readBody(Body& body, const JsonIn& in) {
     if (in.has("velocity")) body.setVelocity(in.vec2("velocity", {}));
 }
 
-void readCollider(Collider& c, const JsonIn& in) {
-    in.allowOnly({"box", "circle", "offset", "trigger", "friction", "bounciness", "density", "enabled"});
+void readCollider(Collider& c, const JsonIn& in, const LayerTable& layers) {
+    in.allowOnly({"box", "circle", "offset", "trigger", "friction", "bounciness", "density", "enabled", "layer"});
     if (in.has("box") == in.has("circle")) in.fail("a collider needs exactly one of \"box\": [w, h] or \"circle\": radius");
     if (in.has("box")) {
         c.shape = ShapeKind::Box;
@@ -48,6 +50,12 @@ void readCollider(Collider& c, const JsonIn& in) {
     c.bounciness = in.number("bounciness", c.bounciness);
     c.density = in.number("density", c.density);
     c.setEnabled(in.flag("enabled", c.enabled()));
+    if (in.has("layer")) {
+        std::string name = in.text("layer", "");
+        auto index = layers.find(name);
+        if (!index) in.at("layer").fail("unknown layer \"" + name + "\"");
+        c.layer = *index;
+    }
 }
 
 void readSprite(Sprite& s, const JsonIn& in) {
@@ -67,7 +75,8 @@ void readText(TextLabel& t, const JsonIn& in) {
     in.allowOnly({"text", "size", "color", "align", "enabled"});
     t.text = in.text("text", t.text);
     t.pixelSize = in.integer("size", t.pixelSize);
-    if (t.pixelSize <= 0) in.at("size").fail("text size must be above 0");
+    // The canvas is 720 pixels high; a font much larger only costs memory when drawn.
+    if (t.pixelSize <= 0 || t.pixelSize > 1000) in.at("size").fail("text size must be 1 to 1000");
     t.color = in.color("color", t.color);
     t.enabled = in.flag("enabled", t.enabled);
     if (in.has("align")) {
@@ -84,10 +93,12 @@ void readText(TextLabel& t, const JsonIn& in) {
 }
 
 void readUi(UiRect& ui, const JsonIn& in) {
-    in.allowOnly({"anchor", "offset", "size"});
+    in.allowOnly({"anchor", "offset", "size", "seeThrough", "touchOnly"});
     ui.anchor = in.vec2("anchor", ui.anchor);
     ui.offset = in.vec2("offset", ui.offset);
     ui.size = in.vec2("size", ui.size);
+    ui.seeThrough = in.flag("seeThrough", ui.seeThrough);
+    ui.touchOnly = in.flag("touchOnly", ui.touchOnly);
 }
 
 void readCamera(Camera& c, const JsonIn& in) {
@@ -98,11 +109,14 @@ void readCamera(Camera& c, const JsonIn& in) {
 }
 
 void readAudio(AudioSource& a, const JsonIn& in) {
-    in.allowOnly({"clip", "loop", "playOnStart", "volume", "muted", "enabled"});
+    in.allowOnly({"clip", "loop", "playOnStart", "volume", "muted", "enabled", "spatial", "fadeDistance"});
     a.clip = in.text("clip", a.clip);
     a.loop = in.flag("loop", a.loop);
     a.playOnStart = in.flag("playOnStart", a.playOnStart);
     a.volume = in.number("volume", a.volume);
+    a.spatial = in.flag("spatial", a.spatial);
+    a.fadeDistance = in.number("fadeDistance", a.fadeDistance);
+    if (a.fadeDistance < 0) in.at("fadeDistance").fail("fadeDistance must be 0 or more");
     a.setMuted(in.flag("muted", a.muted()));
     a.setEnabled(in.flag("enabled", a.enabled()));
 }

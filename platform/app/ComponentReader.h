@@ -15,7 +15,8 @@ class UiRect;
 class LayerTable;
 
 void readBody(Body& body, const JsonIn& in);
-void readCollider(Collider& collider, const JsonIn& in);
+/// `layers` names the collider's own layer, when it has one.
+void readCollider(Collider& collider, const JsonIn& in, const LayerTable& layers);
 void readSprite(Sprite& sprite, const JsonIn& in);
 void readText(TextLabel& text, const JsonIn& in);
 void readUi(UiRect& ui, const JsonIn& in);

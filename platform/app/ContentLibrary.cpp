@@ -1,7 +1,9 @@
 #include "platform/app/ContentLibrary.h"
 
 #include <filesystem>
+#include <string_view>
 
+#include "platform/core/MessageText.h"
 #include "platform/core/Reflection.h"
 #include "platform/settings/AtomicFile.h"
 
@@ -25,16 +27,46 @@ ContentLibrary::ContentLibrary(std::string root) : root_(std::move(root)) {
 
 std::string ContentLibrary::path(std::string_view relative) const { return root_ + "/" + std::string(relative); }
 
+namespace {
+// Deeper documents are refused before parsing, so nothing later (messages, the dump) can
+// run out of stack on them. The deepest shipped scene nests 15 levels.
+constexpr int kMaxNesting = 100;
+
+// Byte offset of the first bracket that opens more than kMaxNesting levels, or npos.
+size_t tooDeepAt(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+}  // namespace
+
 nlohmann::json ContentLibrary::parseFile(const std::string& relative) const {
     auto text = readWholeFile(path(relative));
     if (!text) throw ContentError(contentMessage(relative, "", "cannot be read"));
+    if (size_t at = tooDeepAt(*text); at != std::string_view::npos)
+        throw ContentError(contentMessage(relative, "", "nested more than " + std::to_string(kMaxNesting) +
+                                                            " levels deep (at byte " + std::to_string(at) + ")"));
     try {
         return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // nlohmann's message ends with the byte offset; keep its words, drop its prefix.
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers too large to hold (1e400). nlohmann's message starts
+        // with its own "[json.exception...]" prefix; keep its words, drop the prefix.
         std::string what = e.what();
-        auto colon = what.find("parse error");
-        throw ContentError(contentMessage(relative, "", "not valid JSON: " + what.substr(colon == std::string::npos ? 0 : colon)));
+        auto words = what.find("] ");
+        throw ContentError(contentMessage(relative, "", "not valid JSON: " + what.substr(words == std::string::npos ? 0 : words + 2)));
     }
 }
 
@@ -64,7 +96,7 @@ void ContentLibrary::readLayers() {
             auto b = others[i].is_string() ? layers_.find(others[i].get<std::string>()) : std::nullopt;
             if (!b)
                 throw ContentError(contentMessage(file, "/collides/" + name + "/" + std::to_string(i),
-                                                  "unknown layer " + others[i].dump()));
+                                                  "unknown layer " + shownJson(others[i])));
             layers_.setMeets(*a, *b, true);
         }
     }
@@ -79,7 +111,7 @@ void ContentLibrary::readBuildOrder() {
         auto& n = doc["scenes"][i];
         if (!n.is_string()) throw ContentError(contentMessage(file, "/scenes/" + std::to_string(i), "expected a scene name"));
         if (buildIndex(n.get<std::string>()) >= 0)
-            throw ContentError(contentMessage(file, "/scenes/" + std::to_string(i), "scene " + n.dump() + " is listed twice"));
+            throw ContentError(contentMessage(file, "/scenes/" + std::to_string(i), "scene " + shownJson(n) + " is listed twice"));
         buildOrder_.push_back(n.get<std::string>());
     }
 }

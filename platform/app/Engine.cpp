@@ -1,9 +1,11 @@
 #include "platform/app/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "platform/app/SceneBuilder.h"
+#include "platform/app/UiLayer.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Behaviour.h"
@@ -25,6 +27,7 @@ Engine::Engine(EngineSetup setup)
       random_(setup_.seed),
       physics_(std::make_unique<PhysicsWorld>(setup_.content->layers())),
       builder_(std::make_unique<SceneBuilder>(*setup_.registry, *setup_.content)),
+      ui_(std::make_unique<UiLayer>(*this)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
 
 Engine::~Engine() {
@@ -79,7 +82,8 @@ void Engine::bindComponents(Object& root) {
         if (o.body() && !o.body()->world) physics_->addBody(*o.body());
         for (auto& c : o.colliders())
             if (!c->world) physics_->addCollider(*c);
-        if (AudioSource* a = o.audio()) a->bind(setup_.audio, a->clip.empty() ? std::string() : setup_.content->path(a->clip));
+        if (AudioSource* a = o.audio())
+            a->bind(setup_.audio, a->clip.empty() ? std::string() : setup_.content->path(a->clip), this, &o);
     });
 }
 
@@ -385,7 +389,17 @@ void Engine::sendContact(const ContactEvent& e) {
 }
 
 void Engine::dispatchContacts() {
-    for (auto& e : physics_->takeEvents()) sendContact(e);
+    // Events come in pairs, the two sides of one contact, and a pair is delivered whole or
+    // not at all: a contact with an object on its way out is dropped, also in the later steps
+    // of its last frame, so a pickup counts once and an enemy is defeated once.
+    auto events = physics_->takeEvents();
+    for (size_t i = 0; i < events.size(); i += 2) {
+        const ContactEvent& first = events[i];
+        bool gone = !first.selfLife || !first.otherLife || !first.selfLife->object || !first.otherLife->object;
+        if (gone || first.self->object().leaving() || first.other->object().leaving()) continue;
+        sendContact(first);
+        if (i + 1 < events.size()) sendContact(events[i + 1]);
+    }
 }
 
 std::vector<Behaviour*> Engine::behavioursInOrder() const {
@@ -409,7 +423,30 @@ void Engine::advanceAnimatorsAndAudio() {
     visitLoaded([&](Object& o) {
         if (o.animator() && o.activeInHierarchy()) o.animator()->update(dt);
     });
+    // Every source hears the frame's camera view from where its object now is.
+    frameView_ = cameraView();
+    visitLoaded([&](Object& o) {
+        if (o.audio()) o.audio()->listen();
+    });
+    frameView_.reset();
     if (setup_.audio) setup_.audio->update(time_.realDelta());
+}
+
+std::optional<Engine::View> Engine::cameraView() const {
+    Object* camera = mainCamera();
+    if (!camera) return std::nullopt;
+    float halfHeight = camera->camera()->worldHeight / 2;
+    return View{camera->position().xy(), {halfHeight * 1280.0f / 720.0f, halfHeight}};
+}
+
+float Engine::loudnessAt(Vec2 position, float fadeDistance) const {
+    std::optional<View> view = frameView_ ? *frameView_ : cameraView();
+    if (!view) return 1;
+    float dx = std::max(0.0f, std::abs(position.x - view->center.x) - view->halfSize.x);
+    float dy = std::max(0.0f, std::abs(position.y - view->center.y) - view->halfSize.y);
+    float beyond = std::hypot(dx, dy);
+    if (!(fadeDistance > 0)) return beyond > 0 ? 0.0f : 1.0f;
+    return std::clamp(1.0f - beyond / fadeDistance, 0.0f, 1.0f);
 }
 
 void Engine::shutdown() {
@@ -475,57 +512,8 @@ std::pair<Vec2, Vec2> Engine::uiRect(const Object& object) const {
     return {{center.x - ui.size.x / 2, center.y - ui.size.y / 2}, ui.size};
 }
 
-static void callActions(const std::vector<ButtonAction>& actions) {
-    auto copy = actions;
-    for (auto& a : copy) {
-        Behaviour* target = a.target.get();
-        if (!target) continue;
-        if (const OperationInfo* op = target->typeInfo().operation(a.operation)) op->call(*target);
-    }
-}
-
-void Engine::pressButtons() {
-    for (const FingerEvent& e : input_.fingerEvents()) {
-        if (setup_.services && setup_.services->screen()) {
-            // An open services screen takes the touch and closes.
-            if (e.kind == FingerEvent::Kind::Down) setup_.services->closeScreen();
-            continue;
-        }
-        Vec2 p{e.finger.x, e.finger.y};
-        if (e.kind == FingerEvent::Kind::Down) {
-            Object* hit = nullptr;
-            visitLoaded([&](Object& o) {
-                if (!o.button() || !o.ui() || !o.button()->interactable || !o.activeInHierarchy()) return;
-                auto [topLeft, size] = uiRect(o);
-                if (p.x >= topLeft.x && p.x <= topLeft.x + size.x && p.y >= topLeft.y && p.y <= topLeft.y + size.y)
-                    hit = &o;  // the last one drawn is on top
-            });
-            if (hit) {
-                hit->button()->fingers.push_back(e.finger.id);
-                callActions(hit->button()->onPress);
-            }
-        } else {
-            std::vector<std::pair<Life, Object*>> holders;
-            visitLoaded([&](Object& o) {
-                if (o.button() && std::count(o.button()->fingers.begin(), o.button()->fingers.end(), e.finger.id))
-                    holders.emplace_back(o.life(), &o);
-            });
-            for (auto& [life, o] : holders) {
-                if (!life->object) continue;
-                std::erase(o->button()->fingers, e.finger.id);
-                callActions(o->button()->onRelease);
-                if (!life->object || !o->ui()) continue;
-                auto [topLeft, size] = uiRect(*o);
-                bool inside = p.x >= topLeft.x && p.x <= topLeft.x + size.x && p.y >= topLeft.y && p.y <= topLeft.y + size.y;
-                if (inside && o->activeInHierarchy()) callActions(o->button()->onClick);
-            }
-        }
-    }
-}
-
 void Engine::dispatchInput() {
-    if (setup_.services && setup_.services->screen() && input_.keyDown(Key::Escape)) setup_.services->closeScreen();
-    pressButtons();
+    ui_->dispatch(input_);
     runCalls();
 }
 

@@ -1,13 +1,17 @@
 #include "platform/app/JsonIn.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/app/ContentLibrary.h"
+#include "platform/core/MessageText.h"
 #include "platform/core/Reflection.h"
 
 namespace vz {
 
 JsonIn JsonIn::at(std::string_view key) const {
-    if (!has(key)) fail("missing \"" + std::string(key) + "\"");
-    return JsonIn((*value_)[std::string(key)], file_, path_ + "/" + std::string(key));
+    if (!has(key)) fail("missing \"" + shownText(key) + "\"");
+    return JsonIn((*value_)[std::string(key)], file_, path_ + "/" + shownText(key));
 }
 
 JsonIn JsonIn::at(size_t index) const { return JsonIn((*value_)[index], file_, path_ + "/" + std::to_string(index)); }
@@ -17,11 +21,11 @@ void JsonIn::fail(std::string_view message) const {
 }
 
 void JsonIn::requireObject() const {
-    if (!value_->is_object()) fail("expected an object, got " + value_->dump());
+    if (!value_->is_object()) fail("expected an object, got " + shownJson(*value_));
 }
 
 void JsonIn::requireArray() const {
-    if (!value_->is_array()) fail("expected a list, got " + value_->dump());
+    if (!value_->is_array()) fail("expected a list, got " + shownJson(*value_));
 }
 
 void JsonIn::allowOnly(std::initializer_list<std::string_view> keys) const {
@@ -29,35 +33,50 @@ void JsonIn::allowOnly(std::initializer_list<std::string_view> keys) const {
     for (auto& [key, v] : value_->items()) {
         bool known = false;
         for (auto k : keys) known = known || k == key;
-        if (!known) at(key).fail("unknown key \"" + key + "\"");
+        if (!known) at(key).fail("unknown key \"" + shownText(key) + "\"");
     }
 }
 
 float JsonIn::number(std::string_view key, float fallback) const {
     if (!has(key)) return fallback;
     JsonIn v = at(key);
-    if (!v.value().is_number()) v.fail("expected a number, got " + v.value().dump());
-    return v.value().get<float>();
+    return v.finiteFloat();
 }
 
 int JsonIn::integer(std::string_view key, int fallback) const {
     if (!has(key)) return fallback;
     JsonIn v = at(key);
-    if (!v.value().is_number_integer()) v.fail("expected a whole number, got " + v.value().dump());
-    return v.value().get<int>();
+    auto& j = v.value();
+    if (!j.is_number_integer()) v.fail("expected a whole number, got " + shownJson(j));
+    // Unsigned values above the signed range would read back negative.
+    if ((j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) ||
+        (!j.is_number_unsigned() && (j.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                     j.get<int64_t>() > std::numeric_limits<int>::max())))
+        v.fail("whole number " + shownJson(j) + " is out of range");
+    return j.get<int>();
+}
+
+float JsonIn::finiteFloat() const {
+    if (!value_->is_number()) fail("expected a number, got " + shownJson(*value_));
+    // No position, size, speed or angle in a level comes near this; beyond it, converting
+    // to a float (1e39) or to radians (3e38 degrees) stops being finite and physics aborts.
+    constexpr double kLimit = 1e6;
+    double wide = value_->get<double>();
+    if (!(std::fabs(wide) <= kLimit)) fail("number " + shownJson(*value_) + " is outside -1000000 to 1000000");
+    return static_cast<float>(wide);
 }
 
 bool JsonIn::flag(std::string_view key, bool fallback) const {
     if (!has(key)) return fallback;
     JsonIn v = at(key);
-    if (!v.value().is_boolean()) v.fail("expected true or false, got " + v.value().dump());
+    if (!v.value().is_boolean()) v.fail("expected true or false, got " + shownJson(v.value()));
     return v.value().get<bool>();
 }
 
 std::string JsonIn::text(std::string_view key, std::string fallback) const {
     if (!has(key)) return fallback;
     JsonIn v = at(key);
-    if (!v.value().is_string()) v.fail("expected a string, got " + v.value().dump());
+    if (!v.value().is_string()) v.fail("expected a string, got " + shownJson(v.value()));
     return v.value().get<std::string>();
 }
 
@@ -66,8 +85,8 @@ Vec2 JsonIn::vec2(std::string_view key, Vec2 fallback) const {
     JsonIn v = at(key);
     auto& j = v.value();
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-        v.fail("expected [x, y], got " + j.dump());
-    return {j[0].get<float>(), j[1].get<float>()};
+        v.fail("expected [x, y], got " + shownJson(j));
+    return {v.at(0).finiteFloat(), v.at(1).finiteFloat()};
 }
 
 Vec3 JsonIn::vec3(std::string_view key, Vec3 fallback) const {
@@ -76,8 +95,8 @@ Vec3 JsonIn::vec3(std::string_view key, Vec3 fallback) const {
     auto& j = v.value();
     bool ok = j.is_array() && (j.size() == 2 || j.size() == 3);
     for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
-    if (!ok) v.fail("expected [x, y] or [x, y, z], got " + j.dump());
-    return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+    if (!ok) v.fail("expected [x, y] or [x, y, z], got " + shownJson(j));
+    return {v.at(0).finiteFloat(), v.at(1).finiteFloat(), j.size() == 3 ? v.at(2).finiteFloat() : 0.0f};
 }
 
 static bool parseHexColor(const std::string& s, Color& out) {
@@ -104,8 +123,8 @@ Color JsonIn::color(std::string_view key, Color fallback) const {
     if (j.is_string() && parseHexColor(j.get<std::string>(), c)) return c;
     bool ok = j.is_array() && (j.size() == 3 || j.size() == 4);
     for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
-    if (!ok) v.fail("expected [r, g, b], [r, g, b, a] or \"#rrggbb\", got " + j.dump());
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    if (!ok) v.fail("expected [r, g, b], [r, g, b, a] or \"#rrggbb\", got " + shownJson(j));
+    return {v.at(0).finiteFloat(), v.at(1).finiteFloat(), v.at(2).finiteFloat(), j.size() == 4 ? v.at(3).finiteFloat() : 1.0f};
 }
 
 }  // namespace vz

@@ -31,6 +31,8 @@ public:
     /// Fails on any key not in the list (catches typos in content).
     void allowOnly(std::initializer_list<std::string_view> keys) const;
 
+    /// This value as a float; fails unless it is a number that a float holds (finite).
+    float finiteFloat() const;
     float number(std::string_view key, float fallback) const;
     int integer(std::string_view key, int fallback) const;
     bool flag(std::string_view key, bool fallback) const;

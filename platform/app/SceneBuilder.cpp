@@ -9,6 +9,7 @@
 #include "platform/core/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Components.h"
+#include "platform/core/MessageText.h"
 #include "platform/core/Object.h"
 #include "platform/core/Registry.h"
 #include "platform/physics/Body.h"
@@ -18,6 +19,12 @@ namespace vz {
 
 namespace {
 constexpr int kMaxDepth = 64;
+
+/// A path that names no object. When a scene already has a fault (an object that did not
+/// build), the checker stays quiet about these: they are most likely that object.
+struct MissingReference : ContentError {
+    using ContentError::ContentError;
+};
 
 /// Field values resolve against the behaviour's own object and the loaded scenes.
 class ResolveContext : public FieldContext {
@@ -32,15 +39,15 @@ public:
             o = self_.root().findPath(path.substr(1));  // from the top of the object's own tree
         else
             o = relative ? self_.findPath(path) : lookup_(path);
-        if (!o) throw ContentError("no object at \"" + std::string(path) + "\"");
+        if (!o) throw MissingReference("no object at \"" + shownText(path) + "\"");
         return *o;
     }
     void checkTemplate(std::string_view name) override {
-        if (!content_.hasTemplate(name)) throw ContentError("unknown template \"" + std::string(name) + "\"");
+        if (!content_.hasTemplate(name)) throw ContentError("unknown template \"" + shownText(name) + "\"");
     }
     int layer(std::string_view name) override {
         auto l = content_.layers().find(name);
-        if (!l) throw ContentError("unknown layer \"" + std::string(name) + "\"");
+        if (!l) throw ContentError("unknown layer \"" + shownText(name) + "\"");
         return *l;
     }
 
@@ -65,7 +72,22 @@ struct SceneBuilder::Pending {
     };
     std::vector<Field> fields;
     std::vector<Action> actions;
+    size_t issuesBefore = 0;  ///< faults reported before this scene or template was built
 };
+
+// The menu commands a button answers; a typo must not leave a panel without its way back.
+static std::vector<std::string> readShortcuts(const JsonIn& list) {
+    list.requireArray();
+    std::vector<std::string> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        JsonIn item = list.at(i);
+        if (!item.value().is_string()) item.fail("expected \"back\" or \"pause\"");
+        std::string name = item.value().get<std::string>();
+        if (name != "back" && name != "pause") item.fail("unknown shortcut \"" + name + "\" (back or pause)");
+        out.push_back(name);
+    }
+    return out;
+}
 
 SceneBuilder::SceneBuilder(const Registry& registry, ContentLibrary& content) : registry_(registry), content_(content) {}
 SceneBuilder::~SceneBuilder() = default;
@@ -91,6 +113,7 @@ void SceneBuilder::buildScene(std::string_view sceneName, Scene& scene, const Pa
     if (!doc) return;
     JsonIn in(*doc, file, "");
     Pending pending;
+    pending.issuesBefore = issues_ ? issues_->size() : 0;
     guarded([&] {
         in.allowOnly({"name", "note", "objects", "tiles"});
         if (in.has("name") && in.text("name", "") != sceneName)
@@ -119,10 +142,11 @@ void SceneBuilder::buildScene(std::string_view sceneName, Scene& scene, const Pa
 
 std::unique_ptr<Object> SceneBuilder::buildTemplate(std::string_view name, const PathLookup& lookup) {
     if (!content_.hasTemplate(name)) {
-        report("unknown template \"" + std::string(name) + "\"");
+        report("unknown template \"" + shownText(name) + "\"");
         return nullptr;
     }
     Pending pending;
+    pending.issuesBefore = issues_ ? issues_->size() : 0;
     std::unique_ptr<Object> object;
     guarded([&] {
         JsonIn in(content_.templ(name), ContentLibrary::templateFile(name), "");
@@ -138,17 +162,25 @@ std::unique_ptr<Object> SceneBuilder::buildTemplate(std::string_view name, const
 std::unique_ptr<Object> SceneBuilder::buildObject(const JsonIn& def, Pending& pending, int depth) {
     if (depth > kMaxDepth) def.fail("objects nested too deeply (a template that contains itself?)");
     def.requireObject();
-    if (def.has("template")) return buildInstance(def, pending, depth);
-    auto object = std::make_unique<Object>(def.text("name", "Object"));
-    applyObjectKeys(*object, def, pending, depth, false);
-    return object;
+    // An object that fails is freed on the way out: forget the references it queued.
+    const size_t fields = pending.fields.size(), actions = pending.actions.size();
+    try {
+        if (def.has("template")) return buildInstance(def, pending, depth);
+        auto object = std::make_unique<Object>(def.text("name", "Object"));
+        applyObjectKeys(*object, def, pending, depth, false);
+        return object;
+    } catch (...) {
+        pending.fields.erase(pending.fields.begin() + static_cast<std::ptrdiff_t>(fields), pending.fields.end());
+        pending.actions.erase(pending.actions.begin() + static_cast<std::ptrdiff_t>(actions), pending.actions.end());
+        throw;
+    }
 }
 
 std::unique_ptr<Object> SceneBuilder::buildInstance(const JsonIn& def, Pending& pending, int depth) {
     std::string name = def.text("template", "");
     if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end())
-        def.at("template").fail("template \"" + name + "\" contains itself");
-    if (!content_.hasTemplate(name)) def.at("template").fail("unknown template \"" + name + "\"");
+        def.at("template").fail("template \"" + shownText(name) + "\" contains itself");
+    if (!content_.hasTemplate(name)) def.at("template").fail("unknown template \"" + shownText(name) + "\"");
     JsonIn tin(content_.templ(name), ContentLibrary::templateFile(name), "");
     templateStack_.push_back(name);
     std::unique_ptr<Object> object;
@@ -164,50 +196,74 @@ std::unique_ptr<Object> SceneBuilder::buildInstance(const JsonIn& def, Pending& 
 }
 
 void SceneBuilder::applyObjectKeys(Object& o, const JsonIn& def, Pending& pending, int depth, bool isOverride) {
-    def.allowOnly({"template", "name", "note", "tag", "layer", "active", "position", "rotation", "scale", "body",
-                   "colliders", "sprite", "animator", "audio", "text", "ui", "button", "camera", "behaviours",
-                   "children"});
-    o.setName(def.text("name", o.name()));
-    o.setTag(def.text("tag", o.tag()));
-    if (def.has("layer")) {
+    // Each key is guarded on its own: the checker reports a bad key and still builds the
+    // object, so objects that refer to it do not fail as well.
+    guarded([&] {
+        def.allowOnly({"template", "name", "note", "tag", "layer", "active", "position", "rotation", "scale", "body",
+                       "colliders", "sprite", "animator", "audio", "text", "ui", "button", "camera", "behaviours",
+                       "children"});
+    });
+    guarded([&] { o.setName(def.text("name", o.name())); });
+    guarded([&] { o.setTag(def.text("tag", o.tag())); });
+    guarded([&] {
+        if (!def.has("layer")) return;
         std::string layer = def.text("layer", "");
         auto index = content_.layers().find(layer);
-        if (!index) def.at("layer").fail("unknown layer \"" + layer + "\"");
+        if (!index) def.at("layer").fail("unknown layer \"" + shownText(layer) + "\"");
         o.setLayer(*index);
-    }
-    o.setActive(def.flag("active", o.activeSelf()));
-    o.setLocalPosition(def.vec3("position", o.localPosition()));
-    o.setLocalRotation(def.number("rotation", o.localRotation()));
-    if (def.has("scale")) {
+    });
+    guarded([&] { o.setActive(def.flag("active", o.activeSelf())); });
+    guarded([&] { o.setLocalPosition(def.vec3("position", o.localPosition())); });
+    guarded([&] { o.setLocalRotation(def.number("rotation", o.localRotation())); });
+    guarded([&] {
+        if (!def.has("scale")) return;
         Vec3 s = def.vec3("scale", {1, 1, 1});
         if (def.at("scale").size() == 2) s.z = 1;
         o.setLocalScale(s);
-    }
-    if (def.has("body")) readBody(o.body() ? *o.body() : o.addBody(), def.at("body"));
-    if (def.has("colliders")) {
+    });
+    guarded([&] {
+        if (def.has("body")) readBody(o.body() ? *o.body() : o.addBody(), def.at("body"));
+    });
+    guarded([&] {
+        if (!def.has("colliders")) return;
         JsonIn list = def.at("colliders");
         list.requireArray();
         if (isOverride && !o.colliders().empty()) list.fail("a template copy cannot replace the template's colliders");
-        for (size_t i = 0; i < list.size(); ++i) readCollider(o.addCollider(), list.at(i));
-    }
-    if (def.has("sprite")) readSprite(o.sprite() ? *o.sprite() : o.addSprite(), def.at("sprite"));
-    if (def.has("animator")) o.setAnimator(std::make_unique<Animator>(animatorDef(def.at("animator"))));
-    if (def.has("audio")) readAudio(o.audio() ? *o.audio() : o.addAudio(), def.at("audio"));
-    if (def.has("text")) readText(o.text() ? *o.text() : o.addText(), def.at("text"));
-    if (def.has("ui")) readUi(o.ui() ? *o.ui() : o.addUi(), def.at("ui"));
-    if (def.has("camera")) readCamera(o.camera() ? *o.camera() : o.addCamera(), def.at("camera"));
-    if (def.has("button")) {
+        for (size_t i = 0; i < list.size(); ++i) readCollider(o.addCollider(), list.at(i), content_.layers());
+    });
+    guarded([&] {
+        if (def.has("sprite")) readSprite(o.sprite() ? *o.sprite() : o.addSprite(), def.at("sprite"));
+    });
+    guarded([&] {
+        if (def.has("animator")) o.setAnimator(std::make_unique<Animator>(animatorDef(def.at("animator"))));
+    });
+    guarded([&] {
+        if (def.has("audio")) readAudio(o.audio() ? *o.audio() : o.addAudio(), def.at("audio"));
+    });
+    guarded([&] {
+        if (def.has("text")) readText(o.text() ? *o.text() : o.addText(), def.at("text"));
+    });
+    guarded([&] {
+        if (def.has("ui")) readUi(o.ui() ? *o.ui() : o.addUi(), def.at("ui"));
+    });
+    guarded([&] {
+        if (def.has("camera")) readCamera(o.camera() ? *o.camera() : o.addCamera(), def.at("camera"));
+    });
+    guarded([&] {
+        if (!def.has("button")) return;
         JsonIn b = def.at("button");
-        b.allowOnly({"onPress", "onRelease", "onClick", "interactable"});
+        b.allowOnly({"onPress", "onRelease", "onClick", "interactable", "focus", "shortcuts"});
         Button& button = o.button() ? *o.button() : o.addButton();
         button.interactable = b.flag("interactable", button.interactable);
+        button.focusable = b.flag("focus", button.focusable);
+        if (b.has("shortcuts")) button.shortcuts = readShortcuts(b.at("shortcuts"));
         auto actions = [&](const char* key, std::vector<ButtonAction>& list) {
             if (b.has(key)) pending.actions.push_back({&list, b.at(key), &o});
         };
         actions("onPress", button.onPress);
         actions("onRelease", button.onRelease);
         actions("onClick", button.onClick);
-    }
+    });
     if (assets_) noteAssets(o);
     if (def.has("behaviours")) applyBehaviours(o, def.at("behaviours"), pending, isOverride);
     if (def.has("children")) {
@@ -238,14 +294,14 @@ void SceneBuilder::applyBehaviours(Object& o, const JsonIn& list, Pending& pendi
             std::string typeName = entry.text("type", "");
             if (typeName.empty()) entry.fail("a behaviour needs a \"type\"");
             const TypeInfo* type = registry_.find(typeName);
-            if (!type) entry.at("type").fail("unknown behaviour type \"" + typeName + "\"");
+            if (!type) entry.at("type").fail("unknown behaviour type \"" + shownText(typeName) + "\"");
             Behaviour* target = isOverride ? o.behaviourNamed(typeName) : nullptr;
             if (!target) target = &o.addBehaviour(type->create());
             for (auto& [key, value] : entry.value().items()) {
                 if (key == "type") continue;
                 guarded([&] {
                     const FieldInfo* field = type->field(key);
-                    if (!field) entry.at(key).fail("unknown field \"" + key + "\" of " + typeName);
+                    if (!field) entry.at(key).fail("unknown field \"" + shownText(key) + "\" of " + typeName);
                     if (!field->designer) entry.at(key).fail("\"" + key + "\" of " + typeName + " is set at run time, not in content");
                     pending.fields.push_back({target, field, entry.at(key), &o});
                 });
@@ -259,7 +315,7 @@ static void parseAction(const JsonIn& in, FieldContext& ctx, std::vector<ButtonA
     if (in.value().is_string()) {
         std::string s = in.value().get<std::string>();
         auto colon = s.rfind(':');
-        if (colon == std::string::npos) in.fail("expected \"object/path:Operation\", got \"" + s + "\"");
+        if (colon == std::string::npos) in.fail("expected \"object/path:Operation\", got \"" + shownText(s) + "\"");
         path = s.substr(0, colon);
         operation = s.substr(colon + 1);
     } else {
@@ -270,6 +326,8 @@ static void parseAction(const JsonIn& in, FieldContext& ctx, std::vector<ButtonA
     Object* target = nullptr;
     try {
         target = &ctx.object(path);
+    } catch (const MissingReference& e) {
+        throw MissingReference(contentMessage(in.file(), in.path(), e.what()));
     } catch (const ContentError& e) {
         in.fail(e.what());
     }
@@ -280,15 +338,27 @@ static void parseAction(const JsonIn& in, FieldContext& ctx, std::vector<ButtonA
             return;
         }
     }
-    in.fail("object \"" + target->name() + "\" has no behaviour with a public operation \"" + operation + "\"");
+    in.fail("object \"" + target->name() + "\" has no behaviour with a public operation \"" + shownText(operation) + "\"");
 }
 
 void SceneBuilder::resolve(Pending& pending, const PathLookup& lookup) {
-    for (auto& p : pending.fields) {
+    const bool faultsBefore = issues_ && issues_->size() > pending.issuesBefore;
+    auto guardedReference = [&](auto&& f) {
         guarded([&] {
+            try {
+                f();
+            } catch (const MissingReference&) {
+                if (!faultsBefore) throw;
+            }
+        });
+    };
+    for (auto& p : pending.fields) {
+        guardedReference([&] {
             ResolveContext ctx(*p.self, lookup, content_);
             try {
                 p.field->set(*p.behaviour, p.value.value(), ctx);
+            } catch (const MissingReference& e) {
+                throw MissingReference(contentMessage(p.value.file(), p.value.path(), e.what()));
             } catch (const ContentError& e) {
                 p.value.fail(e.what());
             }
@@ -298,7 +368,7 @@ void SceneBuilder::resolve(Pending& pending, const PathLookup& lookup) {
         guarded([&] {
             ResolveContext ctx(*a.self, lookup, content_);
             a.value.requireArray();
-            for (size_t i = 0; i < a.value.size(); ++i) guarded([&] { parseAction(a.value.at(i), ctx, *a.list); });
+            for (size_t i = 0; i < a.value.size(); ++i) guardedReference([&] { parseAction(a.value.at(i), ctx, *a.list); });
         });
     }
 }
@@ -335,7 +405,7 @@ void SceneBuilder::buildTiles(const JsonIn& grid, Scene& scene) {
     object->setTag(grid.text("tag", "plataformas"));
     if (grid.has("layer")) {
         auto index = content_.layers().find(grid.text("layer", ""));
-        if (!index) grid.at("layer").fail("unknown layer \"" + grid.text("layer", "") + "\"");
+        if (!index) grid.at("layer").fail("unknown layer \"" + shownText(grid.text("layer", "")) + "\"");
         object->setLayer(*index);
     }
     TileMap& map = object->addTiles();

@@ -1,5 +1,6 @@
 // Engine::render: the world through the main camera (tiles, then sprites by sorting
-// order), then the UI canvas in tree order, then an open services screen on top. What is to
+// order), then the UI canvas in tree order (thumb controls only while shown) with the
+// focus frame around the focused button, then an open services screen on top. What is to
 // be drawn is gathered first and summed up in a key, so that a window that already shows
 // exactly that (a menu where nothing moves) is not drawn again.
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/app/Engine.h"
+#include "platform/app/UiLayer.h"
 #include "platform/core/Components.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Services.h"
@@ -88,6 +90,18 @@ void addTiles(std::vector<WorldItem>& items, size_t& sequence, Renderer& r, Cont
     }
 }
 
+/// A frame just outside the focused button, so it shows on any fill.
+void drawFocusFrame(Renderer& r, Vec2 topLeft, Vec2 size) {
+    constexpr float kGap = 3, kWidth = 5;
+    const Color colour{1.0f, 0.85f, 0.29f, 1};
+    Vec2 outer{topLeft.x - kGap - kWidth, topLeft.y - kGap - kWidth};
+    Vec2 span{size.x + 2 * (kGap + kWidth), size.y + 2 * (kGap + kWidth)};
+    r.drawUiRect(outer, {span.x, kWidth}, colour);
+    r.drawUiRect({outer.x, outer.y + span.y - kWidth}, {span.x, kWidth}, colour);
+    r.drawUiRect(outer, {kWidth, span.y}, colour);
+    r.drawUiRect({outer.x + span.x - kWidth, outer.y}, {kWidth, span.y}, colour);
+}
+
 void drawScreen(Renderer& r, const ServicesScreen& screen) {
     r.drawUiRect({0, 0}, {1280, 720}, {0, 0, 0, 0.75f});
     r.drawUiRect({190, 60}, {900, 600}, {0.12f, 0.16f, 0.22f, 1});
@@ -116,7 +130,7 @@ void Engine::renderWith(Renderer* r) {
     visitLoaded([&](Object& o) {
         if (!o.activeInHierarchy()) return;
         if (o.ui()) {
-            ui.push_back(&o);
+            if (ui_->shown(o)) ui.push_back(&o);
             return;
         }
         if (o.tiles()) addTiles(items, sequence, *r, *setup_.content, *o.tiles(), center, halfW, halfH);
@@ -176,6 +190,11 @@ void Engine::renderWith(Renderer* r) {
         key.add(screen->title);
         for (auto& line : screen->lines) key.add(line);
     }
+    std::optional<std::pair<Vec2, Vec2>> focus;
+    if (Object* focused = ui_->focus()) {
+        focus = uiRect(*focused);
+        key.add(focus->first).add(focus->second);
+    }
     if (r->alreadyShows(key.value())) return;
 
     r->beginFrame(background);
@@ -196,6 +215,7 @@ void Engine::renderWith(Renderer* r) {
         }
         if (const TextLabel* t = d.text) r->drawText({t->text, d.topLeft, d.size, t->pixelSize, t->color, alignOf(t->align)});
     }
+    if (focus) drawFocusFrame(*r, focus->first, focus->second);
     if (screen) drawScreen(*r, *screen);
     r->endFrame();
 }

@@ -16,6 +16,9 @@ public:
     static std::unique_ptr<AudioDevice> createSdl();
     /// A device that plays nothing but keeps the same voice state, timed by update().
     static std::unique_ptr<AudioDevice> createSilent();
+    /// Why the WAV file at path cannot be played (unreadable, or not a sound SDL decodes); "" if it can.
+    /// Needs no sound card.
+    static std::string clipProblem(const std::string& path);
 
     virtual ~AudioDevice() = default;
     AudioDevice(const AudioDevice&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/audio/WavLength.h"
 
+#include "platform/audio/AudioDevice.h"
+
 #include <SDL.h>
 
 namespace vz::audio {
@@ -28,3 +30,12 @@ std::optional<float> readWavSeconds(const std::string& path, std::string& error)
 }
 
 }  // namespace vz::audio
+
+namespace vz {
+
+std::string AudioDevice::clipProblem(const std::string& path) {
+    std::string error;
+    return audio::readWavSeconds(path, error) ? "" : error;
+}
+
+}  // namespace vz

@@ -1,6 +1,7 @@
 #include "platform/core/AudioSource.h"
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/Object.h"
 
 namespace vz {
 
@@ -8,15 +9,34 @@ AudioSource::~AudioSource() {
     if (device_ && voice_) device_->stop(voice_);
 }
 
-void AudioSource::bind(AudioDevice* device, const std::string& file) {
+void AudioSource::bind(AudioDevice* device, const std::string& file, const SoundListener* listener,
+                       const Object* owner) {
     device_ = device;
     clipId_ = device_ && !file.empty() ? device_->loadClip(file) : 0;
+    listener_ = listener;
+    owner_ = owner;
+    loudness_ = loudnessNow();
+}
+
+float AudioSource::loudnessNow() const {
+    if (!spatial || !listener_ || !owner_) return 1;
+    for (const Object* o = owner_; o; o = o->parent())
+        if (o->ui()) return 1;  // on the UI canvas, not in the world
+    return listener_->loudnessAt(owner_->position().xy(), fadeDistance);
+}
+
+void AudioSource::listen() {
+    float now = loudnessNow();
+    if (now == loudness_) return;
+    loudness_ = now;
+    applyVolume();
 }
 
 void AudioSource::play() {
     if (!enabled_) return;
     if (device_ && voice_) device_->stop(voice_);
-    voice_ = device_ ? device_->play(clipId_, loop, muted_ ? 0.0f : volume) : 0;
+    loudness_ = loudnessNow();
+    voice_ = device_ ? device_->play(clipId_, loop, effectiveVolume()) : 0;
     started_ = true;
     paused_ = false;
     ++plays_;
@@ -47,7 +67,7 @@ void AudioSource::setMuted(bool on) {
 }
 
 void AudioSource::applyVolume() {
-    if (device_ && voice_) device_->setVolume(voice_, muted_ ? 0.0f : volume);
+    if (device_ && voice_) device_->setVolume(voice_, effectiveVolume());
 }
 
 void AudioSource::setEnabled(bool on) {

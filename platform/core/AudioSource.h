@@ -2,11 +2,28 @@
 // A sound source on a scene object: a clip with loop, play-on-start and volume, and the
 // play / pause / resume / mute / enable state that behaviours drive. The state is kept
 // the same with or without an audio device, so headless runs can tell what played.
+//
+// A source in the world is spatial: it is heard from the main camera's view, fading with its
+// distance beyond the view's edge until it falls silent `fadeDistance` away. Music, interface
+// and story sounds are flat (`spatial` false), as is any source on the UI canvas. What the
+// behaviours ask for (play, pause, ...) is the same either way; only the volume heard changes.
 #include <string>
+
+#include "platform/core/Math.h"
 
 namespace vz {
 
 class AudioDevice;
+class Object;
+
+/// Where the world's sounds are heard from; the engine is one (the main camera's view).
+class SoundListener {
+public:
+    virtual ~SoundListener() = default;
+    /// How loud, 0 to 1, a source at `position` is heard when it falls silent `fadeDistance`
+    /// beyond the view's edge.
+    virtual float loudnessAt(Vec2 position, float fadeDistance) const = 0;
+};
 
 class AudioSource {
 public:
@@ -14,6 +31,8 @@ public:
     bool loop = false;
     bool playOnStart = false;
     float volume = 1;
+    bool spatial = true;       ///< fades with its distance from the view; false: heard alike everywhere
+    float fadeDistance = 10;   ///< world units beyond the view's edge at which a spatial source is silent
 
     /// Starts the clip from its beginning (also when paused); ignored while disabled.
     void play();
@@ -33,17 +52,27 @@ public:
     bool paused() const { return paused_; }
     /// How many times the clip was started.
     int plays() const { return plays_; }
+    /// The volume it is heard at: `volume`, 0 while muted, scaled by the distance from the view.
+    float effectiveVolume() const { return muted_ ? 0.0f : volume * loudness_; }
 
     // Engine side.
-    /// Connects the source to a device; `file` is the clip's path on disk (empty: no clip).
-    void bind(AudioDevice* device, const std::string& file);
+    /// Connects the source to a device; `file` is the clip's path on disk (empty: no clip). With a
+    /// listener and its owning object, a spatial source is heard from the listener.
+    void bind(AudioDevice* device, const std::string& file, const SoundListener* listener = nullptr,
+              const Object* owner = nullptr);
+    /// Hears the source again from where its object is now (the engine calls it every frame).
+    void listen();
     /// The owning object was deactivated (stops) or activated (plays if playOnStart).
     void objectActivated(bool active);
     ~AudioSource();
 
 private:
     void applyVolume();
+    float loudnessNow() const;
     AudioDevice* device_ = nullptr;
+    const SoundListener* listener_ = nullptr;
+    const Object* owner_ = nullptr;
+    float loudness_ = 1;
     int clipId_ = 0, voice_ = 0;
     bool started_ = false, paused_ = false, muted_ = false, enabled_ = true;
     int plays_ = 0;

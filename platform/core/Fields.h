@@ -13,6 +13,7 @@
 // Field types: bool, int32_t, int64_t, float, double, std::string, Vec2, Vec3, LayerMask,
 // TemplateRef, Ref<Object>, Ref<component> (AudioSource, TextLabel, Sprite, Animator, Body,
 // Button), Ref<behaviour type>, and std::vector of Ref<Object> or TemplateRef.
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Components.h"
 #include "platform/core/Layers.h"
+#include "platform/core/MessageText.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
@@ -43,27 +45,39 @@ template <class T>
 struct FieldCodec;
 
 namespace detail {
+/// A number the field's floating type holds (1e39 is a fine double but no float).
+template <class T>
+T finiteNumber(const nlohmann::json& j) {
+    if (!j.is_number()) throw ContentError("expected a number, got " + shownJson(j));
+    auto v = static_cast<T>(j.get<double>());
+    if (!std::isfinite(v)) throw ContentError("number " + shownJson(j) + " is too large");
+    return v;
+}
+
 template <class T>
 T numberFrom(const nlohmann::json& j, const char* kind) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) throw ContentError(std::string("expected ") + kind + ", got " + j.dump());
+        if (!j.is_boolean()) throw ContentError(std::string("expected ") + kind + ", got " + shownJson(j));
         return j.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer()) throw ContentError(std::string("expected ") + kind + ", got " + j.dump());
+        if (!j.is_number_integer()) throw ContentError(std::string("expected ") + kind + ", got " + shownJson(j));
+        // Unsigned values above INT64_MAX would read back negative.
+        bool tooLarge = j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<T>::max());
         auto v = j.get<long long>();
-        if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
+        if (tooLarge || v < static_cast<long long>(std::numeric_limits<T>::min()) ||
             v > static_cast<long long>(std::numeric_limits<T>::max()))
-            throw ContentError(std::string("value ") + j.dump() + " is out of range for " + kind);
+            throw ContentError(std::string("value ") + shownJson(j) + " is out of range for " + kind);
         return static_cast<T>(v);
     } else {
-        if (!j.is_number()) throw ContentError(std::string("expected ") + kind + ", got " + j.dump());
-        return j.get<T>();
+        if (!j.is_number()) throw ContentError(std::string("expected ") + kind + ", got " + shownJson(j));
+        return finiteNumber<T>(j);
     }
 }
 
+
 inline Object* objectOrNull(const nlohmann::json& j, FieldContext& ctx) {
     if (j.is_null()) return nullptr;
-    if (!j.is_string()) throw ContentError("expected an object path or null, got " + j.dump());
+    if (!j.is_string()) throw ContentError("expected an object path or null, got " + shownJson(j));
     return &ctx.object(j.get<std::string>());
 }
 }  // namespace detail
@@ -89,7 +103,7 @@ struct FieldCodec<std::string> {
     static constexpr const char* kind = "string";
     static nlohmann::json get(const std::string& v) { return v; }
     static void set(std::string& v, const nlohmann::json& j, FieldContext&) {
-        if (!j.is_string()) throw ContentError("expected a string, got " + j.dump());
+        if (!j.is_string()) throw ContentError("expected a string, got " + shownJson(j));
         v = j.get<std::string>();
     }
 };
@@ -100,8 +114,8 @@ struct FieldCodec<Vec2> {
     static nlohmann::json get(const Vec2& v) { return {v.x, v.y}; }
     static void set(Vec2& v, const nlohmann::json& j, FieldContext&) {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-            throw ContentError("expected [x, y], got " + j.dump());
-        v = {j[0].get<float>(), j[1].get<float>()};
+            throw ContentError("expected [x, y], got " + shownJson(j));
+        v = {detail::finiteNumber<float>(j[0]), detail::finiteNumber<float>(j[1])};
     }
 };
 
@@ -110,10 +124,11 @@ struct FieldCodec<Vec3> {
     static constexpr const char* kind = "vector3";
     static nlohmann::json get(const Vec3& v) { return {v.x, v.y, v.z}; }
     static void set(Vec3& v, const nlohmann::json& j, FieldContext&) {
-        if (!j.is_array() || j.size() < 2 || j.size() > 3) throw ContentError("expected [x, y, z], got " + j.dump());
+        if (!j.is_array() || j.size() < 2 || j.size() > 3) throw ContentError("expected [x, y, z], got " + shownJson(j));
         for (auto& e : j)
-            if (!e.is_number()) throw ContentError("expected [x, y, z], got " + j.dump());
-        v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+            if (!e.is_number()) throw ContentError("expected [x, y, z], got " + shownJson(j));
+        v = {detail::finiteNumber<float>(j[0]), detail::finiteNumber<float>(j[1]),
+             j.size() == 3 ? detail::finiteNumber<float>(j[2]) : 0.0f};
     }
 };
 
@@ -122,10 +137,10 @@ struct FieldCodec<LayerMask> {
     static constexpr const char* kind = "layer set";
     static nlohmann::json get(const LayerMask& v) { return v.bits; }
     static void set(LayerMask& v, const nlohmann::json& j, FieldContext& ctx) {
-        if (!j.is_array()) throw ContentError("expected a list of layer names, got " + j.dump());
+        if (!j.is_array()) throw ContentError("expected a list of layer names, got " + shownJson(j));
         v.bits = 0;
         for (auto& e : j) {
-            if (!e.is_string()) throw ContentError("expected a layer name, got " + e.dump());
+            if (!e.is_string()) throw ContentError("expected a layer name, got " + shownJson(e));
             v.bits |= 1u << ctx.layer(e.get<std::string>());
         }
     }
@@ -140,7 +155,7 @@ struct FieldCodec<TemplateRef> {
             v.name.clear();
             return;
         }
-        if (!j.is_string()) throw ContentError("expected a template name, got " + j.dump());
+        if (!j.is_string()) throw ContentError("expected a template name, got " + shownJson(j));
         std::string name = j.get<std::string>();
         if (name.rfind("@", 0) == 0) name = name.substr(1);
         ctx.checkTemplate(name);
@@ -220,7 +235,7 @@ struct FieldCodec<std::vector<E>> {
         return out;
     }
     static void set(std::vector<E>& v, const nlohmann::json& j, FieldContext& ctx) {
-        if (!j.is_array()) throw ContentError("expected a list, got " + j.dump());
+        if (!j.is_array()) throw ContentError("expected a list, got " + shownJson(j));
         v.clear();
         for (auto& e : j) {
             E item{};

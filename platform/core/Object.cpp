@@ -24,6 +24,12 @@ Object::~Object() {
     body_.reset();
 }
 
+bool Object::leaving() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (o->destroyRequested_ || o->destroyed_) return true;
+    return false;
+}
+
 bool Object::activeInHierarchy() const {
     for (const Object* o = this; o; o = o->parent_)
         if (!o->activeSelf_ || o->destroyed_) return false;

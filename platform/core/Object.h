@@ -154,6 +154,8 @@ public:
     const Life& life() const { return life_; }
     bool destroyed() const { return destroyed_; }
     bool destroyRequested() const { return destroyRequested_; }
+    /// Its destruction, or an ancestor's, has been requested or carried out: it is on its way out.
+    bool leaving() const;
     ObjectHost* host() const { return host_; }
 
     /// Visits this object and every descendant, parents before children.

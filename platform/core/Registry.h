@@ -1,7 +1,9 @@
 #pragma once
 // Behaviour types by their content name. The game registers every type once at start-up;
 // duplicates are refused and unknown names fail loudly.
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,13 @@
 #include "platform/core/Reflection.h"
 
 namespace vz {
+
+class LayerTable;
+class Object;
+
+/// A rule of the game's own about content: looks at one built object of a scene or template and
+/// says what is wrong with it, if anything. The content checker runs every rule on every object.
+using ContentRule = std::function<std::optional<std::string>(const Object& object, const LayerTable& layers)>;
 
 class Registry {
 public:
@@ -18,8 +27,12 @@ public:
     const TypeInfo* find(std::string_view name) const;
     std::vector<const TypeInfo*> all() const;
 
+    void addContentRule(ContentRule rule) { rules_.push_back(std::move(rule)); }
+    const std::vector<ContentRule>& contentRules() const { return rules_; }
+
 private:
     std::map<std::string, const TypeInfo*, std::less<>> types_;
+    std::vector<ContentRule> rules_;
 };
 
 }  // namespace vz

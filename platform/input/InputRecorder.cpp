@@ -31,9 +31,13 @@ void InputRecorder::keyChanged(Key key, bool down) { add((down ? "down " : "up "
 
 void InputRecorder::stickChanged(float x) { add("stick " + number(x)); }
 
+namespace {
+std::string pointer(int64_t id) { return id == Input::kMouseFinger ? "mouse " : "touch "; }
+}  // namespace
+
 void InputRecorder::fingerWentDown(int64_t id, float x, float y) {
     held_.push_back({id, x, y});
-    add("touch " + point(x, y) + " down");
+    add(pointer(id) + point(x, y) + " down");
 }
 
 void InputRecorder::fingerMoved(int64_t id, float x, float y) {
@@ -44,7 +48,7 @@ void InputRecorder::fingerMoved(int64_t id, float x, float y) {
         std::string& text = lines_.back().text;
         text = text.substr(0, text.rfind(" move ")) + " move " + point(x, y);
     } else {
-        add("touch " + point(finger->x, finger->y) + " move " + point(x, y), id);
+        add(pointer(id) + point(finger->x, finger->y) + " move " + point(x, y), id);
     }
     finger->x = x;
     finger->y = y;
@@ -53,7 +57,7 @@ void InputRecorder::fingerMoved(int64_t id, float x, float y) {
 void InputRecorder::fingerWentUp(int64_t id) {
     HeldFinger* finger = held(id);
     if (!finger) return;
-    add("touch " + point(finger->x, finger->y) + " up");
+    add(pointer(id) + point(finger->x, finger->y) + " up");
     held_.erase(held_.begin() + (finger - held_.data()));
 }
 
@@ -61,6 +65,8 @@ void InputRecorder::releasedAll() {
     held_.clear();
     add("release");
 }
+
+void InputRecorder::touchScreenFound() { add("touchscreen"); }
 
 std::string InputRecorder::script(const std::vector<std::string>& header) const {
     std::string out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -44,6 +45,29 @@ std::optional<float> parseCoordinate(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+// Script text as a message quotes it: trimmed, control bytes as \xNN, cut after `limit` bytes.
+std::string shownLine(std::string_view line, size_t limit = 80) {
+    std::string shown;
+    for (char c : trimmed(line)) {
+        if (shown.size() >= limit) return shown + "...";
+        auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+        shown += escape;
+    }
+    return shown;
+}
+
+[[noreturn]] void failAt(std::string_view fileName, size_t lineNumber, const std::string& lineText, const std::string& what) {
+    // `what` may quote words of the line too.
+    throw std::runtime_error(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + shownLine(what, 200) + " ('" +
+                             lineText + "')");
 }
 
 bool isAsciiIdentifierChar(char c, bool first) {
@@ -120,8 +144,7 @@ struct InputScript::Parser {
     }
 
     [[noreturn]] void fail(size_t lineNumber, std::string_view lineText, const std::string& what) const {
-        throw std::runtime_error(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + what + " ('" +
-                                 std::string(trimmed(lineText)) + "')");
+        failAt(fileName, lineNumber, shownLine(lineText), what);
     }
 
     void parseLine(size_t lineNumber, std::string_view lineText) {
@@ -132,7 +155,7 @@ struct InputScript::Parser {
         // The upper bound leaves room for a tap's release on the next frame.
         if (!frame || *frame < 0 || *frame == std::numeric_limits<int64_t>::max())
             fail("bad frame number '" + std::string(words[0]) + "' (expected a whole number 0 or more)");
-        if (words.size() < 2) fail("missing verb after the frame number (down, up, tap, call, touch, stick or release)");
+        if (words.size() < 2) fail("missing verb after the frame number (down, up, tap, call, touch, mouse, stick, release or touchscreen)");
         std::string_view verb = words[1];
         std::vector<std::string_view> args(words.begin() + 2, words.end());
         auto expectArgs = [&](size_t count, std::string_view usage) {
@@ -142,6 +165,8 @@ struct InputScript::Parser {
         };
         auto add = [&](Event event, bool tapRelease = false) {
             event.frame = *frame + (tapRelease ? 1 : 0);
+            event.lineNumber = lineNumber;
+            if (event.kind == Event::Kind::Call) event.lineText = shownLine(lineText);
             reads.push_back({std::move(event), tapRelease, lineNumber, lineText});
         };
 
@@ -159,26 +184,26 @@ struct InputScript::Parser {
             expectArgs(1, "call TYPE.OPERATION");
             if (!isCallName(args[0])) fail("bad call '" + std::string(args[0]) + "': expected TYPE.OPERATION");
             add(callEvent(args[0]));
-        } else if (verb == "touch") {
+        } else if (verb == "touch" || verb == "mouse") {
+            const std::string name(verb);
             bool move = args.size() >= 3 && args[2] == "move";
-            expectArgs(move ? 5 : 3, move ? "touch X Y move TO_X TO_Y" : "touch X Y down|up|move");
+            expectArgs(move ? 5 : 3, move ? name + " X Y move TO_X TO_Y" : name + " X Y down|up|move");
             auto point = [&](size_t at) {
                 auto x = parseCoordinate(args[at]), y = parseCoordinate(args[at + 1]);
                 if (!x || !y)
-                    fail("touch position '" + std::string(args[at]) + " " + std::string(args[at + 1]) + "' is not two numbers");
+                    fail(name + " position '" + std::string(args[at]) + " " + std::string(args[at + 1]) + "' is not two numbers");
                 return std::pair{*x, *y};
             };
             auto [x, y] = point(0);
+            if (!move && args[2] != "down" && args[2] != "up")
+                fail(name + " needs 'down', 'up' or 'move', not '" + std::string(args[2]) + "'");
+            Event event = touchEvent(!move && args[2] == "down", x, y);
+            event.mouse = verb == "mouse";
             if (move) {
-                Event event = touchEvent(false, x, y);
                 event.kind = Event::Kind::TouchMove;
                 std::tie(event.toX, event.toY) = point(3);
-                add(std::move(event));
-                return;
             }
-            if (args[2] != "down" && args[2] != "up")
-                fail("touch needs 'down', 'up' or 'move', not '" + std::string(args[2]) + "'");
-            add(touchEvent(args[2] == "down", x, y));
+            add(std::move(event));
         } else if (verb == "stick") {
             expectArgs(1, "stick X");
             auto x = parseCoordinate(args[0]);
@@ -187,13 +212,13 @@ struct InputScript::Parser {
             event.kind = Event::Kind::Stick;
             event.x = *x;
             add(std::move(event));
-        } else if (verb == "release") {
-            expectArgs(0, "release");
+        } else if (verb == "release" || verb == "touchscreen") {
+            expectArgs(0, verb);
             Event event;
-            event.kind = Event::Kind::ReleaseAll;
+            event.kind = verb == "release" ? Event::Kind::ReleaseAll : Event::Kind::TouchScreen;
             add(std::move(event));
         } else {
-            fail("unknown verb '" + std::string(verb) + "' (down, up, tap, call, touch, stick or release)");
+            fail("unknown verb '" + std::string(verb) + "' (down, up, tap, call, touch, mouse, stick, release or touchscreen)");
         }
     }
 
@@ -205,17 +230,39 @@ struct InputScript::Parser {
     }
 
     // Each touch-down is a new finger; a touch-up lifts the earliest finger still held at that point.
+    struct Held {
+        int64_t finger;
+        float x, y;
+    };
+
+    // The mouse is one pointer: a press while it is held just moves it; up and move name where it is.
+    void trackMouse(Read& read, std::optional<Held>& mouse) const {
+        Event& event = read.event;
+        event.finger = Input::kMouseFinger;
+        if (event.kind == Event::Kind::TouchDown) {
+            mouse = Held{Input::kMouseFinger, event.x, event.y};
+            return;
+        }
+        if (!mouse || mouse->x != event.x || mouse->y != event.y)
+            fail(read.lineNumber, read.lineText,
+                 std::string("mouse ") + (event.kind == Event::Kind::TouchUp ? "up" : "move") +
+                     " with the mouse button not held at that point");
+        if (event.kind == Event::Kind::TouchUp)
+            mouse.reset();
+        else
+            std::tie(mouse->x, mouse->y) = std::pair{event.toX, event.toY};
+    }
+
     // A move carries its finger along, so a later up or move names the point it moved to.
     void assignFingers() {
-        struct Held {
-            int64_t finger;
-            float x, y;
-        };
         std::vector<Held> held;
+        std::optional<Held> mouse;
         int64_t nextFinger = 1;
         for (Read& read : reads) {
             Event& event = read.event;
-            if (event.kind == Event::Kind::TouchDown) {
+            if (event.mouse) {
+                trackMouse(read, mouse);
+            } else if (event.kind == Event::Kind::TouchDown) {
                 event.finger = nextFinger++;
                 held.push_back({event.finger, event.x, event.y});
             } else if (event.kind == Event::Kind::TouchUp || event.kind == Event::Kind::TouchMove) {
@@ -237,6 +284,9 @@ struct InputScript::Parser {
 
 InputScript InputScript::parse(std::string_view text, std::string_view fileName) {
     Parser parser{fileName, {}};
+    // Editors on Windows start UTF-8 files with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     size_t lineNumber = 0;
     for (size_t start = 0; start <= text.size();) {
         size_t end = std::min(text.find('\n', start), text.size());
@@ -246,8 +296,23 @@ InputScript InputScript::parse(std::string_view text, std::string_view fileName)
     parser.sortByTime();
     parser.assignFingers();
     InputScript script;
+    script.fileName_ = std::string(fileName);
     for (auto& read : parser.reads) script.events_.push_back(std::move(read.event));
     return script;
+}
+
+void InputScript::checkCalls(const CallCheck& problem) const {
+    const Event* first = nullptr;  // events are in frame order; report the earliest line
+    std::string firstWhy;
+    for (const Event& event : events_) {
+        if (event.kind != Event::Kind::Call || (first && first->lineNumber < event.lineNumber)) continue;
+        size_t dot = event.call.rfind('.');
+        std::string why = problem(std::string_view(event.call).substr(0, dot), std::string_view(event.call).substr(dot + 1));
+        if (why.empty()) continue;
+        first = &event;
+        firstWhy = std::move(why);
+    }
+    if (first) failAt(fileName_, first->lineNumber, first->lineText, firstWhy);
 }
 
 void InputScript::applyFrame(int64_t frame, Input& input, std::vector<std::string>* calls) const {
@@ -262,6 +327,7 @@ void InputScript::applyFrame(int64_t frame, Input& input, std::vector<std::strin
             case Event::Kind::TouchMove: input.fingerMove(it->finger, it->toX, it->toY); break;
             case Event::Kind::Stick: input.setGamepadStick(it->x); break;
             case Event::Kind::ReleaseAll: input.releaseAll(); break;
+            case Event::Kind::TouchScreen: input.setTouchScreen(true); break;
             case Event::Kind::Call:
                 if (calls) calls->push_back(it->call);
                 break;

@@ -6,12 +6,15 @@
 //   50 tap Jump          down on frame 50, up on frame 51
 //   60 call Avanço.Reset a named call the game dispatches itself
 //   70 touch 120 400 down / 72 touch 120 400 move 130 400 / 75 touch 130 400 up
+//   76 mouse 640 360 down / 77 mouse 640 360 up   the mouse's left button (not a finger)
 //   80 stick -0.5        the gamepad's stick half way to the left
 //   90 release           everything let go at once, as when the window loses focus
+//   0 touchscreen        the device has a touch screen (the thumb buttons start shown)
 // `#` starts a comment; blank lines are ignored. Each `touch ... down` is a
 // new finger; a `touch X Y up` (or `move`) takes the earliest finger still
 // held at exactly X Y, so several fingers can be down at once.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +32,15 @@ public:
     InputScript& operator=(InputScript&&) = default;
 
     /// Reads a script; throws std::runtime_error "FILE:LINE: what is wrong ('line')" on the first bad line.
+    /// The quoted line is cut to a readable length with control bytes escaped; a leading UTF-8
+    /// byte-order mark is skipped.
     static InputScript parse(std::string_view text, std::string_view fileName);
+
+    /// Says why "TYPE.OPERATION" cannot be called ("" when it can).
+    using CallCheck = std::function<std::string(std::string_view type, std::string_view operation)>;
+    /// Throws std::runtime_error "FILE:LINE: ..." for the first call that `problem` refuses, so a
+    /// misspelt call stops the run before it starts.
+    void checkCalls(const CallCheck& problem) const;
 
     /// Applies the key and touch events of this frame to input and appends its calls (if calls is not null).
     /// Call it once per frame, after Input::beginFrame.
@@ -40,19 +51,23 @@ public:
 
 private:
     struct Event {
-        enum class Kind { KeyDown, KeyUp, TouchDown, TouchUp, TouchMove, Stick, ReleaseAll, Call };
+        enum class Kind { KeyDown, KeyUp, TouchDown, TouchUp, TouchMove, Stick, ReleaseAll, TouchScreen, Call };
         int64_t frame = 0;
         Kind kind = Kind::KeyDown;
         Key key = Key::Count;
         int64_t finger = 0;
         float x = 0, y = 0;      // a touch's point, the stick's position
         float toX = 0, toY = 0;  // where a touch moves to
+        bool mouse = false;      // the mouse pointer, not a finger
         std::string call;  // "TYPE.OPERATION"
+        size_t lineNumber = 0;
+        std::string lineText;  // as messages quote it
     };
     struct Parser;
 
     // Ordered by frame; one frame's events keep file order, tap releases first.
     std::vector<Event> events_;
+    std::string fileName_;
 };
 
 }  // namespace vz

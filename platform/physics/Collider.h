@@ -30,6 +30,10 @@ public:
     float friction = 0.4f;
     float bounciness = 0;
     float density = 1;
+    int layer = -1;  ///< its own physics layer; -1 takes the object's
+
+    /// The layer the collider meets others on: its own, or else its object's.
+    int effectiveLayer() const;
 
     bool enabled() const { return enabled_; }
     /// Enabling or disabling works on this collider alone; disabling ends its contacts with exit events.

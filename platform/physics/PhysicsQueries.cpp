@@ -17,7 +17,7 @@ namespace {
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 bool inMask(b2Fixture& fixture, LayerMask layers) {
-    return layers.contains(recordOf(fixture).collider->object().layer());
+    return layers.contains(recordOf(fixture).built.layer);
 }
 
 class CircleOverlap : public b2QueryCallback {

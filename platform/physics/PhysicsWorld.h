@@ -54,7 +54,8 @@ public:
 
     /// One fixed step of `dt` seconds: sync from the scene, simulate, write poses back.
     void step(float dt);
-    /// Contact events gathered since the last call, both sides of each contact, in order.
+    /// Contact events gathered since the last call, in order; the two sides of each contact
+    /// come one right after the other.
     std::vector<ContactEvent> takeEvents();
     /// Brings the backend in line with the scene without stepping (activation, moves).
     void syncFromScene();

@@ -67,6 +67,9 @@ public:
                                                     WindowMode mode = {});
     /// A software renderer drawing into memory: needs no display and no video driver.
     static std::unique_ptr<Renderer> createOffscreen();
+    /// Why the picture at path cannot be shown (unreadable, or not an image SDL_image decodes);
+    /// "" if it can. Needs no renderer.
+    static std::string imageProblem(const std::string& path);
 
     ~Renderer();
     Renderer(const Renderer&) = delete;

@@ -38,15 +38,17 @@ bool parseInt32(std::string_view s, int32_t& out) {
     return ec == std::errc() && ptr == end;  // rejects empty, trailing junk and out-of-range
 }
 
-// Parses one non-empty line into values; false if the line is damaged.
+// Parses one non-empty line into values; false if the line is damaged. The loader refuses
+// exactly what the store refuses to write: keys with '=' or control characters, empty keys,
+// and a key given twice (the store writes each key once; the first line wins).
 bool parseLine(std::string_view line, std::map<std::string, int32_t>& values) {
     if (!isText(line)) return false;
-    size_t split = line.rfind('=');
-    if (split == std::string_view::npos || split == 0) return false;
+    size_t split = line.find('=');
+    if (split == std::string_view::npos) return false;
+    std::string_view key = line.substr(0, split);
     int32_t value = 0;
-    if (!parseInt32(line.substr(split + 1), value)) return false;
-    values[std::string(line.substr(0, split))] = value;
-    return true;
+    if (!isStorableKey(key) || !parseInt32(line.substr(split + 1), value)) return false;
+    return values.emplace(std::string(key), value).second;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The settings file format: one "key=value" line per setting, the value a decimal
-// signed 32-bit integer, the line split at its last '='. Empty lines are ignored.
+// signed 32-bit integer. Keys hold no '=', and each appears once. Empty lines are ignored.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -9,7 +9,7 @@
 namespace vz {
 
 struct ParsedSettings {
-    std::map<std::string, int32_t> values;  ///< every good line; a repeated key keeps its last value
+    std::map<std::string, int32_t> values;  ///< every good line; a repeated key is damage and keeps its first value
     int firstBadLine = 0;                   ///< 1-based number of the first damaged line, 0 if none
 };
 

@@ -13,3 +13,33 @@ TEST(Conteudo, TheGamesContentPassesTheChecker) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << text.str();
     EXPECT_NE(text.str().find("content is fine"), std::string::npos) << text.str();
 }
+
+// The checker also judges the deployment file by the game's own rules.
+TEST(Conteudo, TheCheckerReportsADeploymentFileTheGameRefuses) {
+    vztest::RunFolder folder;
+    std::filesystem::create_directories(folder.path("content/scenes"));
+    folder.write("content/build.json", R"({"scenes": ["Inicio"]})");
+    folder.write("content/layers.json", R"({"layers": ["Default"]})");
+    folder.write("content/scenes/Inicio.json", R"({"objects": []})");
+    folder.write("content/deployment.json", R"({"services": {"achievement_inexistente": "CgkI0000000000AQAg"}})");
+    std::string command = vztest::quoted(std::string(VZ_BUILD_DIR) + "/varzeon") + " --check-content --content " +
+                          vztest::quoted(folder.path("content")) + " 2> " + vztest::quoted(folder.path("err.txt")) +
+                          " > /dev/null";
+    int status = std::system(command.c_str());
+    std::ifstream err(folder.path("err.txt"));
+    std::stringstream text;
+    text << err.rdbuf();
+    EXPECT_EQ(WEXITSTATUS(status), 2) << text.str();
+    EXPECT_EQ(text.str().rfind("deployment.json: /services/achievement_inexistente: ", 0), 0u) << text.str();
+}
+
+// A scripted call to an operation that does not exist stops the run before it starts.
+TEST(Conteudo, AScriptCallingAnUnknownOperationIsRefusedWithItsLine) {
+    vztest::RunFolder folder;
+    vztest::RunResult r = vztest::runGame(folder, {"--frames", "5"}, "0 tap Jump\n2 call MenuGeral.Jogarr\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.stderrText.find("input.txt:2: call: MenuGeral has no public operation \"Jogarr\" ('2 call MenuGeral.Jogarr')"),
+              std::string::npos)
+        << r.stderrText;
+    EXPECT_TRUE(r.dump.is_null()) << "the run did not start";
+}

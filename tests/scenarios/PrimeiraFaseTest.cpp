@@ -12,25 +12,6 @@ std::vector<std::string> args(std::vector<std::string> base, std::initializer_li
     base.insert(base.end(), more);
     return base;
 }
-
-/// The objects every test level needs around the player (as the stages have them).
-std::string levelObjects(const std::string& extra) {
-    return R"([
-      {"template": "Jogador", "position": [0, -3], "behaviours": [{"type": "Jogador", "morteSom": "SomMorte"}]},
-      {"name": "SomMorte", "audio": {"clip": "sounds/death.wav"}},
-      {"name": "Musica", "audio": {"clip": "music/level1.wav", "loop": true, "playOnStart": true}},
-      {"name": "SocoPosicao", "behaviours": [{"type": "Soco", "objetoImpacto": "ImpactoSoco", "objetoPunho": "Fogo"}]},
-      {"template": "GameGeral", "behaviours": [{"type": "GameGeral", "proximaFase": 1, "torcedor": "jogador/torcedor",
-                                               "mito": "jogador/mito", "musica": "Musica"}]})" +
-           extra + "]";
-}
-
-std::string flatGround(int fromX, int toX, const std::string& objects) {
-    std::string row(static_cast<size_t>(toX - fromX), '#');
-    return R"({"tiles": {"origin": [)" + std::to_string(fromX) + R"(, -12], "layer": "Ground", "legend": {"#": "art/dirt.png"},
-              "rows": [")" + row + R"(", ")" + row + R"(", ")" + row + R"(", ")" + row + R"(", ")" + row + R"(", ")" +
-           row + R"(", ")" + row + R"(", ")" + row + R"("]}, "objects": )" + objects + "}";
-}
 }  // namespace
 
 TEST(PrimeiraFase, StartUpOpensTheTitleSceneWithExactlyOneGooglePlay) {
@@ -108,11 +89,11 @@ TEST(PrimeiraFase, ATrophyCountsAtOnceIsGoneByTheEndOfTheFrameAndReportsThreeAch
         EXPECT_EQ(gameGeral(r)["trofeusFase"], 1);
         EXPECT_EQ(gameGeral(r)["trofeus"], 1);
         EXPECT_EQ(countObjects(r.dump["objects"], "Trofeu"), placed - 1) << "removed in the frame it was touched";
-        ASSERT_EQ(r.dump["services"].size(), 3u);
-        EXPECT_EQ(r.dump["services"][0], (nlohmann::json{{"op", "UnlockAchievement"}, {"id", "CgkI0000000000AQBA"}}));
-        EXPECT_EQ(r.dump["services"][1],
+        ASSERT_EQ(r.dump["services"].size(), 6u) << "the three start-up calls and three reports";
+        EXPECT_EQ(r.dump["services"][3], (nlohmann::json{{"op", "UnlockAchievement"}, {"id", "CgkI0000000000AQBA"}}));
+        EXPECT_EQ(r.dump["services"][4],
                   (nlohmann::json{{"op", "IncrementAchievement"}, {"id", "CgkI0000000000AQAw"}, {"steps", 1}}));
-        EXPECT_EQ(r.dump["services"][2],
+        EXPECT_EQ(r.dump["services"][5],
                   (nlohmann::json{{"op", "IncrementAchievement"}, {"id", "CgkI0000000000AQAg"}, {"steps", 1}}));
         return;
     }

@@ -65,6 +65,7 @@ public:
     vz::LocalServices services{"", ""};  ///< logs every request, saves nothing
     std::unique_ptr<vz::ContentLibrary> library;
     std::unique_ptr<vz::Engine> engine;
+    vz::AudioDevice* audio = nullptr;  ///< set before start() to hear the sounds (a recording device)
 
     vz::Engine& start() {
         library = std::make_unique<vz::ContentLibrary>(content.path());
@@ -73,6 +74,7 @@ public:
         setup.content = library.get();
         setup.settings = &settings;
         setup.services = &services;
+        setup.audio = audio;
         setup.seed = 1;
         engine = std::make_unique<vz::Engine>(setup);
         engine->start();

@@ -1,6 +1,79 @@
-"""The three boss arenas (levels 7, 14 and 21)."""
-from grid import Grid  # noqa: F401
-from stages import at, scaled, level_common, backdrop, count  # noqa: F401
+"""The three boss arenas (levels 7, 14 and 21).
+
+The bosses' rules fix some coordinates, and each arena is built around them:
+- the chicken's head pecks in columns x = -7.2, -3 and 1 and lies at y = 2.47 at the bottom
+  of a peck, so the floor top is at y = 1 (a punch from the floor reaches it);
+- the orca's waves rise to y = -0.8, so its floor top is at y = -2 (a wave is jumped over);
+- the pig's spikes move between y = -1.5 and -0.1, so its floor top is at y = -1, and it runs
+  13 units each way from its place.
+"""
+from grid import Grid
+from stages import at, level_common, canvas, label
 
 
-BUILT = {}
+def boss_common(number, music, start):
+    """The objects every arena has: the player, the controller and the boss music."""
+    return level_common(number, music, tempo_max=300, trofeu_max=0, inimigo_max=0, start=start)
+
+
+def hint(text):
+    """The fight's hint at the top of the screen; the first hit removes it."""
+    return canvas([label("Dica", [0.5, 0], [0, 120], [1100, 50], text, 30, "#ffd84a")], name="DicaCanvas")
+
+
+def arena_backdrop(x0, x1, floor_top, sky, stands_tint):
+    out = [{"name": "Ceu", "position": [(x0 + x1) / 2, floor_top + 6], "sprite": {"image": "art/sky.png", "size": [x1 - x0 + 8, 22], "order": -40, "tint": sky}}]
+    for i, x in enumerate(range(x0, x1, 16)):
+        out.append({"name": "Arquibancada%d" % i, "position": [x + 8, floor_top + 2.0],
+                    "sprite": {"image": "art/stands.png", "size": [16.1, 4.5], "order": -30, "tint": stands_tint}})
+    return out
+
+
+# --- The chicken (level 7) -------------------------------------------------------------
+
+def est1boss():
+    g = Grid(30, 22, -14, -4)
+    g.fill(-14, -10, -4, 18, "S")          # left wall
+    g.ground(-10, 16, 1)                    # the floor, top at y = 1
+    g.fill(4, 16, 1, 5, "S")                # the boss's perch, top at y = 5
+    g.fill(4, 16, 4, 5, "P")                # straw on the perch
+    g.fill(12, 16, 5, 18, "S")              # right wall
+    tiles = g.tiles()
+    tiles["legend"]["P"] = "art/palha.png"
+
+    objects = boss_common(7, "music/chefe1.wav", start=(-6, 2))
+    boss = {
+        "name": "Boss Galinha", "tag": "Inimigo", "layer": "Enemy", "position": [7, 7.75],
+        "sprite": {"image": "art/boss_galinha_idle_0.png", "size": [5.5, 5.5], "order": 6},
+        "animator": "anims/boss_galinha.json",
+        "behaviours": [{"type": "BossGalinha", "vidas": 3, "tempoAtaque": 1.2, "cabeca": "Cabeca",
+                        "spawnMilho": "Boss Galinha/Bico", "objetoMilho": "Milho",
+                        "spawnGalinha": "Boss Galinha/Pes", "objetoGalinha": "Pintinho",
+                        "objetoFumaca": "ExplosaoChefe", "spawnFumaca": "Boss Galinha/Cauda",
+                        "vermelho": "Cabeca/Vermelho", "musica": "Musica"}],
+        "children": [{"name": "Bico", "position": [-2.6, 0.75]},
+                     {"name": "Pes", "position": [-1.5, -2.0]},
+                     {"name": "Cauda", "position": [1.8, 1.2]}],
+    }
+    head = {
+        "name": "Cabeca", "tag": "Inimigo", "layer": "Enemy", "position": [1, 13],
+        "note": "The boss's head: the only part that takes hits. It pecks down from above in three columns.",
+        "body": {"type": "dynamic", "gravityScale": 0, "freezeRotation": True},
+        "colliders": [{"box": [1.2, 1.3], "trigger": True}],
+        "sprite": {"image": "art/cabeca_galinha_0.png", "size": [1.6, 1.6], "order": 7},
+        "animator": "anims/cabeca_galinha.json",
+        "behaviours": [{"type": "CabecaGalinha", "texto": "DicaCanvas/Dica"}],
+        "children": [
+            {"name": "Pescoco", "position": [0, 6.7], "sprite": {"image": "art/pescoco_galinha.png", "size": [0.8, 12], "order": 6}},
+            {"name": "Vermelho", "active": False,
+             "sprite": {"image": "art/alvo_vermelho_0.png", "size": [2.2, 2.2], "order": 9},
+             "animator": {"initial": "a", "states": [{"name": "a", "frames": ["art/alvo_vermelho_0.png", "art/alvo_vermelho_1.png"], "fps": 6}]}},
+        ],
+    }
+    objects += [boss, head, hint("Acerte a cabeça da galinha quando ela descer!")]
+    objects += arena_backdrop(-14, 16, 1, [0.95, 0.75, 0.55, 1], [0.85, 0.7, 0.6, 1])
+    return {"note": "Stadium 1, the boss: the giant chicken on its perch pecks from above in three columns, spits corn and sends chicks.",
+            "tiles": tiles, "objects": objects}
+
+
+BUILT = {7: est1boss}

@@ -50,9 +50,9 @@ def level_common(number, music, tempo_max, trofeu_max, inimigo_max, start=(-2, -
     """The objects every stage has: the player, its death sound, the music and the controller."""
     return [
         at("Jogador", start[0], start[1], behaviours=[{"type": "Jogador", "morteSom": "SomMorte"}]),
-        {"name": "SomMorte", "audio": {"clip": "sounds/death.wav"}},
+        {"name": "SomMorte", "audio": {"clip": "sounds/death.wav", "spatial": False}},
         {"name": "SocoPosicao", "behaviours": [{"type": "Soco", "objetoImpacto": "ImpactoSoco", "objetoPunho": "Fogo"}]},
-        {"name": "Musica", "audio": {"clip": music, "loop": True, "playOnStart": True, "volume": 0.7}},
+        {"name": "Musica", "audio": {"clip": music, "loop": True, "playOnStart": True, "volume": 0.7, "spatial": False}},
         {"template": "Controles"},
         {"template": "GameGeral",
          "behaviours": [{"type": "GameGeral", "proximaFase": number, "trofeuMax": trofeu_max,
@@ -98,7 +98,7 @@ def startup():
                     "through every scene change and opens the title scene.",
             "objects": [
                 {"name": "GooglePlay",
-                 "audio": {"clip": "music/menu.wav", "loop": True, "playOnStart": True, "volume": 0.7},
+                 "audio": {"clip": "music/menu.wav", "loop": True, "playOnStart": True, "volume": 0.7, "spatial": False},
                  "behaviours": [{"type": "PlayServices"}]},
                 {"name": "Main Camera", "position": [0, 0, -10], "camera": {"height": 10, "background": "#0b1a30"}},
             ]}

@@ -72,7 +72,7 @@ FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world) {
     r.wanted = collider.enabled() && object.activeInHierarchy();
     Body* body = object.attachedBody();
     r.body = body && body->world == world ? body : nullptr;
-    r.layer = object.layer();
+    r.layer = collider.effectiveLayer();
     r.shape = collider.shape;
     r.size = collider.size;
     r.offset = collider.offset;

@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unknown key", R"({"objects": [{"name": "A", "positon": [0, 0]}]})",
                  "/objects/0/positon: unknown key \"positon\""},
         BadScene{"unknown layer", R"({"objects": [{"layer": "Lava"}]})", "/objects/0/layer: unknown layer \"Lava\""},
+        BadScene{"unknown collider layer", R"({"objects": [{"colliders": [{"box": [1, 1], "layer": "Lava"}]}]})",
+                 "/objects/0/colliders/0/layer: unknown layer \"Lava\""},
         BadScene{"bad vector", R"({"objects": [{"position": [1]}]})", "/objects/0/position: expected [x, y]"},
         BadScene{"tile not in legend", R"({"tiles": {"legend": {"#": "#00ff00"}, "rows": ["##", "#x"]}})",
                  "/tiles/rows/1: character 'x' at column 2 is not in the legend"},

@@ -18,6 +18,7 @@ struct Seen {
     std::vector<std::tuple<float, float>> fingers;
     std::vector<std::tuple<int, float, float>> events;
     std::vector<std::string> calls;
+    bool thumbButtons = false;
     bool operator==(const Seen&) const = default;
 };
 
@@ -33,13 +34,18 @@ Seen see(const Input& input, std::vector<std::string> calls) {
     for (const FingerEvent& e : input.fingerEvents())
         s.events.emplace_back(e.kind == FingerEvent::Kind::Down ? 1 : 0, e.finger.x, e.finger.y);
     s.calls = std::move(calls);
+    s.thumbButtons = input.touchControlsShown();
     return s;
 }
 
 TEST(InputRecorder, ARecordingReplaysTheSameInputEveryFrame) {
     // A player's frames, as the window's events would make them.
     const std::vector<std::function<void(Input&, std::vector<std::string>&)>> frames{
-        [](Input& in, auto&) { in.setKey(Key::Right, true); in.fingerDown(Input::kMouseFinger, 10.25f, 20.5f); },
+        [](Input& in, auto&) {
+            in.setTouchScreen(true);  // a phone: the thumb buttons start shown
+            in.setKey(Key::Right, true);  // ...and a keyboard puts them away
+            in.fingerDown(Input::kMouseFinger, 10.25f, 20.5f);
+        },
         [](Input& in, auto&) {
             in.fingerMove(Input::kMouseFinger, 11, 21);
             in.fingerMove(Input::kMouseFinger, 12.125f, 1.0f / 3);
@@ -53,6 +59,7 @@ TEST(InputRecorder, ARecordingReplaysTheSameInputEveryFrame) {
         [](Input& in, auto&) { in.releaseAll(); },
         [](Input& in, auto& calls) { in.setKey(Key::GamepadSouth, true); in.setKey(Key::Left, true); calls.push_back("Menu.Open"); },
         [](Input& in, auto&) { in.fingerDown(3, 5, 5); in.fingerMove(3, 6, 6); in.fingerUp(3); },
+        [](Input& in, auto&) { in.fingerDown(4, 50, 50); },  // a finger brings them back
     };
 
     Input played;
@@ -81,8 +88,8 @@ TEST(InputRecorder, ARecordingReplaysTheSameInputEveryFrame) {
         EXPECT_EQ(see(replayed, calls), seenWhilePlaying[f]);
     }
     EXPECT_EQ(text.rfind("# recorded in a test\n", 0), 0u);
-    EXPECT_NE(text.find("1 touch 10.25 20.5 move 12.125 0.33333334\n"), std::string::npos)
-        << "two moves in one frame are one line";
+    EXPECT_NE(text.find("1 mouse 10.25 20.5 move 12.125 0.33333334\n"), std::string::npos)
+        << "two moves in one frame are one line, and the mouse is not a finger";
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ TEST_P(InputScriptFault, NamesFileLineAndText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputScriptFault,
     testing::Values(
-        ScriptFault{"UnknownVerb", "3 press Jump", "unknown verb 'press' (down, up, tap, call, touch, stick or release)"},
+        ScriptFault{"UnknownVerb", "3 press Jump", "unknown verb 'press' (down, up, tap, call, touch, mouse, stick, release or touchscreen)"},
         ScriptFault{"UnknownKey", "3 tap Jmp", "unknown key 'Jmp'"},
         ScriptFault{"NegativeFrame", "-1 tap Jump", "bad frame number '-1' (expected a whole number 0 or more)"},
         ScriptFault{"FractionalFrame", "1.5 tap Jump", "bad frame number '1.5' (expected a whole number 0 or more)"},
         ScriptFault{"FrameNotANumber", "tap Jump", "bad frame number 'tap' (expected a whole number 0 or more)"},
-        ScriptFault{"MissingVerb", "3", "missing verb after the frame number (down, up, tap, call, touch, stick or release)"},
+        ScriptFault{"MissingVerb", "3", "missing verb after the frame number (down, up, tap, call, touch, mouse, stick, release or touchscreen)"},
         ScriptFault{"MissingKey", "3 down", "missing argument: expected 'down KEY'"},
         ScriptFault{"ExtraArgument", "3 tap Jump Left", "extra argument 'Left': expected 'tap KEY'"},
         ScriptFault{"CallWithoutOperation", "3 call Menu", "bad call 'Menu': expected TYPE.OPERATION"},
@@ -52,9 +52,39 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptFault{"TouchUpWithoutDown", "3 touch 10 20 up", "touch up with no finger down at that point"},
         ScriptFault{"TouchMoveWithoutTarget", "3 touch 10 20 move 30", "missing argument: expected 'touch X Y move TO_X TO_Y'"},
         ScriptFault{"TouchMoveWithoutDown", "3 touch 10 20 move 30 40", "touch move with no finger down at that point"},
+        ScriptFault{"MouseUpNotHeld", "3 mouse 10 20 up", "mouse up with the mouse button not held at that point"},
         ScriptFault{"StickPastItsEnd", "3 stick 1.5", "stick position '1.5' is not a number from -1 to 1"},
         ScriptFault{"ReleaseWithArgument", "3 release Left", "extra argument 'Left': expected 'release'"}),
     [](const auto& info) { return info.param.name; });
+
+TEST(InputScriptFaults, AQuotedLineIsCutAndItsControlBytesEscaped) {
+    const std::string line = "3 pr\x1b" "ess " + std::string(5000, 'x');
+    try {
+        InputScript::parse(line + "\n", "run.txt");
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("run.txt:1: unknown verb 'pr\\x1Bess' (", 0), 0u) << message;
+        EXPECT_NE(message.find("('3 pr\\x1Bess xxx"), std::string::npos) << message;
+        EXPECT_LT(message.size(), 300u);
+        EXPECT_EQ(message.find('\x1b'), std::string::npos);
+    }
+}
+
+TEST(InputScriptCalls, AnUnknownCallIsRefusedBeforeTheRunWithItsLine) {
+    InputScript script = InputScript::parse("# menu\n9 call Menu.Open\n4 call Menu.Opne\n", "run.txt");
+    auto known = [](std::string_view type, std::string_view operation) -> std::string {
+        return type == "Menu" && operation == "Open" ? "" : "no such call";
+    };
+    try {
+        script.checkCalls(known);
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "run.txt:3: no such call ('4 call Menu.Opne')");
+    }
+    InputScript good = InputScript::parse("9 call Menu.Open\n", "run.txt");
+    EXPECT_NO_THROW(good.checkCalls(known));
+}
 
 // Steps a script frame by frame the way the game loop does.
 struct ScriptRun {
@@ -148,6 +178,12 @@ TEST(InputScript, EmptyScriptDoesNothing) {
     EXPECT_EQ(run.script.lastFrame(), -1);
     run.step();
     EXPECT_TRUE(run.calls.empty());
+}
+
+TEST(InputScript, ALeadingByteOrderMarkIsSkipped) {
+    ScriptRun run("\xEF\xBB\xBF" "0 down Right\n");
+    run.step();
+    EXPECT_TRUE(run.input.key(Key::Right));
 }
 
 }  // namespace

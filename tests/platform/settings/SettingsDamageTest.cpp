@@ -63,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfBadLine, SettingsDamage,
                                          DamageCase{"NulByte", std::string("vol\0ume=5", 9)},
                                          DamageCase{"ControlCharacter", "vol\x01ume=5"},
                                          DamageCase{"InvalidUtf8", "volume\xff=5"},
-                                         DamageCase{"CutOffUtf8", "caf\xc3=5"}),
+                                         DamageCase{"CutOffUtf8", "caf\xc3=5"},
+                                         // The store refuses to write these, so the file cannot hold them.
+                                         DamageCase{"KeyWithEquals", "a=b=3"},
+                                         DamageCase{"RepeatedKeyKeepsTheFirst", "first=9"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ReadableCase {
@@ -95,8 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReadableCase{"WindowsLineEnds", "a=1\r\nb=2\r\n", {{"a", 1}, {"b", 2}}},
                     ReadableCase{"BlankLines", "\na=1\n\n\nb=2\n", {{"a", 1}, {"b", 2}}},
                     ReadableCase{"NoFinalLineBreak", "a=1\nb=2", {{"a", 1}, {"b", 2}}},
-                    ReadableCase{"SplitAtLastEquals", "a=b=3\n", {{"a=b", 3}}},
-                    ReadableCase{"RepeatedKeyKeepsLast", "a=1\na=4\n", {{"a", 4}}},
                     ReadableCase{"EmptyFile", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,137 @@
+#include "game/bosses/BossGalinha.h"
+
+#include "game/services/VarzeonServices.h"
+#include "platform/app/Engine.h"
+
+namespace game {
+
+namespace {
+// Head heights and columns of the arena.
+constexpr float kAlturaTopo = 13;
+constexpr float kAlturaMeio = 8.22f;
+constexpr float kAlturaChao = 2.47f;
+constexpr float kColunas[] = {-7.2f, -3, 1};
+// Head speeds, units per second: the slow drop to the middle, the strike, the climb.
+constexpr float kDescida = 8;
+constexpr float kBicada = 16;
+constexpr float kSubida = 12;
+constexpr int kBicadas = 3;
+constexpr int32_t kNivel = 7;
+
+const PadraoChefe::Soltura kMilho{2.5, "Cuspindo"};
+const PadraoChefe::Soltura kCapangas{2, "Socando"};
+}  // namespace
+
+const vz::TypeInfo& BossGalinha::type() {
+    static const vz::TypeInfo info = vz::TypeBuilder<BossGalinha>("BossGalinha")
+                                         .field("vidas", &BossGalinha::vidas)
+                                         .state("faseDesb", &BossGalinha::faseDesb)
+                                         .state("ordemAtaque", &BossGalinha::ordemAtaque)
+                                         .state("ordemPescoco", &BossGalinha::ordemPescoco)
+                                         .state("contador", &BossGalinha::contador)
+                                         .field("tempoAtaque", &BossGalinha::tempoAtaque)
+                                         .state("atacar", &BossGalinha::atacar)
+                                         .field("cabeca", &BossGalinha::cabeca)
+                                         .state("timer", &BossGalinha::timer)
+                                         .state("pescoco", &BossGalinha::pescoco)
+                                         .state("capanga", &BossGalinha::capanga)
+                                         .state("milho", &BossGalinha::milho)
+                                         .state("levandoDano", &BossGalinha::levandoDano)
+                                         .state("ordemMilho", &BossGalinha::ordemMilho)
+                                         .field("spawnMilho", &BossGalinha::spawnMilho)
+                                         .field("objetoMilho", &BossGalinha::objetoMilho)
+                                         .field("spawnGalinha", &BossGalinha::spawnGalinha)
+                                         .field("objetoGalinha", &BossGalinha::objetoGalinha)
+                                         .field("objetoFumaca", &BossGalinha::objetoFumaca)
+                                         .field("spawnFumaca", &BossGalinha::spawnFumaca)
+                                         .field("vermelho", &BossGalinha::vermelho)
+                                         .state("morrendo", &BossGalinha::morrendo)
+                                         .state("explosoes", &BossGalinha::explosoes)
+                                         .state("opcoes", &BossGalinha::opcoes)
+                                         .field("musica", &BossGalinha::musica)
+                                         .operation("Milho", &BossGalinha::Milho, vz::Access::Private)
+                                         .operation("Pescoco", &BossGalinha::Pescoco, vz::Access::Private)
+                                         .operation("SoltandoCapanga", &BossGalinha::SoltandoCapanga, vz::Access::Private)
+                                         .operation("VoltandoNormal", &BossGalinha::VoltandoNormal, vz::Access::Private)
+                                         .build();
+    return info;
+}
+
+void BossGalinha::onCreate() {
+    lerProgresso();
+    calarMusicaSeDesligada();
+}
+
+void BossGalinha::onFrame() {
+    agendarAtaque({"Milho", "Pescoco"});
+    fecharCiclo();
+    piscarDano();
+    if (pescoco) passoPescoco();
+    if (milho) passoMilho();
+    if (capanga) passoCapanga();
+    if (vidas <= 0)
+        passoDerrota({VarzeonServices::achievement_campeo.c_str(), kNivel}, {&spawnGalinha, &spawnMilho, &spawnFumaca});
+}
+
+void BossGalinha::Milho() { milho = true; }
+void BossGalinha::Pescoco() { pescoco = true; }
+void BossGalinha::SoltandoCapanga() { capanga = true; }
+
+// A peck: placed in its column at once, a slow drop to the middle after 1 s, the strike
+// after 2 s, lying at the bottom (red marker shown) until 4 s, then the climb. A hit sets
+// the timer to 4, which sends the peck straight to its climb.
+void BossGalinha::passoPescoco() {
+    if (timer == 0 && !colunaSorteada_) {
+        ordemPescoco = static_cast<float>(engine().random().rangeInt(1, kBicadas + 1));
+        colunaSorteada_ = true;
+    }
+    timer += delta();
+    animacaoFlag("Subindo", true);
+    float y = cabeca ? cabeca->position().y : 0;
+    if (timer > 1 && timer < 2 && y > kAlturaMeio) moverCabeca(-kDescida * delta());
+    if (timer > 2 && timer < 3) {
+        if (y > kAlturaChao)
+            moverCabeca(-kBicada * delta());
+        else
+            mostrar(vermelho, true);
+    }
+    if (timer > 4) {
+        mostrar(vermelho, false);
+        if (y < kAlturaTopo) {
+            moverCabeca(kSubida * delta());
+        } else {
+            timer = 0;
+            colunaSorteada_ = false;
+            contador += 1;
+            if (contador == kBicadas) {
+                contador = 0;
+                pescoco = false;
+                atacar = true;
+                animacaoFlag("Subindo", false);
+            }
+        }
+    }
+    if (cabeca) {
+        int coluna = static_cast<int>(ordemPescoco);
+        float x = coluna >= 1 && coluna <= kBicadas ? kColunas[coluna - 1] : cabeca->position().x;
+        cabeca->setPosition({x, cabeca->position().y, 0});
+    }
+}
+
+void BossGalinha::moverCabeca(float dy) {
+    if (!cabeca) return;
+    vz::Vec3 p = cabeca->position();
+    cabeca->setPosition({p.x, p.y + dy, 0});
+}
+
+// Three grains 2.5 s apart; each new grain reads `ordemMilho` for its target.
+void BossGalinha::passoMilho() {
+    if (soltar(kMilho, ordemMilho, objetoMilho, spawnMilho)) milho = false;
+}
+
+// Three minions 2 s apart.
+void BossGalinha::passoCapanga() {
+    if (soltar(kCapangas, contador, objetoGalinha, spawnGalinha)) capanga = false;
+}
+
+}  // namespace game

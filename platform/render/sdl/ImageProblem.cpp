@@ -1,0 +1,17 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/render/Renderer.h"
+
+namespace vz {
+
+std::string Renderer::imageProblem(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return SDL_GetError();
+    SDL_Surface* surface = IMG_Load_RW(file, /*freesrc=*/1);
+    if (!surface) return IMG_GetError();
+    SDL_FreeSurface(surface);
+    return "";
+}
+
+}  // namespace vz

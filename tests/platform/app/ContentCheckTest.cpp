@@ -1,0 +1,127 @@
+// Broken content files, each as a level designer or a curious player might write it: the
+// checker reports each with one line naming the file (and the JSON path where there is one)
+// and fails with exit code 2; nothing crashes or prints from a half-built object.
+#include "EngineFixture.h"
+
+#include <sstream>
+
+#include "platform/app/Application.h"
+
+using namespace vztest;
+
+namespace {
+
+struct BrokenFile {
+    const char* what;
+    const char* file;      // content-relative, written over the good content
+    std::string text;
+    const char* expected;  // the one problem line must contain this
+};
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string deeplyNested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+// A WAV header promising more than the file holds.
+std::string brokenWav() { return std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16) + std::string(8, '\x01'); }
+
+// The template P with one more key.
+std::string player(const std::string& key) {
+    return R"({"name": "P", "behaviours": [{"type": "Recorder", "label": "p"}])" + (key.empty() ? "" : ", " + key) + "}";
+}
+
+}  // namespace
+
+class ContentCheckTest : public EngineTest, public ::testing::WithParamInterface<BrokenFile> {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        content.buildOrder({"S"});
+        content.templ("P", player(""));
+        // Another object refers to the template copy, so a copy that failed to build would show twice.
+        content.scene("S", R"([{"template": "P", "name": "jogador"},
+                               {"name": "B", "button": {"onClick": ["jogador:Ping"]}}])");
+        content.write("services/achievements.json", R"({"achievements": [{"id": "a", "name": "A", "steps": 3}]})");
+        content.write("deployment.json", R"({"services": {}})");
+        // Files that exist but are not what they claim, for the cases that name them.
+        content.write("art/p.png", "not a picture");
+        content.write("sounds/p.wav", brokenWav());
+    }
+};
+
+TEST_P(ContentCheckTest, ReportsOneLineAndFails) {
+    const BrokenFile& broken = GetParam();
+    content.write(broken.file, broken.text);
+    // The game's own judgement of a file, as the game passes it in.
+    std::vector<vz::ContentFileCheck> checks = {{"deployment.json", [](const nlohmann::json& d) -> std::string {
+                                                     return d.is_object() ? "" : "/: expected an object";
+                                                 }}};
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int code = vz::checkContent(content.path(), registry, checks);
+    std::string err = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, vz::kExitBadInput) << broken.what;
+    std::vector<std::string> lines = linesOf(err);
+    ASSERT_EQ(lines.size(), 2u) << broken.what << ":\n" << err;  // the problem, then the count
+    EXPECT_NE(lines[0].find(broken.expected), std::string::npos) << broken.what << ": " << lines[0];
+    EXPECT_LT(lines[0].size(), 400u) << broken.what << ": the quoted value is cut";
+    EXPECT_EQ(lines[1], "1 problem(s) found");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentCheckTest,
+    ::testing::Values(
+        BrokenFile{"misspelt key in a template copy", "scenes/S.json",
+                   R"({"objects": [{"template": "P", "name": "jogador", "positon": [1, 2]},
+                                   {"name": "B", "button": {"onClick": ["jogador:Ping"]}}]})",
+                   "scenes/S.json: /objects/0/positon: unknown key \"positon\""},
+        BrokenFile{"number too large for the JSON library", "scenes/S.json", R"({"objects": [{"position": [1e400, 0]}]})",
+                   "scenes/S.json: not valid JSON: number overflow"},
+        BrokenFile{"position that overflows a float", "templates/P.json", player(R"("position": [1e39, 0])"),
+                   "templates/P.json: /position/0: number 1e+39 is outside"},
+        BrokenFile{"rotation whose radians overflow", "templates/P.json", player(R"("rotation": 3e38)"),
+                   "templates/P.json: /rotation: number"},
+        BrokenFile{"velocity that overflows a float", "templates/P.json", player(R"("body": {"velocity": [0, -1e39]})"),
+                   "templates/P.json: /body/velocity/1: number"},
+        BrokenFile{"scale that overflows a float", "templates/P.json", player(R"("scale": [1e39, 1])"),
+                   "templates/P.json: /scale/0: number"},
+        BrokenFile{"box of zero size", "templates/P.json", player(R"("colliders": [{"box": [0, 1]}])"),
+                   "templates/P.json: /colliders/0/box: box sides must be above 0"},
+        BrokenFile{"mass too small to invert", "templates/P.json", player(R"("body": {"mass": 1e-44})"),
+                   "templates/P.json: /body/mass: mass must be at least"},
+        BrokenFile{"unsigned integer beyond int", "templates/P.json",
+                   player(R"("sprite": {"fill": "#ffffff", "order": 18446744073709551615})"),
+                   "templates/P.json: /sprite/order: whole number 18446744073709551615 is out of range"},
+        BrokenFile{"text size beyond int", "templates/P.json", player(R"("text": {"text": "x", "size": 4294967306})"),
+                   "templates/P.json: /text/size: whole number 4294967306 is out of range"},
+        BrokenFile{"100,000 levels of nesting", "templates/P.json",
+                   player(R"("position": )" + deeplyNested(100000)),
+                   "templates/P.json: nested more than 100 levels deep"},
+        BrokenFile{"huge value quoted in a message", "templates/P.json",
+                   player(R"("position": ")" + std::string(100000, 'x') + "\""),
+                   "templates/P.json: /position: expected [x, y] or [x, y, z], got \"xxxx"},
+        BrokenFile{"picture that does not decode", "templates/P.json", player(R"("sprite": {"image": "art/p.png"})"),
+                   "art/p.png: cannot be decoded"},
+        BrokenFile{"sound that does not decode", "templates/P.json", player(R"("audio": {"clip": "sounds/p.wav"})"),
+                   "sounds/p.wav: cannot be decoded"},
+        BrokenFile{"broken services list", "services/achievements.json", R"({"achievements": [{"id": "a", "steps": 3}]})",
+                   "services/achievements.json: "},
+        BrokenFile{"deployment that is not JSON", "deployment.json", R"({"services": )",
+                   "deployment.json: not valid JSON"},
+        BrokenFile{"deployment the game refuses", "deployment.json", R"(["not", "an", "object"])",
+                   "deployment.json: /: expected an object"}));
+
+TEST_F(ContentCheckTest, GoodContentPasses) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int code = vz::checkContent(content.path(), registry);
+    std::string err = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, vz::kExitOk) << err;
+}

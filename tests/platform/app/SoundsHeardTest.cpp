@@ -1,0 +1,61 @@
+// What the sound card is asked to play, and how loud: a source in the world is heard from the
+// camera's view and fades to silence beyond it; music and the UI are heard alike everywhere.
+#include "EngineFixture.h"
+
+#include "platform/core/AudioSource.h"
+#include "tests/support/RecordingAudioDevice.h"
+
+using namespace vztest;
+
+namespace {
+class SoundsHeard : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        test.audio = &device;
+        content.buildOrder({"S"});
+        // The camera shows 10 units up and about 17.8 across: its view ends 8.9 right of it.
+        content.scene("S", R"([
+            {"name": "Camera", "position": [0, 0, -10], "camera": {"height": 10}},
+            {"name": "Perto", "position": [3, 0], "audio": {"clip": "perto.wav", "loop": true, "playOnStart": true, "volume": 0.8}},
+            {"name": "Borda", "position": [13.8889, 0], "audio": {"clip": "borda.wav", "loop": true, "playOnStart": true}},
+            {"name": "Longe", "position": [40, 0], "audio": {"clip": "longe.wav", "loop": true, "playOnStart": true}},
+            {"name": "Perto2", "position": [40, 0], "audio": {"clip": "perto2.wav", "loop": true, "playOnStart": true, "fadeDistance": 40}},
+            {"name": "Musica", "position": [40, 0], "audio": {"clip": "musica.wav", "loop": true, "playOnStart": true,
+                                                               "volume": 0.7, "spatial": false}},
+            {"name": "Botao", "ui": {"size": [10, 10]}, "audio": {"clip": "botao.wav"}}])");
+        start();
+        frames(1);
+    }
+    void TearDown() override { test.engine.reset(); }  // its sources still talk to the device
+    float effective(const std::string& name) { return engine->find(name)->audio()->effectiveVolume(); }
+    RecordingAudioDevice device;
+};
+}  // namespace
+
+TEST_F(SoundsHeard, WorldSourcesFadeBeyondTheViewAndMusicIsFlat) {
+    struct Case {
+        const char* clip;
+        float volume;
+    } cases[] = {{"perto.wav", 0.8f}, {"borda.wav", 0.5f}, {"longe.wav", 0.0f}, {"perto2.wav", 1 - 31.1111f / 40},
+                 {"musica.wav", 0.7f}};
+    for (auto& c : cases) {
+        EXPECT_NEAR(device.startVolume(c.clip), c.volume, 1e-3) << c.clip << " started at";
+        EXPECT_NEAR(device.volumeNow(c.clip), c.volume, 1e-3) << c.clip;
+    }
+    EXPECT_NEAR(effective("Borda"), 0.5f, 1e-3) << "halfway through its 10 units of fading";
+    engine->find("Botao")->audio()->play();
+    EXPECT_NEAR(device.startVolume("botao.wav"), 1.0f, 1e-6) << "a UI sound is not in the world";
+}
+
+TEST_F(SoundsHeard, MovingTheCameraBringsOneSoundInAndTakesTheOtherOut) {
+    engine->find("Camera")->setPosition({38, 0, -10});
+    frames(1);
+    EXPECT_NEAR(device.volumeNow("longe.wav"), 1.0f, 1e-6);
+    EXPECT_NEAR(device.volumeNow("perto.wav"), 0.0f, 1e-6);
+    EXPECT_NEAR(device.volumeNow("musica.wav"), 0.7f, 1e-6);
+    engine->find("Longe")->audio()->setMuted(true);
+    EXPECT_EQ(device.volumeNow("longe.wav"), 0.0f) << "muted";
+    engine->find("Longe")->audio()->setMuted(false);
+    EXPECT_EQ(device.volumeNow("longe.wav"), 1.0f);
+}

@@ -1,0 +1,80 @@
+// The boss fights won by replays kept with the tests, each played from its arena's entry
+// scene: progress raised (never lowered), the stadium's achievement asked for through the
+// whole defeat sequence, four explosions, and the celebration scene that follows.
+#include <fstream>
+#include <sstream>
+
+#include "Cenas.h"
+
+using namespace vztest;
+
+namespace {
+std::string replay(const std::string& name) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int unlocks(const RunResult& r, const std::string& id) {
+    int n = 0;
+    for (auto& s : r.dump["services"]) n += s["op"] == "UnlockAchievement" && s["id"] == id;
+    return n;
+}
+
+int sceneFrame(const RunResult& r, const std::string& name) {
+    for (auto& s : r.dump["scenes"])
+        if (s["name"] == name) return s["frame"];
+    return -1;
+}
+
+struct Fight {
+    const char* entry;
+    const char* arena;
+    const char* replay;
+    const char* boss;       ///< object name
+    const char* behaviour;  ///< its behaviour type
+    const char* lives;      ///< its lives field
+    const char* achievement;
+    const char* next;
+    int unlock;
+    double defeatSeconds;  ///< from the last hit to the next scene
+};
+
+/// Runs the fight to the scene after it, then again to the arena's last frame.
+void checkFight(const Fight& f) {
+    SCOPED_TRACE(f.arena);
+    RunFolder folder;
+    const std::vector<std::string> base = {"--scene", f.entry, "--seed", "7"};
+    auto run = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), more.begin(), more.end());
+        return runGame(folder, args, replay(f.replay));
+    };
+    RunResult won = run({"--until-scene", f.next, "--frames", "9000", "--set", "fases=" + std::to_string(f.unlock - 1)});
+    ASSERT_EQ(won.exitCode, 0) << won.stderrText;
+    ASSERT_EQ(won.dump["scene"], std::string(f.next)) << "the fight is won";
+    auto names = sceneNames(won);
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[names.size() - 2], f.arena) << "straight from the arena, no restart";
+    EXPECT_EQ(won.dump["settings"]["fases"], f.unlock);
+    double seconds = unlocks(won, f.achievement) / 60.0;
+    EXPECT_NEAR(seconds, f.defeatSeconds, 0.1) << "the achievement is asked for in every frame of the defeat";
+
+    RunResult last = run({"--frames", std::to_string(sceneFrame(won, f.next) - 1)});
+    ASSERT_EQ(last.dump["scene"], std::string(f.arena));
+    EXPECT_EQ(countObjects(last.dump["objects"], "ExplosaoChefe"), 4);
+    const auto& boss = behaviourOf(last, f.boss, f.behaviour);
+    EXPECT_EQ(boss["morrendo"], true);
+    EXPECT_LE(boss[f.lives].get<int>(), 0);
+    EXPECT_EQ(last.dump["settings"]["fases"], f.unlock) << "stored as soon as the boss falls";
+
+    RunResult ahead = run({"--until-scene", f.next, "--frames", "9000", "--set", "fases=" + std::to_string(f.unlock + 5)});
+    EXPECT_EQ(ahead.dump["settings"]["fases"], f.unlock + 5) << "never lowered";
+}
+}  // namespace
+
+TEST(Chefes, TheChickenFallsToHeadPunchesDuringItsPecks) {
+    checkFight({"Est1BossPre", "Est1Boss", "est1boss.txt", "Boss Galinha", "BossGalinha", "vidas", "CgkI0000000000AQBQ",
+                "Mundial1", 7, 2.5});
+}
