@@ -14,6 +14,9 @@ std::string number(float value) {
 }
 
 std::string point(float x, float y) { return number(x) + " " + number(y); }
+
+// The mouse is written as the mouse: unlike a finger, it does not show the thumb buttons.
+std::string pointer(int64_t id) { return id == Input::kMouseFinger ? "mouse " : "touch "; }
 }  // namespace
 
 void InputRecorder::add(std::string text, std::optional<int64_t> movedFinger) {
@@ -30,10 +33,6 @@ void InputRecorder::call(const std::string& call) { add("call " + call); }
 void InputRecorder::keyChanged(Key key, bool down) { add((down ? "down " : "up ") + std::string(keyName(key))); }
 
 void InputRecorder::stickChanged(float x) { add("stick " + number(x)); }
-
-namespace {
-std::string pointer(int64_t id) { return id == Input::kMouseFinger ? "mouse " : "touch "; }
-}  // namespace
 
 void InputRecorder::fingerWentDown(int64_t id, float x, float y) {
     held_.push_back({id, x, y});

@@ -195,13 +195,13 @@ struct InputScript::Parser {
                 return std::pair{*x, *y};
             };
             auto [x, y] = point(0);
-            if (!move && args[2] != "down" && args[2] != "up")
-                fail(name + " needs 'down', 'up' or 'move', not '" + std::string(args[2]) + "'");
             Event event = touchEvent(!move && args[2] == "down", x, y);
             event.mouse = verb == "mouse";
             if (move) {
                 event.kind = Event::Kind::TouchMove;
                 std::tie(event.toX, event.toY) = point(3);
+            } else if (args[2] != "down" && args[2] != "up") {
+                fail(name + " needs 'down', 'up' or 'move', not '" + std::string(args[2]) + "'");
             }
             add(std::move(event));
         } else if (verb == "stick") {
@@ -230,39 +230,21 @@ struct InputScript::Parser {
     }
 
     // Each touch-down is a new finger; a touch-up lifts the earliest finger still held at that point.
-    struct Held {
-        int64_t finger;
-        float x, y;
-    };
-
-    // The mouse is one pointer: a press while it is held just moves it; up and move name where it is.
-    void trackMouse(Read& read, std::optional<Held>& mouse) const {
-        Event& event = read.event;
-        event.finger = Input::kMouseFinger;
-        if (event.kind == Event::Kind::TouchDown) {
-            mouse = Held{Input::kMouseFinger, event.x, event.y};
-            return;
-        }
-        if (!mouse || mouse->x != event.x || mouse->y != event.y)
-            fail(read.lineNumber, read.lineText,
-                 std::string("mouse ") + (event.kind == Event::Kind::TouchUp ? "up" : "move") +
-                     " with the mouse button not held at that point");
-        if (event.kind == Event::Kind::TouchUp)
-            mouse.reset();
-        else
-            std::tie(mouse->x, mouse->y) = std::pair{event.toX, event.toY};
-    }
-
     // A move carries its finger along, so a later up or move names the point it moved to.
     void assignFingers() {
+        struct Held {
+            int64_t finger;
+            float x, y;
+        };
         std::vector<Held> held;
-        std::optional<Held> mouse;
         int64_t nextFinger = 1;
         for (Read& read : reads) {
             Event& event = read.event;
             if (event.mouse) {
-                trackMouse(read, mouse);
-            } else if (event.kind == Event::Kind::TouchDown) {
+                event.finger = Input::kMouseFinger;  // one mouse: its ups and moves need no matching point
+                continue;
+            }
+            if (event.kind == Event::Kind::TouchDown) {
                 event.finger = nextFinger++;
                 held.push_back({event.finger, event.x, event.y});
             } else if (event.kind == Event::Kind::TouchUp || event.kind == Event::Kind::TouchMove) {

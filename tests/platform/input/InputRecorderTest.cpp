@@ -18,7 +18,7 @@ struct Seen {
     std::vector<std::tuple<float, float>> fingers;
     std::vector<std::tuple<int, float, float>> events;
     std::vector<std::string> calls;
-    bool thumbButtons = false;
+    bool thumbs = false;
     bool operator==(const Seen&) const = default;
 };
 
@@ -34,7 +34,7 @@ Seen see(const Input& input, std::vector<std::string> calls) {
     for (const FingerEvent& e : input.fingerEvents())
         s.events.emplace_back(e.kind == FingerEvent::Kind::Down ? 1 : 0, e.finger.x, e.finger.y);
     s.calls = std::move(calls);
-    s.thumbButtons = input.touchControlsShown();
+    s.thumbs = input.touchControlsShown();
     return s;
 }
 
@@ -42,8 +42,8 @@ TEST(InputRecorder, ARecordingReplaysTheSameInputEveryFrame) {
     // A player's frames, as the window's events would make them.
     const std::vector<std::function<void(Input&, std::vector<std::string>&)>> frames{
         [](Input& in, auto&) {
-            in.setTouchScreen(true);  // a phone: the thumb buttons start shown
-            in.setKey(Key::Right, true);  // ...and a keyboard puts them away
+            in.setTouchScreen(true);      // a phone: the thumb buttons start shown...
+            in.setKey(Key::Right, true);  // ...and a key puts them away
             in.fingerDown(Input::kMouseFinger, 10.25f, 20.5f);
         },
         [](Input& in, auto&) {
@@ -89,7 +89,7 @@ TEST(InputRecorder, ARecordingReplaysTheSameInputEveryFrame) {
     }
     EXPECT_EQ(text.rfind("# recorded in a test\n", 0), 0u);
     EXPECT_NE(text.find("1 mouse 10.25 20.5 move 12.125 0.33333334\n"), std::string::npos)
-        << "two moves in one frame are one line, and the mouse is not a finger";
+        << "two moves in one frame are one line; the mouse stays the mouse";
 }
 
 }  // namespace
