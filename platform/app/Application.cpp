@@ -168,10 +168,10 @@ bool runComplete(const Engine& engine, const Options& o) {
     return o.untilScene && engine.currentSceneName() == *o.untilScene;
 }
 
-void suspend(WindowState& state, Backends& b) {
-    // Suspended: the store is saved and sound held until focus returns.
+void suspend(WindowState& state, Backends& b, Engine& engine) {
+    // Suspended: progress is saved (on the save threads) and sound held until focus returns.
     state.suspended = true;
-    b.settings->flush();
+    engine.saveProgress();
     if (b.audio) b.audio->pauseAll();
 }
 
@@ -200,7 +200,7 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
         pollWindowEvents(state);
         if (std::exchange(state.toggleFullscreen, false)) toggleFullscreen(*b.renderer, fullscreen);
         if (!state.focused) {
-            if (!state.suspended) suspend(state, b);
+            if (!state.suspended) suspend(state, b, engine);
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "platform/animation/Animator.h"
+#include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/app/UiLayer.h"
 #include "platform/core/Components.h"
