@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Registry.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/app/FrameClock.h"
+#include "platform/app/Fullscreen.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/SdlInputMapping.h"
@@ -83,7 +85,7 @@ bool writeDump(Json state, Engine& engine, const std::string& path) {
 
 /// What the windowed loop knows of its window between ticks.
 struct WindowState {
-    bool quit = false, focused = true, suspended = false;
+    bool quit = false, focused = true, suspended = false, toggleFullscreen = false;
     bool redraw = true;  ///< the window must be drawn again even if no tick ran (shown, resized)
     std::vector<SDL_Event> pendingInput;  ///< applied at the next tick, after last tick's keys are put aside
 };
@@ -121,6 +123,10 @@ void pollWindowEvents(WindowState& state) {
                     state.redraw = true;
                 break;
             default: break;
+        }
+        if (isFullscreenToggle(&e)) {
+            state.toggleFullscreen = !state.toggleFullscreen;  // not a key for the game (Alt+Enter is no Enter)
+            continue;
         }
         state.pendingInput.push_back(e);  // the input mapping skips what is not input
     }
@@ -176,9 +182,15 @@ void resume(WindowState& state, Backends& b, FrameClock& clock) {
     clock.reset();
 }
 
+/// F11 or Alt+Enter: the other mode, remembered for the next start.
+void toggleFullscreen(Renderer& renderer, const FullscreenChoice& choice) {
+    if (renderer.setFullscreen(!renderer.fullscreen())) choice.save(renderer.fullscreen());
+}
+
 /// Game frames on the fixed tick, drawn after the ticks that are due. With vsync the present
 /// paces the loop; without it, or when no tick is due, the loop sleeps until the next tick.
-int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput& input) {
+int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput& input,
+                const FullscreenChoice& fullscreen) {
     WindowState state;
     FrameClock clock;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -186,6 +198,7 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
     if (o.frames && *o.frames == 0) return kExitOk;
     while (!state.quit && !stopSignal && !engine.quitRequested()) {
         pollWindowEvents(state);
+        if (std::exchange(state.toggleFullscreen, false)) toggleFullscreen(*b.renderer, fullscreen);
         if (!state.focused) {
             if (!state.suspended) suspend(state, b, engine);
             SDL_WaitEventTimeout(nullptr, 100);
@@ -204,6 +217,7 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
             if (runComplete(engine, o)) return kExitOk;
         }
         if (ticks > 0 || state.redraw) {
+            if (state.redraw) b.renderer->invalidate();
             engine.render();
             state.redraw = false;
         } else {
@@ -214,15 +228,12 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
 }
 
 /// Gamepads and the thumb buttons: a touch screen shows them from the start, --touch keeps them.
-/// Returns whether the game starts as on a touch screen (a replay must start the same way).
-bool setUpInput(Input& input, const Options& o) {
+void setUpInput(Input& input, const Options& o) {
     input.forceTouchControls(o.touch);
-    bool touchScreen = o.touchScreen || (!o.headless && hasTouchScreen());
-    input.setTouchScreen(touchScreen);
-    if (o.headless) return touchScreen;
+    if (o.headless) return;
+    input.setTouchScreen(hasTouchScreen());
     std::string error;
     if (!startGamepads(&error)) std::cerr << "varzeon: no gamepads: " << error << "\n";
-    return touchScreen;
 }
 
 int runHeadless(Engine& engine, const Options& o, const FrameInput& input) {
@@ -235,14 +246,13 @@ int runHeadless(Engine& engine, const Options& o, const FrameInput& input) {
 }
 
 /// The options a replay of this run needs, as the recording's header says them.
-std::vector<std::string> replayHeader(const Options& o, const Engine& engine, uint64_t seed, bool touchScreen) {
+std::vector<std::string> replayHeader(const Options& o, const Engine& engine, uint64_t seed) {
     std::string command = "varzeon --headless --input THIS_FILE --frames " + std::to_string(engine.time().frame()) +
                           " --seed " + std::to_string(seed);
     if (o.scene) command += " --scene '" + *o.scene + "'";
     for (const auto& [key, value] : o.sets) command += " --set '" + key + "=" + std::to_string(value) + "'";
     if (o.services != "local") command += " --services " + o.services;
     if (o.touch) command += " --touch";
-    if (touchScreen) command += " --touch-screen";
     if (o.headless && o.dt != 1.0 / 60) command += " --dt " + std::to_string(o.dt);
     return {"Input recorded by varzeon --record. Replay it from a copy of the save folder as it was",
             "before the recording (or an empty one) with:", "  " + command};
@@ -314,9 +324,12 @@ int runApplication(const Options& o, const Registry& registry) {
     else
         b.services = std::make_unique<LocalServices>(saveDir + "/services.json", content->path("services/achievements.json"));
     b.audio = openAudio(o);
+    FullscreenChoice fullscreen(saveDir + "/window.txt");
     try {
         if (!o.headless)
-            b.renderer = Renderer::createWindowed("Varzeon", 1280, 720);
+            b.renderer = Renderer::createWindowed("Varzeon", 1280, 720,
+                                                  {.canvas = o.screenshotFile.has_value(),
+                                                   .fullscreen = o.fullscreen || fullscreen.load()});
         else if (o.screenshotFile)
             b.renderer = Renderer::createOffscreen();
     } catch (const std::exception& e) {
@@ -343,14 +356,14 @@ int runApplication(const Options& o, const Registry& registry) {
     int code = kExitOk;
     try {
         Engine engine(setup);
-        bool touchScreen = setUpInput(engine.input(), o);
         InputRecorder recorder;
         FrameInput input{script ? &*script : nullptr, o.recordFile ? &recorder : nullptr};
-        if (input.recorder) engine.input().setObserver(input.recorder);
+        if (input.recorder) engine.input().setObserver(input.recorder);  // it hears a touch screen too
+        setUpInput(engine.input(), o);
         engine.start();
-        code = o.headless ? runHeadless(engine, o, input) : runWindowed(engine, b, o, input);
+        code = o.headless ? runHeadless(engine, o, input) : runWindowed(engine, b, o, input, fullscreen);
         engine.input().setObserver(nullptr);
-        if (o.recordFile && !writeRecording(recorder, replayHeader(o, engine, setup.seed, touchScreen), *o.recordFile))
+        if (o.recordFile && !writeRecording(recorder, replayHeader(o, engine, setup.seed), *o.recordFile))
             code = kExitFailure;
         if (o.screenshotFile && b.renderer) {
             // Headless runs draw only this last frame.

@@ -16,9 +16,8 @@ struct Options {
     std::vector<std::pair<std::string, int32_t>> sets;  // --set KEY=VALUE, in command-line order
     std::optional<uint64_t> seed;
     std::string services = "local";
-    bool mute = false, help = false, checkContent = false;
-    bool touch = false;        // --touch: the thumb buttons stay shown
-    bool touchScreen = false;  // --touch-screen: start as a device with a touch screen does
+    bool mute = false, help = false, checkContent = false, fullscreen = false;
+    bool touch = false;  // --touch: the thumb buttons stay shown
 };
 
 /// Reads argv (argv[0] is the program); throws std::runtime_error with one line naming the bad argument.

@@ -170,8 +170,8 @@ TEST(Teclas, ThumbButtonsShowOnlyWhileAFingerPlays) {
         {"a key after the touch", {}, "20 touch 640 400 down\n21 touch 640 400 up\n30 tap Jump\n", false},
         {"the gamepad after the touch", {}, "20 touch 640 400 down\n21 touch 640 400 up\n30 tap GamepadSouth\n", false},
         {"--touch", {"--touch"}, "10 down Right\n30 tap GamepadSouth\n", true},
-        {"a touch screen before any key", {"--touch-screen"}, "", true},
-        {"a touch screen after a key", {"--touch-screen"}, "30 tap GamepadSouth\n", false},
+        {"a touch screen before any key", {}, "0 touchscreen\n", true},
+        {"a touch screen after a key", {}, "0 touchscreen\n30 tap GamepadSouth\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
