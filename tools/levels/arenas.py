@@ -88,7 +88,7 @@ def est2boss():
     g = Grid(30, 16, -14, -6)
     g.fill(-14, -10, -6, 10, "S")          # left wall
     g.fill(-10, 12, -6, -2, "T")            # the pool floor, top at y = -2
-    g.fill(-10, 12, 6, 10, "S")             # the ceiling the drops hang from
+    g.fill(-10, 12, 5, 10, "S")             # the ceiling the drops hang from
     g.fill(12, 16, -6, 10, "S")             # right wall
     tiles = g.tiles()
     tiles["legend"]["T"] = "art/azulejo.png"
@@ -113,7 +113,7 @@ def est2boss():
                       "sprite": {"image": "art/alvo_vermelho_0.png", "size": [1.8, 1.8], "order": 9},
                       "animator": {"initial": "a", "states": [{"name": "a", "frames": ["art/alvo_vermelho_0.png", "art/alvo_vermelho_1.png"], "fps": 6}]}}],
     }
-    drops = [at("Gota", x, 5.3, name="Gota%d" % i) for i, x in enumerate(DROPS_X)]
+    drops = [at("Gota", x, 4.45, name="Gota%d" % i) for i, x in enumerate(DROPS_X)]
     objects += [boss] + drops
     objects += arena_backdrop(-14, 16, -2, [0.6, 0.8, 1.0, 1], [0.55, 0.7, 0.9, 1])
     return {"note": "Stadium 2, the boss: the orca at the end of its pool leaps to send waves, spouts water that lets the drops fall, and sends fish.",
