@@ -3,6 +3,7 @@
 #include "game/bosses/BossPorco.h"
 #include "game/bosses/BossSom.h"
 #include "game/bosses/CabecaGalinha.h"
+#include "game/bosses/Estalac.h"
 #include "game/bosses/Gota.h"
 #include "game/bosses/Milho.h"
 #include "game/bosses/Onda.h"
@@ -22,6 +23,7 @@ void registerBosses(vz::Registry& registry) {
     registry.add(Peixe::type());
     registry.add(BossPorco::type());
     registry.add(BossSom::type());
+    registry.add(Estalac::type());
 }
 
 }  // namespace game

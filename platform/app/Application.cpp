@@ -213,6 +213,15 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
     return kExitOk;
 }
 
+/// Gamepads and the thumb buttons: a touch screen shows them from the start, --touch keeps them.
+void setUpInput(Input& input, const Options& o) {
+    input.forceTouchControls(o.touch);
+    if (o.headless) return;
+    input.setTouchScreen(hasTouchScreen());
+    std::string error;
+    if (!startGamepads(&error)) std::cerr << "varzeon: no gamepads: " << error << "\n";
+}
+
 int runHeadless(Engine& engine, const Options& o, const FrameInput& input) {
     int64_t frames = o.frames.value_or(INT64_MAX);
     for (int64_t f = 0; f < frames && !stopSignal && !engine.quitRequested(); ++f) {
@@ -229,6 +238,7 @@ std::vector<std::string> replayHeader(const Options& o, const Engine& engine, ui
     if (o.scene) command += " --scene '" + *o.scene + "'";
     for (const auto& [key, value] : o.sets) command += " --set '" + key + "=" + std::to_string(value) + "'";
     if (o.services != "local") command += " --services " + o.services;
+    if (o.touch) command += " --touch";
     if (o.headless && o.dt != 1.0 / 60) command += " --dt " + std::to_string(o.dt);
     return {"Input recorded by varzeon --record. Replay it from a copy of the save folder as it was",
             "before the recording (or an empty one) with:", "  " + command};
@@ -327,6 +337,7 @@ int runApplication(const Options& o, const Registry& registry) {
     int code = kExitOk;
     try {
         Engine engine(setup);
+        setUpInput(engine.input(), o);
         InputRecorder recorder;
         FrameInput input{script ? &*script : nullptr, o.recordFile ? &recorder : nullptr};
         if (input.recorder) engine.input().setObserver(input.recorder);

@@ -1,0 +1,32 @@
+#include "game/enemies/vidro.h"
+
+#include "game/frontend/Progresso.h"
+#include "platform/app/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace game {
+
+namespace {
+constexpr float kDuracao = 5;
+}
+
+const vz::TypeInfo& vidro::type() {
+    static const vz::TypeInfo info = vz::TypeBuilder<vidro>("vidro")
+                                         .state("opcoes", &vidro::opcoes)
+                                         .state("idade", &vidro::idade)
+                                         .build();
+    return info;
+}
+
+void vidro::onCreate() {
+    opcoes = engine().settings().getInt(chave::opcoes);
+    if (!efeitosLigados(opcoes) && object().audio()) object().audio()->pause();
+}
+
+void vidro::onFrame() {
+    idade += engine().time().delta();
+    if (idade > kDuracao) engine().destroy(object());
+}
+
+}  // namespace game
