@@ -26,6 +26,14 @@ int32_t precoDoAtaque(int32_t selecao) {
     return 0;
 }
 
+/// What the confirmation asks: "Bola de fogo por 600 troféus".
+std::string textoDaCompra(int32_t selecao) {
+    const char* nome = selecao == 1 ? "Bola de fogo" : "Voadora";
+    return std::string(nome) + " por " + std::to_string(precoDoAtaque(selecao)) + " troféus";
+}
+
+constexpr const char* kComprado = "Comprado";
+
 /// The privacy-policy address of this deployment, or "" (said on stderr) when it cannot be used.
 std::string enderecoDaPolitica(vz::Engine& engine) {
     const char* file = "deployment.json";
@@ -75,6 +83,9 @@ const vz::TypeInfo& MenuGeral::type() {
                                          .field("opcoesTela", &MenuGeral::opcoesTela)
                                          .field("active1", &MenuGeral::active1)
                                          .field("active2", &MenuGeral::active2)
+                                         .field("precoFogo", &MenuGeral::precoFogo)
+                                         .field("precoVoadora", &MenuGeral::precoVoadora)
+                                         .field("avisoConfirm", &MenuGeral::avisoConfirm)
                                          .state("trofeus", &MenuGeral::trofeus)
                                          .state("ataque", &MenuGeral::ataque)
                                          .state("fogoDesb", &MenuGeral::fogoDesb)
@@ -170,11 +181,17 @@ void MenuGeral::mostrarCompras() {
     if (fogoDesb == 1) {
         esconder(comprarFogo);
         esconder(cadiadoFogo);
+        marcarComprado(precoFogo);
     }
     if (voadoraDesb == 1) {
         esconder(comprarVoadora);
         esconder(cadiadoVoadora);
+        marcarComprado(precoVoadora);
     }
+}
+
+void MenuGeral::marcarComprado(vz::Ref<vz::TextLabel>& preco) {
+    if (preco) preco->text = kComprado;
 }
 
 void MenuGeral::marcarAtaque() {
@@ -292,14 +309,16 @@ void MenuGeral::AtaqueVoadora() {
 void MenuGeral::Comprando() {
     int32_t preco = precoDoAtaque(selecao);
     if (preco == 0) return;
+    if (trofeus >= preco && avisoConfirm) avisoConfirm->text = textoDaCompra(selecao);
     mostrar(trofeus >= preco ? telaConfirm : trofeusInsuf);
 }
 
 void MenuGeral::Sim() {
     esconder(telaConfirm);
     // The selection may have changed while the confirmation was open: charge what is selected
-    // now, and never more than the balance holds.
+    // now, never for an attack already owned, and never more than the balance holds.
     int32_t preco = precoDoAtaque(selecao);
+    if (preco > 0 && ataqueSelecionadoComprado()) return;
     if (preco > 0 && trofeus < preco) {
         mostrar(trofeusInsuf);
         return;
@@ -310,11 +329,13 @@ void MenuGeral::Sim() {
         trofeus -= kPrecoVoadora;
         esconder(comprarVoadora);
         esconder(cadiadoVoadora);
+        marcarComprado(precoVoadora);
     } else if (selecao == 1) {
         fogoDesb = 1;
         trofeus -= kPrecoFogo;
         esconder(comprarFogo);
         esconder(cadiadoFogo);
+        marcarComprado(precoFogo);
     }
 }
 

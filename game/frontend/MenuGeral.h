@@ -34,6 +34,8 @@ public:
     vz::Ref<vz::Object> creditos;
     vz::Ref<vz::Object> opcoesTela;
     vz::Ref<vz::Object> active1, active2;
+    vz::Ref<vz::TextLabel> precoFogo, precoVoadora;  ///< the cards' prices; "Comprado" once owned
+    vz::Ref<vz::TextLabel> avisoConfirm;             ///< the confirmation's line: the item and its price
 
     int32_t trofeus = 0;
     int32_t ataque = 0;
@@ -74,7 +76,7 @@ public:
     void AtaqueVoadora();
     /// Asks to buy the selected attack: the confirmation, or the not-enough-trophies screen.
     void Comprando();
-    /// Confirms the purchase of the selected attack.
+    /// Confirms the purchase of the selected attack; one already owned is not charged again.
     void Sim();
     /// Closes both shop screens.
     void Nao();
@@ -97,6 +99,7 @@ private:
     void lerProgresso();
     void ajustarBotoesDeSom();
     void mostrarCompras();
+    void marcarComprado(vz::Ref<vz::TextLabel>& preco);
     void marcarAtaque();
     void marcarPersonagem();
     void publicarRecordes();

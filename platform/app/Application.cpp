@@ -213,6 +213,15 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
     return kExitOk;
 }
 
+/// Gamepads and the thumb buttons: a touch screen shows them from the start, --touch keeps them.
+void setUpInput(Input& input, const Options& o) {
+    input.forceTouchControls(o.touch);
+    if (o.headless) return;
+    input.setTouchScreen(hasTouchScreen());
+    std::string error;
+    if (!startGamepads(&error)) std::cerr << "varzeon: no gamepads: " << error << "\n";
+}
+
 int runHeadless(Engine& engine, const Options& o, const FrameInput& input) {
     int64_t frames = o.frames.value_or(INT64_MAX);
     for (int64_t f = 0; f < frames && !stopSignal && !engine.quitRequested(); ++f) {
@@ -327,6 +336,7 @@ int runApplication(const Options& o, const Registry& registry) {
     int code = kExitOk;
     try {
         Engine engine(setup);
+        setUpInput(engine.input(), o);
         InputRecorder recorder;
         FrameInput input{script ? &*script : nullptr, o.recordFile ? &recorder : nullptr};
         if (input.recorder) engine.input().setObserver(input.recorder);

@@ -93,10 +93,12 @@ void readText(TextLabel& t, const JsonIn& in) {
 }
 
 void readUi(UiRect& ui, const JsonIn& in) {
-    in.allowOnly({"anchor", "offset", "size"});
+    in.allowOnly({"anchor", "offset", "size", "seeThrough", "touchOnly"});
     ui.anchor = in.vec2("anchor", ui.anchor);
     ui.offset = in.vec2("offset", ui.offset);
     ui.size = in.vec2("size", ui.size);
+    ui.seeThrough = in.flag("seeThrough", ui.seeThrough);
+    ui.touchOnly = in.flag("touchOnly", ui.touchOnly);
 }
 
 void readCamera(Camera& c, const JsonIn& in) {

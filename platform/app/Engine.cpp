@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/app/SceneBuilder.h"
+#include "platform/app/UiLayer.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Behaviour.h"
@@ -26,6 +27,7 @@ Engine::Engine(EngineSetup setup)
       random_(setup_.seed),
       physics_(std::make_unique<PhysicsWorld>(setup_.content->layers())),
       builder_(std::make_unique<SceneBuilder>(*setup_.registry, *setup_.content)),
+      ui_(std::make_unique<UiLayer>(*this)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
 
 Engine::~Engine() {
@@ -510,57 +512,8 @@ std::pair<Vec2, Vec2> Engine::uiRect(const Object& object) const {
     return {{center.x - ui.size.x / 2, center.y - ui.size.y / 2}, ui.size};
 }
 
-static void callActions(const std::vector<ButtonAction>& actions) {
-    auto copy = actions;
-    for (auto& a : copy) {
-        Behaviour* target = a.target.get();
-        if (!target) continue;
-        if (const OperationInfo* op = target->typeInfo().operation(a.operation)) op->call(*target);
-    }
-}
-
-void Engine::pressButtons() {
-    for (const FingerEvent& e : input_.fingerEvents()) {
-        if (setup_.services && setup_.services->screen()) {
-            // An open services screen takes the touch and closes.
-            if (e.kind == FingerEvent::Kind::Down) setup_.services->closeScreen();
-            continue;
-        }
-        Vec2 p{e.finger.x, e.finger.y};
-        if (e.kind == FingerEvent::Kind::Down) {
-            Object* hit = nullptr;
-            visitLoaded([&](Object& o) {
-                if (!o.button() || !o.ui() || !o.button()->interactable || !o.activeInHierarchy()) return;
-                auto [topLeft, size] = uiRect(o);
-                if (p.x >= topLeft.x && p.x <= topLeft.x + size.x && p.y >= topLeft.y && p.y <= topLeft.y + size.y)
-                    hit = &o;  // the last one drawn is on top
-            });
-            if (hit) {
-                hit->button()->fingers.push_back(e.finger.id);
-                callActions(hit->button()->onPress);
-            }
-        } else {
-            std::vector<std::pair<Life, Object*>> holders;
-            visitLoaded([&](Object& o) {
-                if (o.button() && std::count(o.button()->fingers.begin(), o.button()->fingers.end(), e.finger.id))
-                    holders.emplace_back(o.life(), &o);
-            });
-            for (auto& [life, o] : holders) {
-                if (!life->object) continue;
-                std::erase(o->button()->fingers, e.finger.id);
-                callActions(o->button()->onRelease);
-                if (!life->object || !o->ui()) continue;
-                auto [topLeft, size] = uiRect(*o);
-                bool inside = p.x >= topLeft.x && p.x <= topLeft.x + size.x && p.y >= topLeft.y && p.y <= topLeft.y + size.y;
-                if (inside && o->activeInHierarchy()) callActions(o->button()->onClick);
-            }
-        }
-    }
-}
-
 void Engine::dispatchInput() {
-    if (setup_.services && setup_.services->screen() && input_.keyDown(Key::Escape)) setup_.services->closeScreen();
-    pressButtons();
+    ui_->dispatch(input_);
     runCalls();
 }
 

@@ -7,7 +7,7 @@
 // ticks that are due and draws after them, see FrameClock). A frame, in this order:
 //  1. time: delta = the tick x time scale; level and game clocks;
 //  2. input sampled ("pressed this frame" holds only in the frame the key went down),
-//     scripted calls and UI buttons dispatched;
+//     UI presses, focus keys and shortcuts dispatched (UiLayer), then scripted calls;
 //  3. first-frame hooks of behaviours that have not had theirs;
 //  4. physics: fixed 1/60 s steps from an accumulator of scaled time, each followed by
 //     the contact hooks of the events it produced;
@@ -42,6 +42,7 @@ class Renderer;
 class Services;
 class SettingsStore;
 class SceneBuilder;
+class UiLayer;
 
 struct EngineSetup {
     const Registry* registry = nullptr;
@@ -96,6 +97,8 @@ public:
     Input& input() { return input_; }
     SettingsStore& settings() { return *setup_.settings; }
     Services& services() { return *setup_.services; }
+    /// The services client, or null when the engine runs without one.
+    Services* servicesIfAny() const { return setup_.services; }
     Random& random() { return random_; }
     PhysicsWorld& physics() { return *physics_; }
     const LayerTable& layers() const { return setup_.content->layers(); }
@@ -133,6 +136,8 @@ public:
 
     /// Where a UI object's rectangle lies on the canvas (top-left, size).
     std::pair<Vec2, Vec2> uiRect(const Object& object) const;
+    /// The interface layer: press routing, key and gamepad focus, menu shortcuts.
+    UiLayer& ui() { return *ui_; }
 
     /// Visits every loaded object, parents first: the current scene, then persistent objects.
     template <class F>
@@ -177,7 +182,6 @@ private:
     void runDelayedCalls();
     void carryOutDestroys();
     void dispatchInput();
-    void pressButtons();
     void runCalls();
     void runFirstFrameHook(Behaviour& b);
     void sendContact(const ContactEvent& event);
@@ -197,6 +201,7 @@ private:
     Random random_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneBuilder> builder_;
+    std::unique_ptr<UiLayer> ui_;
     std::unique_ptr<Scene> current_, persistent_;
     std::vector<SceneLoadRecord> loads_;
     std::optional<std::string> pendingLoadName_;

@@ -75,6 +75,20 @@ struct SceneBuilder::Pending {
     size_t issuesBefore = 0;  ///< faults reported before this scene or template was built
 };
 
+// The menu commands a button answers; a typo must not leave a panel without its way back.
+static std::vector<std::string> readShortcuts(const JsonIn& list) {
+    list.requireArray();
+    std::vector<std::string> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        JsonIn item = list.at(i);
+        if (!item.value().is_string()) item.fail("expected \"back\" or \"pause\"");
+        std::string name = item.value().get<std::string>();
+        if (name != "back" && name != "pause") item.fail("unknown shortcut \"" + name + "\" (back or pause)");
+        out.push_back(name);
+    }
+    return out;
+}
+
 SceneBuilder::SceneBuilder(const Registry& registry, ContentLibrary& content) : registry_(registry), content_(content) {}
 SceneBuilder::~SceneBuilder() = default;
 
@@ -238,9 +252,11 @@ void SceneBuilder::applyObjectKeys(Object& o, const JsonIn& def, Pending& pendin
     guarded([&] {
         if (!def.has("button")) return;
         JsonIn b = def.at("button");
-        b.allowOnly({"onPress", "onRelease", "onClick", "interactable"});
+        b.allowOnly({"onPress", "onRelease", "onClick", "interactable", "focus", "shortcuts"});
         Button& button = o.button() ? *o.button() : o.addButton();
         button.interactable = b.flag("interactable", button.interactable);
+        button.focusable = b.flag("focus", button.focusable);
+        if (b.has("shortcuts")) button.shortcuts = readShortcuts(b.at("shortcuts"));
         auto actions = [&](const char* key, std::vector<ButtonAction>& list) {
             if (b.has(key)) pending.actions.push_back({&list, b.at(key), &o});
         };

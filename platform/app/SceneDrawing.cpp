@@ -1,9 +1,11 @@
 // Engine::render: the world through the main camera (tiles, then sprites by sorting
-// order), then the UI canvas in tree order, then an open services screen on top.
+// order), then the UI canvas in tree order (thumb controls only while shown) with the
+// focus frame around the focused button, then an open services screen on top.
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
 #include "platform/app/Engine.h"
+#include "platform/app/UiLayer.h"
 #include "platform/core/Components.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Services.h"
@@ -51,6 +53,18 @@ void addTiles(std::vector<WorldItem>& items, size_t& sequence, Renderer& r, Cont
     }
 }
 
+/// A frame just outside the focused button, so it shows on any fill.
+void drawFocusFrame(Renderer& r, Vec2 topLeft, Vec2 size) {
+    constexpr float kGap = 3, kWidth = 5;
+    const Color colour{1.0f, 0.85f, 0.29f, 1};
+    Vec2 outer{topLeft.x - kGap - kWidth, topLeft.y - kGap - kWidth};
+    Vec2 span{size.x + 2 * (kGap + kWidth), size.y + 2 * (kGap + kWidth)};
+    r.drawUiRect(outer, {span.x, kWidth}, colour);
+    r.drawUiRect({outer.x, outer.y + span.y - kWidth}, {span.x, kWidth}, colour);
+    r.drawUiRect(outer, {kWidth, span.y}, colour);
+    r.drawUiRect({outer.x + span.x - kWidth, outer.y}, {kWidth, span.y}, colour);
+}
+
 void drawScreen(Renderer& r, const ServicesScreen& screen) {
     r.drawUiRect({0, 0}, {1280, 720}, {0, 0, 0, 0.75f});
     r.drawUiRect({190, 60}, {900, 600}, {0.12f, 0.16f, 0.22f, 1});
@@ -81,7 +95,7 @@ void Engine::renderWith(Renderer* r) {
     visitLoaded([&](Object& o) {
         if (!o.activeInHierarchy()) return;
         if (o.ui()) {
-            ui.push_back(&o);
+            if (ui_->shown(o)) ui.push_back(&o);
             return;
         }
         if (o.tiles()) addTiles(items, sequence, *r, *setup_.content, *o.tiles(), center, halfW, halfH);
@@ -122,6 +136,10 @@ void Engine::renderWith(Renderer* r) {
         }
         if (TextLabel* t = o->text(); t && t->enabled && !t->text.empty())
             r->drawText({t->text, topLeft, size, t->pixelSize, t->color, alignOf(t->align)});
+    }
+    if (Object* focused = ui_->focus()) {
+        auto [topLeft, size] = uiRect(*focused);
+        drawFocusFrame(*r, topLeft, size);
     }
     if (setup_.services)
         if (auto screen = setup_.services->screen()) drawScreen(*r, *screen);

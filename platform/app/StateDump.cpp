@@ -4,6 +4,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/app/Engine.h"
+#include "platform/app/UiLayer.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Components.h"
@@ -30,6 +31,11 @@ Json behaviours(const Object& o) {
         out[n == 1 ? type.name : type.name + "#" + std::to_string(n)] = std::move(fields);
     }
     return out;
+}
+
+/// "Root/Child/Button": the object's names from its root down.
+std::string pathOf(const Object& o) {
+    return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
 }
 
 Json request(const ServiceRequest& r) {
@@ -64,6 +70,7 @@ Json dumpObject(const Object& o, const Engine& engine) {
                       {"enabled", a->enabled()}, {"plays", a->plays()}, {"spatial", a->spatial},
                       {"effectiveVolume", a->effectiveVolume()}};
     if (TextLabel* t = o.text()) j["text"] = {{"text", t->text}, {"enabled", t->enabled}};
+    if (o.ui() && o.ui()->touchOnly) j["touchOnly"] = true;
     if (Animator* an = o.animator()) {
         Json params = Json::object();
         for (auto& [name, value] : an->parameters()) params[name] = value;
@@ -93,6 +100,9 @@ Json dumpState(Engine& engine) {
     out["services"] = std::move(services);
     if (auto screen = engine.services().screen()) out["servicesScreen"] = {{"title", screen->title}, {"lines", screen->lines}};
     out["openedUrls"] = engine.openedUrls();
+    Object* focused = engine.ui().focus();
+    out["focus"] = focused ? Json(pathOf(*focused)) : Json();
+    out["touchControls"] = engine.input().touchControlsShown();
     Json objects = Json::array();
     if (Scene* s = engine.currentScene())
         for (size_t i = 0; i < s->rootCount(); ++i) objects.push_back(dumpObject(*s->rootAt(i), engine));

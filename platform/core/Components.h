@@ -42,6 +42,11 @@ public:
     Vec2 anchor{0.5f, 0.5f};  ///< point of the parent rectangle, 0..1 on each axis
     Vec2 offset{0, 0};        ///< from the anchor to the rectangle's centre, in pixels
     Vec2 size{100, 40};
+    /// A picture or fill that lets presses through to what lies under it.
+    bool seeThrough = false;
+    /// This element and everything under it are thumb controls: drawn and pressable only
+    /// while the input shows them (a touch screen, a finger, or --touch).
+    bool touchOnly = false;
 };
 
 /// One operation a button calls: a behaviour of a scene object and one of its public operations.
@@ -52,10 +57,14 @@ struct ButtonAction {
 
 /// A UI button: press on a finger down inside it, release when that finger lifts,
 /// click when it lifts inside. Several fingers can hold several buttons at once.
+/// Keys and the gamepad reach it through the focus (when it can take the focus and has a
+/// click) and through its shortcuts.
 class Button {
 public:
     std::vector<ButtonAction> onPress, onRelease, onClick;
     bool interactable = true;
+    bool focusable = true;                ///< false keeps it out of key and gamepad focus (play controls)
+    std::vector<std::string> shortcuts;   ///< menu commands that click it: "back", "pause"
     bool pressed() const { return !fingers.empty(); }
     std::vector<long long> fingers;  ///< fingers holding it now (engine-side)
 };

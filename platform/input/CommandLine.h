@@ -17,6 +17,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string services = "local";
     bool mute = false, help = false, checkContent = false;
+    bool touch = false;  // --touch: the thumb buttons stay shown
 };
 
 /// Reads argv (argv[0] is the program); throws std::runtime_error with one line naming the bad argument.

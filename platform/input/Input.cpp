@@ -13,7 +13,10 @@ constexpr std::pair<std::string_view, Key> kKeyNames[] = {
     {"Down", Key::Down},     {"Space", Key::Space},   {"Jump", Key::Space},
     {"F", Key::F},           {"LeftCtrl", Key::LeftCtrl}, {"R", Key::R},
     {"Escape", Key::Escape}, {"Return", Key::Return}, {"A", Key::A},
-    {"D", Key::D},           {"W", Key::W},           {"GamepadSouth", Key::GamepadSouth},
+    {"D", Key::D},           {"W", Key::W},           {"P", Key::P},
+    {"Back", Key::Back},     {"GamepadSouth", Key::GamepadSouth}, {"GamepadEast", Key::GamepadEast},
+    {"GamepadWest", Key::GamepadWest}, {"GamepadStart", Key::GamepadStart}, {"GamepadUp", Key::GamepadUp},
+    {"GamepadDown", Key::GamepadDown}, {"GamepadLeft", Key::GamepadLeft}, {"GamepadRight", Key::GamepadRight},
 };
 }  // namespace
 
@@ -39,19 +42,30 @@ void Input::setKey(Key key, bool down) {
     if (key == Key::Count || held_[index(key)] == down) return;
     held_[index(key)] = down;
     (down ? pressed_ : released_)[index(key)] = true;
+    // Keyboard or gamepad play puts the thumb buttons away, unless a thumb is on them.
+    if (down && !fingerOnScreen()) touchPlay_ = false;
     if (observer_) observer_->keyChanged(key, down);
 }
 
 void Input::setGamepadStick(float x) {
     float value = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
+    if (std::abs(value) > kStickDeadZone && !fingerOnScreen()) touchPlay_ = false;
     if (value == stick_) return;
     stick_ = value;
     if (observer_) observer_->stickChanged(stick_);
 }
 
+void Input::consume(Key key) {
+    if (key != Key::Count) pressed_[index(key)] = false;
+}
+
+bool Input::fingerOnScreen() const {
+    return std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.id != kMouseFinger; });
+}
+
 float Input::keyboardTarget() const {
-    float right = (key(Key::Right) || key(Key::D)) ? 1.0f : 0.0f;
-    float left = (key(Key::Left) || key(Key::A)) ? 1.0f : 0.0f;
+    float right = (key(Key::Right) || key(Key::D) || key(Key::GamepadRight)) ? 1.0f : 0.0f;
+    float left = (key(Key::Left) || key(Key::A) || key(Key::GamepadLeft)) ? 1.0f : 0.0f;
     return right - left;
 }
 
@@ -92,11 +106,17 @@ bool Input::button(std::string_view name) const { return name == "Jump" && anyJu
 
 bool Input::buttonDown(std::string_view name) const { return name == "Jump" && anyJumpKey(&Input::keyDown); }
 
-bool Input::key(Key key) const { return key != Key::Count && held_[index(key)]; }
+bool Input::key(Key key) const {
+    if (key == Key::F && held_[index(Key::GamepadWest)]) return true;
+    return key != Key::Count && held_[index(key)];
+}
 
-bool Input::keyDown(Key key) const { return key != Key::Count && pressed_[index(key)]; }
+bool Input::keyDown(Key key) const { return pressedRaw(key) || (key == Key::F && pressedRaw(Key::GamepadWest)); }
 
-bool Input::keyUp(Key key) const { return key != Key::Count && released_[index(key)]; }
+bool Input::keyUp(Key key) const {
+    if (key == Key::F && released_[index(Key::GamepadWest)]) return true;
+    return key != Key::Count && released_[index(key)];
+}
 
 std::vector<Finger>::iterator Input::findFinger(int64_t id) {
     return std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
@@ -108,6 +128,7 @@ void Input::fingerDown(int64_t id, float x, float y) {
         return;
     }
     fingers_.push_back({id, x, y});
+    if (id != kMouseFinger) touchPlay_ = true;
     fingerEvents_.push_back({FingerEvent::Kind::Down, fingers_.back()});
     if (observer_) observer_->fingerWentDown(id, x, y);
 }

@@ -9,9 +9,16 @@
 
 namespace vz {
 
-enum class Key { Left, Right, Up, Down, A, D, W, Space, F, LeftCtrl, R, Escape, Return, GamepadSouth, Count };
+/// Keyboard keys and gamepad buttons by what they are. `Back` is Android's Back key; the
+/// gamepad's face buttons are named by position (south is A on most pads, west is X).
+enum class Key {
+    Left, Right, Up, Down, A, D, W, Space, F, LeftCtrl, R, Escape, Return, P, Back,
+    GamepadSouth, GamepadEast, GamepadWest, GamepadStart,
+    GamepadUp, GamepadDown, GamepadLeft, GamepadRight,
+    Count
+};
 
-/// The key for a script name ("Left", "Jump" = Space, "LeftCtrl", ...), or nullopt.
+/// The key for a script name ("Left", "Jump" = Space, "LeftCtrl", "GamepadWest", ...), or nullopt.
 std::optional<Key> keyFromName(std::string_view name);
 /// The script name of a key ("Space" for the jump key); empty for Key::Count.
 std::string_view keyName(Key key);
@@ -59,19 +66,21 @@ public:
     void setKey(Key key, bool down);
     /// Sets the horizontal gamepad stick, -1 (left) to 1 (right).
     void setGamepadStick(float x);
+    /// Takes back this frame's press of a key that the interface used, so the game does not see it.
+    void consume(Key key);
     /// Moves the keyboard axis toward its target; pass real, unscaled time.
     void update(float realDt);
     /// Releases every key, finger and the stick, as when the window loses focus.
     void releaseAll();
 
-    /// "Horizontal" in -1..1: the stick beyond its dead zone, else the ramped keyboard. Unknown names give 0.
+    /// "Horizontal" in -1..1: the stick beyond its dead zone, else the ramped keyboard and d-pad. Unknown names give 0.
     float axis(std::string_view name) const;
     /// "Jump" is held (Space, Up, W or the south face button). Unknown names give false.
     bool button(std::string_view name) const;
     /// "Jump" was pressed this frame.
     bool buttonDown(std::string_view name) const;
 
-    /// The key is held now.
+    /// The key is held now. The gamepad's west button counts as F (the attack).
     bool key(Key key) const;
     /// The key went down this frame (true even if it also came up again this frame).
     bool keyDown(Key key) const;
@@ -92,12 +101,23 @@ public:
     /// The fingers held now, in the order they went down.
     std::vector<Finger> fingers() const { return fingers_; }
 
+    // --- the on-screen thumb buttons ---
+    /// Whether the device has a touch screen: the thumb buttons start shown.
+    void setTouchScreen(bool present) { touchPlay_ = present; }
+    /// Keeps the thumb buttons shown whatever is played (--touch).
+    void forceTouchControls(bool on) { touchForced_ = on; }
+    /// Shown when forced, or since a finger touched the screen and until a key or the
+    /// gamepad is played with no finger down. The mouse changes nothing.
+    bool touchControlsShown() const { return touchForced_ || touchPlay_; }
+
 private:
     static constexpr size_t kKeyCount = static_cast<size_t>(Key::Count);
     static size_t index(Key key) { return static_cast<size_t>(key); }
     float keyboardTarget() const;
     bool anyJumpKey(bool (Input::*test)(Key) const) const;
     std::vector<Finger>::iterator findFinger(int64_t id);
+    bool pressedRaw(Key key) const { return key != Key::Count && pressed_[index(key)]; }
+    bool fingerOnScreen() const;
 
     std::array<bool, kKeyCount> held_{};
     std::array<bool, kKeyCount> pressed_{};
@@ -106,6 +126,7 @@ private:
     float stick_ = 0;
     std::vector<Finger> fingers_;
     std::vector<FingerEvent> fingerEvents_;
+    bool touchPlay_ = false, touchForced_ = false;
     InputObserver* observer_ = nullptr;
 };
 

@@ -21,7 +21,10 @@ std::optional<Key> keyForScancode(SDL_Scancode code) {
         case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
         case SDL_SCANCODE_R: return Key::R;
         case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_RETURN: return Key::Return;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Return;
+        case SDL_SCANCODE_P: return Key::P;
+        case SDL_SCANCODE_AC_BACK: return Key::Back;  // Android's Back
         default: return std::nullopt;
     }
 }
@@ -86,9 +89,28 @@ bool applyControllerAxis(Input& input, const SDL_ControllerAxisEvent& e) {
     return true;
 }
 
+// Buttons by position, as SDL's controller database names them on every pad.
+std::optional<Key> keyForControllerButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return Key::GamepadSouth;
+        case SDL_CONTROLLER_BUTTON_B: return Key::GamepadEast;
+        case SDL_CONTROLLER_BUTTON_X: return Key::GamepadWest;
+        case SDL_CONTROLLER_BUTTON_START: return Key::GamepadStart;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::GamepadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::GamepadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::GamepadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::GamepadRight;
+        default: return std::nullopt;
+    }
+}
+
+constexpr Key kGamepadKeys[] = {Key::GamepadSouth, Key::GamepadEast, Key::GamepadWest, Key::GamepadStart,
+                                Key::GamepadUp,    Key::GamepadDown, Key::GamepadLeft, Key::GamepadRight};
+
 bool applyControllerButton(Input& input, const SDL_ControllerButtonEvent& e) {
-    if (e.button != SDL_CONTROLLER_BUTTON_A) return false;
-    input.setKey(Key::GamepadSouth, e.type == SDL_CONTROLLERBUTTONDOWN);
+    auto key = keyForControllerButton(e.button);
+    if (!key) return false;
+    input.setKey(*key, e.type == SDL_CONTROLLERBUTTONDOWN);
     return true;
 }
 
@@ -97,9 +119,9 @@ bool applyControllerDevice(Input& input, const SDL_ControllerDeviceEvent& e) {
         SDL_GameControllerOpen(e.which);
         return true;
     }
-    // A pulled controller must not leave the player running or jumping.
+    // A pulled controller must not leave the player running, jumping or attacking.
     input.setGamepadStick(0);
-    input.setKey(Key::GamepadSouth, false);
+    for (Key key : kGamepadKeys) input.setKey(key, false);
     if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.which)) SDL_GameControllerClose(pad);
     return true;
 }
@@ -130,5 +152,13 @@ bool applySdlEvent(Input& input, const void* sdlEvent, const WindowToLogical& wi
         default: return false;
     }
 }
+
+bool startGamepads(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) return true;
+    if (error) *error = SDL_GetError();
+    return false;
+}
+
+bool hasTouchScreen() { return SDL_GetNumTouchDevices() > 0; }
 
 }  // namespace vz

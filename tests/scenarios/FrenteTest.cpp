@@ -220,3 +220,47 @@ TEST(Frente, TheRankingButtonShowsTheLeaderboardWithTheRecordSumAndPrivacyOpensT
     EXPECT_FALSE(closed.dump.contains("servicesScreen")) << "a touch closes the screen";
     EXPECT_EQ(closed.dump["scene"], "TelaInicial") << "and presses nothing under it";
 }
+
+TEST(Frente, TheShopNeverChargesTwiceForOneAttackAndSaysWhatIsOwned) {
+    auto preco = [](const RunResult& r, const char* card) {
+        const nlohmann::json* label = findObject(object(r, card)["children"], "Preco");
+        return label ? (*label)["text"]["text"].get<std::string>() : std::string("(none)");
+    };
+    const std::vector<std::string> owned = {"trofeu=1500", "fogo=1"};
+    RunFolder folder;
+    RunResult start = menu(folder, "", 3, owned);
+    EXPECT_EQ(preco(start, "Fogo"), "Comprado");
+    EXPECT_EQ(preco(start, "VoadoraCard"), "1000 troféus");
+
+    // Confirming the owned fireball again charges nothing and plays no coins.
+    RunResult again = menu(folder, "3 call MenuGeral.Loja\n4 call MenuGeral.AtaqueFogo\n5 call MenuGeral.Comprando\n"
+                                   "7 call MenuGeral.Sim\n", 9, owned);
+    EXPECT_EQ(object(again, "TelaConfirm")["active"], false);
+    EXPECT_EQ(again.dump["settings"]["trofeu"], 1500);
+    EXPECT_EQ(object(again, "Moedas")["audio"]["plays"], 0);
+
+    // Taps only: the kick's buy button, the dialog's blank part over the fireball card, Sim, then
+    // Sim's place again (the gap between two cards once the dialog is gone).
+    const std::string taps = "5 touch 940 462 down\n6 touch 940 462 up\n"
+                             "10 touch 640 300 down\n11 touch 640 300 up\n"
+                             "15 touch 490 440 down\n16 touch 490 440 up\n"
+                             "20 touch 490 440 down\n21 touch 490 440 up\n";
+    RunResult asked = menu(folder, "3 call MenuGeral.Loja\n" + taps.substr(0, taps.find("10 ")), 8, owned);
+    EXPECT_EQ(object(asked, "Aviso")["text"]["text"], "Voadora por 1000 troféus") << "names the item and its price";
+    RunResult bought = menu(folder, "3 call MenuGeral.Loja\n" + taps, 24, owned);
+    EXPECT_EQ(bought.dump["settings"]["trofeu"], 500) << "the kick's 1000 and nothing for the fireball";
+    EXPECT_EQ(bought.dump["settings"]["voadora"], 1);
+    EXPECT_EQ(bought.dump["settings"]["ataque"], 2);
+    EXPECT_EQ(object(bought, "Moedas")["audio"]["plays"], 1);
+    EXPECT_EQ(preco(bought, "VoadoraCard"), "Comprado");
+
+    // The kick owned now (kept in the save folder), its confirmation reached again by calls: Sim charges nothing.
+    RunResult twice = menu(folder, "3 call MenuGeral.Loja\n4 call MenuGeral.AtaqueVoadora\n5 call MenuGeral.Comprando\n"
+                                   "6 call MenuGeral.Sim\n7 call MenuGeral.Comprando\n8 call MenuGeral.Sim\n", 10, owned);
+    EXPECT_EQ(twice.dump["settings"]["voadora"], 1);
+    EXPECT_EQ(twice.dump["settings"]["trofeu"], 1500);
+
+    RunResult fireball = menu(folder, "3 call MenuGeral.Loja\n4 call MenuGeral.AtaqueFogo\n5 call MenuGeral.Comprando\n", 7,
+                              {"trofeu=700", "fogo=0"});
+    EXPECT_EQ(object(fireball, "Aviso")["text"]["text"], "Bola de fogo por 600 troféus");
+}

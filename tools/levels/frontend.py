@@ -43,19 +43,19 @@ def shop():
         attack_card("VoadoraCard", "Voadora", "1000 troféus", "art/torcedor_jump.png", 300, "AtaqueVoadora",
                     "VoadoraSel", ("CadiadoVoadora", "ComprarVoadora")),
     ]
-    back = button("Voltar", (0.5, 0.5), (0, 250), (300, 64), [op("Menu")], "Voltar")
+    back = button("Voltar", (0.5, 0.5), (0, 250), (300, 64), [op("Menu")], "Voltar", shortcuts=["back"])
     return panel("Loja", "Loja", cards + [back], size=(1000, 640))
 
 
 def confirm_screens():
     confirm = panel("TelaConfirm", "Confirmar a compra?", [
-        label("Aviso", (0.5, 0.5), (0, -40), (600, 50), "Os troféus serão gastos.", 30),
+        label("Aviso", (0.5, 0.5), (0, -40), (600, 50), "", 30),
         button("Sim", (0.5, 0.5), (-130, 80), (220, 72), [op("Sim")], "Sim", fill="#2a9d4b"),
-        button("Nao", (0.5, 0.5), (130, 80), (220, 72), [op("Nao")], "Não", fill="#7a1f1f"),
+        button("Nao", (0.5, 0.5), (130, 80), (220, 72), [op("Nao")], "Não", fill="#7a1f1f", shortcuts=["back"]),
     ], size=(640, 360))
     short = panel("TrofeusInsuf", "Troféus insuficientes", [
         label("Aviso", (0.5, 0.5), (0, -30), (580, 50), "Junte mais troféus nas fases.", 30),
-        button("Ok", (0.5, 0.5), (0, 80), (220, 72), [op("Nao")], "OK"),
+        button("Ok", (0.5, 0.5), (0, 80), (220, 72), [op("Nao")], "OK", shortcuts=["back"]),
     ], size=(640, 360))
     return [confirm, short]
 
@@ -73,7 +73,7 @@ def characters():
             image("MitoCadiado", (0.5, 0.5), (0, -40), (120, 120), "art/padlock.png"),
             label("MitoDescricao", (0.5, 0.5), (0, 95), (290, 40), "Vença o último chefe", 22, "#ffd84a")]),
     ]
-    back = button("Voltar", (0.5, 0.5), (0, 240), (300, 64), [op("Menu")], "Voltar")
+    back = button("Voltar", (0.5, 0.5), (0, 240), (300, 64), [op("Menu")], "Voltar", shortcuts=["back"])
     return panel("PersonagemFundo", "Personagem", cards + [back], size=(900, 620))
 
 
@@ -86,7 +86,7 @@ def options():
     return panel("OpcoesTela", "Opções", [
         toggle("Efeitos", "Efeitos sonoros", -60, "Som", "Active1"),
         toggle("MusicaBotao", "Música", 50, "Musica", "Active2"),
-        button("Voltar", (0.5, 0.5), (0, 180), (300, 64), [op("Menu")], "Voltar"),
+        button("Voltar", (0.5, 0.5), (0, 180), (300, 64), [op("Menu")], "Voltar", shortcuts=["back"]),
     ], size=(700, 520))
 
 
@@ -94,7 +94,7 @@ def credits():
     lines = ["Varzeon", "Um jogo sobre a paixão da várzea.", "Programação, arte e som: equipe Varzeon",
              "Fonte: DejaVu Sans", "Obrigado por jogar!"]
     kids = [label("Linha%d" % i, (0.5, 0.5), (0, -120 + 60 * i), (760, 50), t, 30) for i, t in enumerate(lines)]
-    kids.append(button("Voltar", (0.5, 0.5), (0, 230), (300, 64), [op("Menu")], "Voltar"))
+    kids.append(button("Voltar", (0.5, 0.5), (0, 230), (300, 64), [op("Menu")], "Voltar", shortcuts=["back"]))
     return panel("Creditos", "Créditos", kids, size=(860, 600))
 
 
@@ -131,6 +131,8 @@ def telainicial():
         "mito": "Menu/Canvas/PersonagemFundo/MitoCard/MitoSel",
         "mitoCadiado": "Menu/Canvas/PersonagemFundo/MitoCard/MitoCadiado",
         "mitoDescricao": "Menu/Canvas/PersonagemFundo/MitoCard/MitoDescricao",
+        "precoFogo": "Menu/Canvas/Loja/Fogo/Preco", "precoVoadora": "Menu/Canvas/Loja/VoadoraCard/Preco",
+        "avisoConfirm": "Menu/Canvas/TelaConfirm/Aviso",
         "moedas": "Menu/Moedas", "creditos": "Menu/Canvas/Creditos", "opcoesTela": "Menu/Canvas/OpcoesTela",
         "active1": "Menu/Canvas/OpcoesTela/Efeitos/Caixa/Active1",
         "active2": "Menu/Canvas/OpcoesTela/MusicaBotao/Caixa/Active2",
@@ -160,7 +162,8 @@ def fases(levels):
             label("Nome", (0.5, 0.5), (0, 90), (320, 60), "Estádio %d" % s, 40)]))
     overview["children"].append(blocker("Block1", (0.5, 0.5), (0, 20), (340, 300), "Vença o chefe do Estádio 1"))
     overview["children"].append(blocker("Block2", (0.5, 0.5), (380, 20), (340, 300), "Vença o chefe do Estádio 2"))
-    overview["children"].append(button("Menu2", (0, 1), (150, -60), (240, 70), [fop("Menu2")], "Menu"))
+    overview["children"].append(button("Menu2", (0, 1), (150, -60), (240, 70), [fop("Menu2")], "Menu",
+                                       shortcuts=["back"]))
 
     panels = []
     fields = {"type": "FasesGeral", "estadios": "Fases/Canvas/Estadios", "block1": "Fases/Canvas/Estadios/Block1",
@@ -176,7 +179,7 @@ def fases(levels):
                 box("Cadiado%d" % number, (0.5, 0.5), (0, 0), (200, 160), "#2a9d4b", active=False, children=[
                     label("Numero", (0.5, 0.5), (0, 0), (190, 80), text, 52)])]))
             fields["cadiado%d" % number] = "Fases/Canvas/Estadio%dPainel/Nivel%d/Cadiado%d" % (s, number, number)
-        kids.append(button("Voltar", (0, 1), (150, -60), (240, 70), [fop("Menu")], "Voltar"))
+        kids.append(button("Voltar", (0, 1), (150, -60), (240, 70), [fop("Menu")], "Voltar", shortcuts=["back"]))
         panels.append({"name": "Estadio%dPainel" % s, "active": False,
                        "ui": {"anchor": [0.5, 0.5], "offset": [0, 0], "size": [1280, 720]}, "children": kids})
         fields["estadio%d" % s] = "Fases/Canvas/Estadio%dPainel" % s

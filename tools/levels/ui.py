@@ -38,10 +38,14 @@ def image(name, anchor, offset, size, path, active=True, tint=None):
 
 
 def button(name, anchor, offset, size, actions, text="", fill="#1d3557", px=34, image_path=None, active=True,
-           children=None):
+           children=None, shortcuts=None):
+    """A button clicked by a finger, the mouse or, through the focus, a key; `shortcuts` are the
+    menu commands that also click it ("back": Escape or the gamepad's east button)."""
     o = {"name": name, "ui": rect(anchor, offset, size),
          "sprite": {"image": image_path} if image_path else {"fill": fill},
          "button": {"onClick": list(actions)}}
+    if shortcuts:
+        o["button"]["shortcuts"] = list(shortcuts)
     kids = []
     if text:
         kids.append(label("Texto", (0.5, 0.5), (0, 0), size, text, px))
@@ -54,14 +58,16 @@ def button(name, anchor, offset, size, actions, text="", fill="#1d3557", px=34, 
 
 
 def blocker(name, anchor, offset, size, text=""):
-    """Covers what is under it and takes its touches (a button with no action)."""
-    o = {"name": name, "ui": rect(anchor, offset, size), "sprite": {"fill": "#000000b0"}, "button": {}}
+    """Covers what is under it and takes its touches (a fill stops presses; no focus, no action)."""
+    o = {"name": name, "ui": rect(anchor, offset, size), "sprite": {"fill": "#000000b0"}}
     if text:
         o["children"] = [label("Texto", (0.5, 0.5), (0, 0), size, text, 30)]
     return o
 
 
 def panel(name, title, children, size=(900, 600), active=False):
+    """A dimming layer over the whole canvas and a frame: both stop presses, so nothing under
+    an open panel reacts, and the key focus stays on the panel's buttons."""
     kids = [box("Fundo", (0.5, 0.5), (0, 0), (1280, 720), "#000000a8"),
             box("Quadro", (0.5, 0.5), (0, 0), size, "#14213d"),
             label("Titulo", (0.5, 0.5), (0, -size[1] / 2 + 50), (size[0] - 40, 70), title, 48)]

@@ -20,7 +20,8 @@ Options parse(std::vector<std::string> args) {
 
 auto fieldsOf(const Options& o) {
     return std::tie(o.headless, o.scene, o.untilScene, o.inputFile, o.saveDir, o.dumpFile, o.screenshotFile,
-                    o.contentDir, o.recordFile, o.frames, o.dt, o.sets, o.seed, o.services, o.mute, o.help, o.checkContent);
+                    o.contentDir, o.recordFile, o.frames, o.dt, o.sets, o.seed, o.services, o.mute, o.help, o.checkContent,
+                    o.touch);
 }
 
 struct GoodCase {
@@ -61,14 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"EveryOtherOption",
                  {"--until-scene=Menu", "--save-dir", "/tmp/s", "--seed", "18446744073709551615", "--services",
                   "null", "--screenshot", "last.png", "--mute", "--help", "--check-content", "--content", "alt",
-                  "--frames", "0", "--record", "rec.txt"},
+                  "--frames", "0", "--record", "rec.txt", "--touch"},
                  with([](Options& o) {
                      o.untilScene = "Menu";
                      o.saveDir = "/tmp/s";
                      o.seed = 18446744073709551615ull;
                      o.services = "null";
                      o.screenshotFile = "last.png";
-                     o.mute = o.help = o.checkContent = true;
+                     o.mute = o.help = o.checkContent = o.touch = true;
                      o.contentDir = "alt";
                      o.frames = 0;
                      o.recordFile = "rec.txt";
@@ -125,7 +126,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
     const std::string help = helpText();
     for (const char* option : {"--headless", "--scene", "--frames", "--until-scene", "--dt", "--input", "--save-dir",
                                "--set", "--seed", "--services", "--dump", "--screenshot", "--mute", "--help",
-                               "--check-content", "--content", "--record"})
+                               "--check-content", "--content", "--record", "--touch"})
         EXPECT_NE(help.find(std::string(option) + " "), std::string::npos) << option;
 }
 

@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{Key::Right}, 0, 20, 1.0f}, {{Key::Right}, -0.6f, 1, -0.6f}, {{Key::Right}, 0, 1, 1.0f}}},
         AxisCase{"StickInsideDeadZoneIsIgnored",
                  {{{}, 0.19f, 1, 0.0f}, {{}, 0.2f, 1, 0.2f}, {{Key::Left}, -0.19f, 10, -0.5f}}},
+        AxisCase{"TheDpadActsLikeTheArrows",
+                 {{{Key::GamepadRight}, 0, 10, 0.5f}, {{Key::GamepadLeft}, 0, 10, -0.5f}, {{}, 0, 10, 0.0f}}},
         AxisCase{"RampFollowsTheTimeGiven",
                  {{{Key::Right}, 0, 1, 0.3f, 0.1f}, {{Key::Right}, 0, 1, 1.0f, 5.0f}, {{}, 0, 1, 1.0f, 0.0f}}}),
     [](const auto& info) { return info.param.name; });
@@ -111,11 +113,80 @@ TEST(Input, KeyNamesOfScripts) {
                                            {"F", Key::F}, {"LeftCtrl", Key::LeftCtrl}, {"R", Key::R},
                                            {"Escape", Key::Escape}, {"Return", Key::Return}, {"A", Key::A},
                                            {"D", Key::D}, {"W", Key::W}, {"jump", std::nullopt},
-                                           {"GamepadSouth", Key::GamepadSouth}, {"", std::nullopt}})
+                                           {"P", Key::P}, {"Back", Key::Back}, {"GamepadSouth", Key::GamepadSouth},
+                                           {"GamepadEast", Key::GamepadEast}, {"GamepadWest", Key::GamepadWest},
+                                           {"GamepadStart", Key::GamepadStart}, {"GamepadUp", Key::GamepadUp},
+                                           {"GamepadDown", Key::GamepadDown}, {"GamepadLeft", Key::GamepadLeft},
+                                           {"GamepadRight", Key::GamepadRight}, {"gamepadSouth", std::nullopt},
+                                           {"", std::nullopt}})
         EXPECT_EQ(keyFromName(c.name), c.key) << "'" << c.name << "'";
     // A recording names every key so that the script reads it back as the same key.
     for (int k = 0; k < static_cast<int>(Key::Count); ++k)
         EXPECT_EQ(keyFromName(keyName(static_cast<Key>(k))), static_cast<Key>(k)) << "key " << k;
+}
+
+TEST(Input, TheGamepadsWestButtonAttacksAsF) {
+    Input input;
+    input.setKey(Key::GamepadWest, true);
+    EXPECT_TRUE(input.keyDown(Key::F));
+    EXPECT_TRUE(input.key(Key::F));
+    input.beginFrame();
+    EXPECT_FALSE(input.keyDown(Key::F)) << "held, not pressed again";
+    input.setKey(Key::GamepadWest, false);
+    EXPECT_TRUE(input.keyUp(Key::F));
+    EXPECT_FALSE(input.key(Key::F));
+    EXPECT_FALSE(input.button("Jump"));
+}
+
+TEST(Input, AConsumedPressIsGoneForTheRestOfTheFrameButTheKeyStaysHeld) {
+    Input input;
+    input.setKey(Key::Space, true);
+    input.consume(Key::Space);
+    EXPECT_FALSE(input.buttonDown("Jump"));
+    EXPECT_TRUE(input.button("Jump"));
+}
+
+TEST(Input, ThumbButtonsShowAfterATouchAndHideAfterKeysOrTheGamepad) {
+    enum class Does { Touch, Lift, Mouse, Key, Stick, StickInDeadZone };
+    struct Step {
+        Does does;
+        bool shownAfter;
+    };
+    struct Case {
+        const char* name;
+        bool touchScreen, forced;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"keyboard desktop", false, false,
+         {{Does::Mouse, false}, {Does::Key, false}, {Does::Touch, true}, {Does::Lift, true}, {Does::Key, false}}},
+        {"phone", true, false, {{Does::StickInDeadZone, true}, {Does::Stick, false}, {Does::Touch, true}}},
+        {"a key while a thumb is down keeps them", false, false, {{Does::Touch, true}, {Does::Key, true}, {Does::Lift, true}}},
+        {"--touch", false, true, {{Does::Key, true}, {Does::Stick, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input input;
+        input.setTouchScreen(c.touchScreen);
+        input.forceTouchControls(c.forced);
+        EXPECT_EQ(input.touchControlsShown(), c.touchScreen || c.forced) << "at the start";
+        Key key = Key::Left;
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            switch (c.steps[i].does) {
+                case Does::Touch: input.fingerDown(5, 100, 600); break;
+                case Does::Lift: input.fingerUp(5); break;
+                case Does::Mouse: input.fingerDown(Input::kMouseFinger, 100, 600); break;
+                case Does::Key:
+                    input.setKey(key, false);
+                    key = key == Key::Left ? Key::Right : Key::Left;
+                    input.setKey(key, true);
+                    break;
+                case Does::Stick: input.setGamepadStick(0.8f); break;
+                case Does::StickInDeadZone: input.setGamepadStick(0.1f); break;
+            }
+            EXPECT_EQ(input.touchControlsShown(), c.steps[i].shownAfter) << "after step " << i;
+        }
+    }
 }
 
 TEST(Input, FingersKeepTheirOwnIdsAndEventsLastOneFrame) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/input/SdlInputMapping.h"
 
@@ -30,6 +31,12 @@ TEST(SdlInputMapping, KeysByScancodeIgnoringRepeats) {
     applySdlEvent(input, &up, halve);
     applySdlEvent(input, &repeat, halve);
     EXPECT_FALSE(input.key(Key::LeftCtrl)) << "a late repeat must not hold the key again";
+    for (auto [code, key] : {std::pair{SDL_SCANCODE_P, Key::P}, std::pair{SDL_SCANCODE_AC_BACK, Key::Back},
+                             std::pair{SDL_SCANCODE_KP_ENTER, Key::Return}}) {
+        SDL_Event press = keyEvent(SDL_KEYDOWN, code);
+        applySdlEvent(input, &press, halve);
+        EXPECT_TRUE(input.keyDown(key)) << SDL_GetScancodeName(code);
+    }
     SDL_Event other = keyEvent(SDL_KEYDOWN, SDL_SCANCODE_Q);
     EXPECT_FALSE(applySdlEvent(input, &other, halve));
     EXPECT_FALSE(applySdlEvent(input, nullptr, halve));
@@ -48,6 +55,38 @@ TEST(SdlInputMapping, ControllerStickAndSouthButton) {
     button.cbutton.button = SDL_CONTROLLER_BUTTON_A;
     applySdlEvent(input, &button, halve);
     EXPECT_TRUE(input.buttonDown("Jump"));
+}
+
+TEST(SdlInputMapping, ControllerButtonsByPositionAndAPulledPadLetsGo) {
+    struct Case {
+        Uint8 button;
+        Key key;
+    };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, Key::GamepadSouth},        {SDL_CONTROLLER_BUTTON_B, Key::GamepadEast},
+        {SDL_CONTROLLER_BUTTON_X, Key::GamepadWest},         {SDL_CONTROLLER_BUTTON_START, Key::GamepadStart},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::GamepadUp},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::GamepadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::GamepadLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::GamepadRight},
+    };
+    Input input;
+    for (const Case& c : cases) {
+        SDL_Event down{};
+        down.type = SDL_CONTROLLERBUTTONDOWN;
+        down.cbutton.button = c.button;
+        EXPECT_TRUE(applySdlEvent(input, &down, halve));
+        EXPECT_TRUE(input.keyDown(c.key)) << "button " << int(c.button);
+    }
+    EXPECT_TRUE(input.keyDown(Key::F)) << "west attacks";
+    SDL_Event guide{};
+    guide.type = SDL_CONTROLLERBUTTONDOWN;
+    guide.cbutton.button = SDL_CONTROLLER_BUTTON_GUIDE;
+    EXPECT_FALSE(applySdlEvent(input, &guide, halve));
+
+    SDL_Event pulled{};
+    pulled.type = SDL_CONTROLLERDEVICEREMOVED;
+    pulled.cdevice.which = 12345;
+    EXPECT_TRUE(applySdlEvent(input, &pulled, halve));
+    for (const Case& c : cases) EXPECT_FALSE(input.key(c.key)) << "button " << int(c.button) << " still held";
 }
 
 TEST(SdlInputMapping, LeftMouseButtonIsFingerMinusOne) {
