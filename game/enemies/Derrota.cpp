@@ -1,5 +1,6 @@
 #include "game/enemies/Derrota.h"
 
+#include "game/Limite.h"
 #include "game/level/GameGeral.h"
 #include "game/services/PlayServices.h"
 #include "game/services/VarzeonServices.h"
@@ -17,7 +18,7 @@ void derrotar(vz::Behaviour& receptor, const vz::TemplateRef& fumaca, vz::Object
     engine.spawn(fumaca, receptor.object().position(), receptor.object().rotation());
     engine.destroy(derrotado);
     if (!gameGeral) return;
-    gameGeral->inimigosMortos += 1;
+    somarLimitado(gameGeral->inimigosMortos, 1);
     if (passoConquista) PlayServices::IncrementAchievement(VarzeonServices::achievement_caador_de_rivais, 1);
 }
 

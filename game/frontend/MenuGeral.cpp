@@ -1,9 +1,9 @@
 #include "game/frontend/MenuGeral.h"
 
 #include <iostream>
-#include <limits>
 #include <string>
 
+#include "game/Limite.h"
 #include "game/frontend/Progresso.h"
 #include "game/frontend/Tela.h"
 #include "game/services/PlayServices.h"
@@ -229,9 +229,7 @@ void MenuGeral::publicarRecordes() {
     vz::SettingsStore& store = engine().settings();
     for (const Nivel& n : kTabelaNiveis)
         if (n.chaveRecorde) soma += store.getInt(n.chaveRecorde);
-    if (soma > std::numeric_limits<int32_t>::max()) soma = std::numeric_limits<int32_t>::max();
-    if (soma < std::numeric_limits<int32_t>::min()) soma = std::numeric_limits<int32_t>::min();
-    score = static_cast<int32_t>(soma);
+    score = limitar(soma);
     PlayServices::PostScore(score, VarzeonServices::leaderboard_ranking_varzeon);
 }
 

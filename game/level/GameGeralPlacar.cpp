@@ -1,5 +1,6 @@
 // The end of a level: the unlock, and the tally that reveals the panel's lines, counts the
 // score up and stores the best score and the trophy balance.
+#include "game/Limite.h"
 #include "game/frontend/Progresso.h"
 #include "game/level/Efeitos.h"
 #include "game/level/GameGeral.h"
@@ -95,7 +96,7 @@ void GameGeral::revelarLinhas() {
 // Climbs once per frame (not per second), so it goes on even while paused; the last step
 // may show up to one step above the total for a frame.
 void GameGeral::subirPlacar() {
-    scoreSobe += passoContagem(scoreTotal);
+    somarLimitado(scoreSobe, passoContagem(scoreTotal));
     escrever(scoreFinal, "Score: " + std::to_string(scoreSobe));
     if (timerSom > kTiqueSubindo) {
         timerSom = 0;

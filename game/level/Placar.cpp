@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
+
+#include "game/Limite.h"
 
 namespace game {
 
@@ -23,10 +24,6 @@ std::string doisDigitos(long long n) {
     return texto;
 }
 
-int32_t limitar(int64_t n) {
-    return static_cast<int32_t>(std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 }  // namespace
 
 std::string textoMinutos(float tempo) { return doisDigitos(static_cast<long long>(std::floor(tempo / 60.0f))); }

@@ -1,5 +1,6 @@
 #include "game/player/JogadorTrigger.h"
 
+#include "game/Limite.h"
 #include "game/Procura.h"
 #include "game/frontend/Progresso.h"
 #include "game/level/Efeitos.h"
@@ -56,8 +57,8 @@ void JogadorTrigger::levarGolpe() {
 void JogadorTrigger::pegarTrofeu(vz::Object& trofeu) {
     engine().destroy(trofeu);
     if (game) {
-        game->trofeus += 1;
-        game->trofeusFase += 1;
+        somarLimitado(game->trofeus, 1);
+        somarLimitado(game->trofeusFase, 1);
     }
     tocar(trofeuSom);
     PlayServices::UnlockAchievement(VarzeonServices::achievement_primeiro_trofu);
@@ -67,7 +68,7 @@ void JogadorTrigger::pegarTrofeu(vz::Object& trofeu) {
 
 void JogadorTrigger::pegarVida(vz::Object& coracao) {
     engine().destroy(coracao);
-    if (jogador) jogador->vida += 1;
+    if (jogador) somarLimitado(jogador->vida, 1);
     tocar(masterSom);
     PlayServices::UnlockAchievement(VarzeonServices::achievement_desvendador);
 }
@@ -76,8 +77,8 @@ void JogadorTrigger::pegarVida(vz::Object& coracao) {
 void JogadorTrigger::pegarTrofeuMaster(vz::Object& trofeu) {
     engine().destroy(trofeu);
     if (game) {
-        game->trofeus += kValorTrofeuMaster;
-        game->trofeusFase += 1;
+        somarLimitado(game->trofeus, kValorTrofeuMaster);
+        somarLimitado(game->trofeusFase, 1);
     }
     tocar(masterSom);
     PlayServices::IncrementAchievement(VarzeonServices::achievement_mil_trofus, kValorTrofeuMaster);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -20,14 +21,20 @@ std::string VarzeonServices::configure(const nlohmann::json& deployment) {
         {"achievement_desvendador", &achievement_desvendador},
         {"achievement_tricampeo", &achievement_tricampeo},
     };
+    // The whole list is checked before any identifier is taken, so a bad list changes nothing.
+    std::vector<std::pair<std::string*, std::string>> taken;
     for (auto& [key, value] : ids.items()) {
         std::string* target = nullptr;
         for (auto& [name, field] : constants)
             if (key == name) target = field;
         if (!target) return "/services/" + key + ": unknown identifier constant";
-        if (!value.is_string()) return "/services/" + key + ": expected a string";
-        *target = value.get<std::string>();
+        if (!value.is_string() || value.get<std::string>().empty())
+            return "/services/" + key + ": expected the identifier as a string";
+        for (auto& [field, id] : taken)
+            if (id == value.get<std::string>()) return "/services/" + key + ": the identifier " + id + " is given twice";
+        taken.emplace_back(target, value.get<std::string>());
     }
+    for (auto& [target, id] : taken) *target = id;
     return "";
 }
 

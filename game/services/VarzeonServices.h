@@ -22,7 +22,9 @@ public:
     static inline std::string achievement_tricampeo = "CgkI0000000000AQCQ";
 
     /// Takes the identifiers from a deployment document {"services": {"constant": "id", ...}}.
-    /// Returns a one-line message for the first fault (unknown constant, not a string), or "".
+    /// Returns a one-line message for the first fault (unknown constant, not a string or empty,
+    /// an identifier given twice), or "". A list with a fault is refused whole: every
+    /// identifier keeps its value.
     static std::string configure(const nlohmann::json& deployment);
 };
 

@@ -49,7 +49,10 @@ void LocalServices::complete(Done done, bool ok) {
     if (done) later([done = std::move(done), ok] { done(ok); });
 }
 
-void LocalServices::signIn(Done done) { complete(std::move(done), true); }
+void LocalServices::signIn(Done done) {
+    requests_.push_back({.op = "SignIn"});
+    complete(std::move(done), true);
+}
 
 void LocalServices::reportAchievementProgress(const std::string& id, double percent, Done done) {
     if (!(percent >= 100.0)) {  // also catches NaN

@@ -16,11 +16,11 @@ public:
     /// memory only). A damaged save file is moved aside with one warning and play starts fresh.
     LocalServices(std::string saveFilePath, std::string achievementsContentPath);
 
-    /// Does nothing: everything is loaded on construction.
-    void initialise() override {}
-    /// Does nothing: the local client is always active.
-    void activate() override {}
-    /// Always succeeds, on the next update().
+    /// Logged as "Initialise"; everything else is loaded on construction.
+    void initialise() override { requests_.push_back({.op = "Initialise"}); }
+    /// Logged as "Activate"; the local client is always active.
+    void activate() override { requests_.push_back({.op = "Activate"}); }
+    /// Logged as "SignIn"; always succeeds, on the next update().
     void signIn(Done done) override;
     /// Unlocks at percent >= 100. Lower values record nothing, are not logged and complete with false.
     void reportAchievementProgress(const std::string& id, double percent, Done done) override;

@@ -12,8 +12,9 @@ namespace vz {
 // Members carry "{}" so designated initialisers may leave any of them out without warnings.
 /// One request as the game made it; only the fields that apply to op are filled.
 struct ServiceRequest {
-    std::string op{};  ///< "UnlockAchievement", "IncrementAchievement", "PostScore", "ShowAchievement",
-                       ///< "ShowLeaderboard" or "GetPlayerScore"
+    std::string op{};  ///< "Initialise", "Activate", "SignIn" (the start-up calls), "UnlockAchievement",
+                       ///< "IncrementAchievement", "PostScore", "ShowAchievement", "ShowLeaderboard"
+                       ///< or "GetPlayerScore"
     std::string id{};  ///< achievement id
     int32_t steps = 0;
     int64_t score = 0;

@@ -107,8 +107,12 @@ TEST(Frente, PlayContinuesFromTheStoredProgress) {
 TEST(Frente, TheRecordSumIsPostedEveryTimeTheMenuStarts) {
     RunFolder folder;
     RunResult fresh = menu(folder, "", 3);
-    ASSERT_EQ(fresh.dump["services"].size(), 1u);
-    EXPECT_EQ(fresh.dump["services"][0],
+    ASSERT_EQ(fresh.dump["services"].size(), 4u);
+    // The start-up scene starts the client, in this order, before the menu posts anything.
+    EXPECT_EQ(fresh.dump["services"][0], (nlohmann::json{{"op", "Initialise"}}));
+    EXPECT_EQ(fresh.dump["services"][1], (nlohmann::json{{"op", "Activate"}}));
+    EXPECT_EQ(fresh.dump["services"][2], (nlohmann::json{{"op", "SignIn"}}));
+    EXPECT_EQ(fresh.dump["services"][3],
               (nlohmann::json{{"op", "PostScore"}, {"score", 0}, {"leaderboard", "CgkI0000000000AQCg"}}));
     RunResult twice = menu(folder, "5 call MenuGeral.Fases\n10 call FasesGeral.Menu2\n", 14,
                            {"score1=100", "score7=50", "score18=7"});

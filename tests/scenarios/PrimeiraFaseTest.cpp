@@ -89,11 +89,11 @@ TEST(PrimeiraFase, ATrophyCountsAtOnceIsGoneByTheEndOfTheFrameAndReportsThreeAch
         EXPECT_EQ(gameGeral(r)["trofeusFase"], 1);
         EXPECT_EQ(gameGeral(r)["trofeus"], 1);
         EXPECT_EQ(countObjects(r.dump["objects"], "Trofeu"), placed - 1) << "removed in the frame it was touched";
-        ASSERT_EQ(r.dump["services"].size(), 3u);
-        EXPECT_EQ(r.dump["services"][0], (nlohmann::json{{"op", "UnlockAchievement"}, {"id", "CgkI0000000000AQBA"}}));
-        EXPECT_EQ(r.dump["services"][1],
+        ASSERT_EQ(r.dump["services"].size(), 6u) << "the three start-up calls and three reports";
+        EXPECT_EQ(r.dump["services"][3], (nlohmann::json{{"op", "UnlockAchievement"}, {"id", "CgkI0000000000AQBA"}}));
+        EXPECT_EQ(r.dump["services"][4],
                   (nlohmann::json{{"op", "IncrementAchievement"}, {"id", "CgkI0000000000AQAw"}, {"steps", 1}}));
-        EXPECT_EQ(r.dump["services"][2],
+        EXPECT_EQ(r.dump["services"][5],
                   (nlohmann::json{{"op", "IncrementAchievement"}, {"id", "CgkI0000000000AQAg"}, {"steps", 1}}));
         return;
     }

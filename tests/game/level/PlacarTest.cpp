@@ -41,6 +41,7 @@ TEST(Pontos, EachPartFollowsTheScoreTable) {
         {0, 1, 0, 160, 160, {0, 165, 0, 0, 165}},            // finishing right at the allowance
         {2, 1, 3, 100, 150, {30, 165, 135, 0, 330}},         // past the allowance: no bonus, never negative
         {23, 3, 10, 160, 59.99f, {345, 495, 450, 202, 1492}},
+        {200000000, 3, 0, 0, 10, {2147483647, 495, 0, 0, 2147483647}},  // held at the top, never wrapped
     };
     for (const Caso& c : casos) {
         PontosFase p = calcularPontos(c.trofeusFase, c.vidas, c.inimigos, c.tempoMax, c.tempo);

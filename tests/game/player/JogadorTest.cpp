@@ -24,9 +24,12 @@ TEST_F(JogadorTeste, AHitCostsOneLifeThenHitsAreIgnoredFor1_5Seconds) {
     EXPECT_EQ(jogador().vida, 2) << "a second touch inside the 1.5 s costs nothing";
     EXPECT_EQ(tocou("SomDano"), 1) << "and plays no sound";
 
-    te.frames(70);
+    // Protected until 1.5 s after the hit: still at 1.45 s, no longer a frame past 1.5 s.
+    te.frames(54);  // 87 frames since the hit
+    EXPECT_FALSE(jogador().vulneravel) << "still protected at 1.45 s";
+    te.frames(4);  // 91 frames
     EXPECT_FALSE(jogador().jogadorAtacado);
-    EXPECT_TRUE(jogador().vulneravel);
+    EXPECT_TRUE(jogador().vulneravel) << "hittable again past 1.5 s";
     ligar("Inimigo1", false);
     te.frames(1);
     ligar("Inimigo1");
@@ -61,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, GolpeTeste,
                          ::testing::Values(Golpe{"Inimigo", 3, true, true, 1}, Golpe{"bala", 3, true, true, 1},
                                            Golpe{"Bengala", 3, true, true, 1}, Golpe{"Untagged", 3, true, false, 0},
                                            Golpe{"Inimigo", 3, false, false, 0},
+                                           Golpe{"Inimigo", 1, true, true, 1},  // the last life can be lost
                                            Golpe{"Inimigo", 0, true, false, 1}));
 
 TEST_F(JogadorTeste, SpikesKillDuringInvulnerabilityWithTheWholeDeathPresentation) {
@@ -208,4 +212,36 @@ TEST_F(JogadorTeste, TheMovingPlatformCarriesThePlayerWhileTheyTouch) {
     ligar("Plataforma", false);
     te.frames(1);
     EXPECT_EQ(te.object("jogador").parent(), nullptr);
+}
+
+TEST_F(JogadorTeste, TheDashPushesForHalfASecondAndCanStartAgainOneAndAHalfSecondsAfterItsStart) {
+    te.settings.setInt("ataque", 2);
+    abrir();
+    jogador().ataqueMobile = true;  // held, so a dash starts again as soon as it may
+    std::vector<int> empurroes;    // frames (1-based) on which the dash pushed the player
+    for (int quadro = 1; quadro <= 150; ++quadro) {
+        te.frames(1);
+        if (te.object("jogador").body()->velocity().x > 1) empurroes.push_back(quadro);
+    }
+    ASSERT_FALSE(empurroes.empty());
+    std::vector<int> inicios{empurroes.front()};
+    int primeiroEmpurrao = 0;
+    for (size_t i = 1; i < empurroes.size(); ++i)
+        if (empurroes[i] != empurroes[i - 1] + 1) inicios.push_back(empurroes[i]);
+        else if (inicios.size() == 1) primeiroEmpurrao = static_cast<int>(i) + 1;
+    EXPECT_EQ(primeiroEmpurrao, 30) << "half a second of pushing";
+    ASSERT_EQ(inicios.size(), 2u);
+    EXPECT_NEAR((inicios[1] - inicios[0]) / 60.0, 1.5, 1.5 / 60) << "the next dash 1.5 s after the first began";
+}
+
+TEST_F(JogadorTeste, AHeldTouchJumpFiresOnEverySecondFrameWhileGrounded) {
+    abrir(R"(, {"name": "Chao", "layer": "Ground", "position": [0, -1.5], "colliders": [{"box": [20, 2]}]})");
+    te.object("jogador").body()->setFreezeY(true);  // stays on the ground whatever the jump does
+    jogador().puloMobile = true;
+    std::string saltos;
+    for (int quadro = 0; quadro < 8; ++quadro) {
+        te.frames(1);
+        saltos += jogador().estaPulando ? 'J' : '.';
+    }
+    EXPECT_EQ(saltos, "J.J.J.J.");
 }

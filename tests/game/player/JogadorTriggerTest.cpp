@@ -67,3 +67,20 @@ TEST_F(JogadorTeste, EveryTrophyRequestsTheFirstTrophyUnlockAgain) {
         desbloqueios += r.op == "UnlockAchievement" && r.id == VarzeonServices::achievement_primeiro_trofu;
     EXPECT_EQ(desbloqueios, 2);
 }
+
+TEST_F(JogadorTeste, CountsStopAtTheTopOfTheRangeInsteadOfWrapping) {
+    constexpr int32_t kMax = 2147483647;
+    te.settings.setInt("trofeu", kMax - 5);
+    abrir(zona("Trofeu1", "Trofeu", "Pickup") + zona("Master", "TrofeuMaster", "Pickup") +
+          zona("Trofeu2", "Trofeu", "Pickup") + zona("Coracao", "Vida", "Pickup"));
+    te.frames(1);
+    gameGeral().trofeusFase = kMax;
+    jogador().vida = kMax;
+    for (const char* premio : {"Trofeu1", "Master", "Trofeu2", "Coracao"}) {
+        ligar(premio);
+        te.frames(1);
+    }
+    EXPECT_EQ(gameGeral().trofeus, kMax) << "a master trophy at the top of the balance";
+    EXPECT_EQ(gameGeral().trofeusFase, kMax);
+    EXPECT_EQ(jogador().vida, kMax);
+}

@@ -2,7 +2,9 @@
 // when the client has answered by then, and takes its identifiers from the deployment file.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "game/services/PlayServices.h"
 #include "game/services/VarzeonServices.h"
@@ -77,8 +79,61 @@ TEST(VarzeonServices, IdentifiersComeFromTheDeploymentAndKeepTheirShape) {
     EXPECT_EQ(before.substr(0, 16), VarzeonServices::leaderboard_ranking_varzeon.substr(0, 16));
     EXPECT_EQ(VarzeonServices::configure(nlohmann::json::parse(R"({"services": {"achievement_campeo": "CgkIabcdefghijklXY"}})")), "");
     EXPECT_EQ(VarzeonServices::achievement_campeo, "CgkIabcdefghijklXY");
-    EXPECT_NE(VarzeonServices::configure(nlohmann::json::parse(R"({"services": {"achievement_nope": "x"}})")).find("achievement_nope"),
-              std::string::npos);
-    EXPECT_NE(VarzeonServices::configure(nlohmann::json::parse(R"({"services": {"achievement_campeo": 5}})")), "");
     VarzeonServices::achievement_campeo = before;
+}
+
+TEST(VarzeonServices, ABadIdentifierListIsRefusedWholeNamingItsEntry) {
+    struct Case {
+        const char* list;
+        const char* entry;
+    } cases[] = {
+        {R"({"achievement_campeo": "CgkIabcdefghijklXY", "achievement_nope": "x"})", "/services/achievement_nope"},
+        {R"({"achievement_campeo": "CgkIabcdefghijklXY", "achievement_tricampeo": 5})", "/services/achievement_tricampeo"},
+        {R"({"achievement_campeo": "CgkIabcdefghijklXY", "achievement_tricampeo": ""})", "/services/achievement_tricampeo"},
+        {R"({"achievement_campeo": "CgkIabcdefghijklXY", "achievement_tricampeo": "CgkIabcdefghijklXY"})",
+         "/services/achievement_tricampeo"},
+    };
+    const std::string campeo = VarzeonServices::achievement_campeo, tricampeo = VarzeonServices::achievement_tricampeo;
+    for (auto& c : cases) {
+        std::string fault = VarzeonServices::configure(nlohmann::json::parse(std::string(R"({"services": )") + c.list + "}"));
+        EXPECT_NE(fault.find(c.entry), std::string::npos) << c.list << ": " << fault;
+        EXPECT_EQ(fault.find('\n'), std::string::npos);
+        EXPECT_EQ(VarzeonServices::achievement_campeo, campeo) << c.list << ": a good entry before the bad one is not taken";
+        EXPECT_EQ(VarzeonServices::achievement_tricampeo, tricampeo) << c.list;
+    }
+}
+
+TEST(VarzeonServices, TheShippedIdentifiersNameTheirOwnAchievements) {
+    // Each constant, as the deployment file sets it, must be the achievement the services
+    // project knows by that purpose; two identifiers crossed in the file would report the
+    // thousand trophies to the two thousand, or a boss to the wrong title.
+    std::ifstream deployment(std::string(VZ_SOURCE_DIR) + "/content/deployment.json");
+    std::ifstream project(std::string(VZ_SOURCE_DIR) + "/content/services/achievements.json");
+    auto saved = std::make_tuple(VarzeonServices::achievement_dois_mil_trofus, VarzeonServices::achievement_mil_trofus,
+                                 VarzeonServices::achievement_primeiro_trofu, VarzeonServices::achievement_campeo,
+                                 VarzeonServices::achievement_bicampeo, VarzeonServices::achievement_caador_de_rivais,
+                                 VarzeonServices::leaderboard_ranking_varzeon, VarzeonServices::achievement_desvendador,
+                                 VarzeonServices::achievement_tricampeo);
+    ASSERT_EQ(VarzeonServices::configure(nlohmann::json::parse(deployment)), "");
+    nlohmann::json known = nlohmann::json::parse(project);
+    auto nameOf = [&](const std::string& id) {
+        for (auto* list : {&known["achievements"], &known["leaderboards"]})
+            for (auto& entry : *list)
+                if (entry["id"] == id) return entry["name"].get<std::string>() + " " + std::to_string(entry.value("steps", 0));
+        return std::string("unknown");
+    };
+    EXPECT_EQ(nameOf(VarzeonServices::achievement_dois_mil_trofus), "Dois mil troféus 2000");
+    EXPECT_EQ(nameOf(VarzeonServices::achievement_mil_trofus), "Mil troféus 1000");
+    EXPECT_EQ(nameOf(VarzeonServices::achievement_primeiro_trofu), "Primeiro troféu 0");
+    EXPECT_EQ(nameOf(VarzeonServices::achievement_campeo), "Campeão 0");
+    EXPECT_EQ(nameOf(VarzeonServices::achievement_bicampeo), "Bicampeão 0");
+    EXPECT_EQ(nameOf(VarzeonServices::achievement_caador_de_rivais), "Caçador de rivais 100");
+    EXPECT_EQ(nameOf(VarzeonServices::leaderboard_ranking_varzeon), "Ranking Varzeon 0");
+    EXPECT_EQ(nameOf(VarzeonServices::achievement_desvendador), "Desvendador 0");
+    EXPECT_EQ(nameOf(VarzeonServices::achievement_tricampeo), "Tricampeão 0");
+    std::tie(VarzeonServices::achievement_dois_mil_trofus, VarzeonServices::achievement_mil_trofus,
+             VarzeonServices::achievement_primeiro_trofu, VarzeonServices::achievement_campeo,
+             VarzeonServices::achievement_bicampeo, VarzeonServices::achievement_caador_de_rivais,
+             VarzeonServices::leaderboard_ranking_varzeon, VarzeonServices::achievement_desvendador,
+             VarzeonServices::achievement_tricampeo) = saved;
 }

@@ -161,3 +161,22 @@ TEST_F(EngineTest, TheLevelClockRestartsAtEachSceneLoadAndTheGameClockDoesNot) {
     EXPECT_NEAR(engine->time().levelTime(), 0.5, 1e-4);
     EXPECT_NEAR(engine->time().gameTime(), 61.0 / 60, 1e-4);
 }
+
+TEST_F(EngineTest, DelayedCallsDueInTheSameFrameRunEarliestFirstThenInTheOrderAsked) {
+    content.buildOrder({"S"});
+    content.scene("S", R"([{"name": "A", "behaviours": [{"type": "Recorder", "label": "a"}]},
+                           {"name": "B", "behaviours": [{"type": "Recorder", "label": "b"}]},
+                           {"name": "C", "behaviours": [{"type": "Recorder", "label": "c"}]}])");
+    start();
+    frames(1);
+    // All three fall due within the same frame: C earliest, then A and B at the same time.
+    recorder("A")->invoke("Ping", 0.5f);
+    recorder("B")->invoke("Ping", 0.5f);
+    recorder("C")->invoke("Ping", 0.495f);
+    hookLog().clear();
+    frames(31);
+    std::vector<std::string> pings;
+    for (auto& entry : hookLog())
+        if (entry.ends_with(":ping")) pings.push_back(entry);
+    EXPECT_EQ(pings, (std::vector<std::string>{"c:ping", "a:ping", "b:ping"}));
+}

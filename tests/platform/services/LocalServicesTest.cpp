@@ -39,6 +39,8 @@ protected:
 
 TEST_F(LocalServicesTest, LogsEveryRequestInOrderWithItsFields) {
     auto services = open();
+    services->initialise();
+    services->activate();
     services->signIn(nullptr);
     services->reportAchievementProgress("first", 100.0, nullptr);
     services->reportAchievementProgress("first", 40.0, nullptr);  // below 100 is not an unlock
@@ -49,6 +51,9 @@ TEST_F(LocalServicesTest, LogsEveryRequestInOrderWithItsFields) {
     services->loadPlayerScore("board", nullptr);
 
     const std::vector<ServiceRequest> expected = {
+        {.op = "Initialise"},
+        {.op = "Activate"},
+        {.op = "SignIn"},
         {.op = "UnlockAchievement", .id = "first"},
         {.op = "IncrementAchievement", .id = "hat-trick", .steps = 2},
         {.op = "PostScore", .score = 1234, .leaderboard = "board"},
