@@ -1,3 +1,4 @@
+#include "game/level/ContagemFase.h"
 #include "game/level/GameGeral.h"
 #include "game/level/Trave.h"
 #include "game/registry.h"
@@ -8,6 +9,7 @@ namespace game {
 void registerLevel(vz::Registry& registry) {
     registry.add(GameGeral::type());
     registry.add(Trave::type());
+    registry.addSceneRule(conferirContagens);
 }
 
 }  // namespace game

@@ -238,6 +238,7 @@ std::vector<std::string> replayHeader(const Options& o, const Engine& engine, ui
     if (o.scene) command += " --scene '" + *o.scene + "'";
     for (const auto& [key, value] : o.sets) command += " --set '" + key + "=" + std::to_string(value) + "'";
     if (o.services != "local") command += " --services " + o.services;
+    if (o.touch) command += " --touch";
     if (o.headless && o.dt != 1.0 / 60) command += " --dt " + std::to_string(o.dt);
     return {"Input recorded by varzeon --record. Replay it from a copy of the save folder as it was",
             "before the recording (or an empty one) with:", "  " + command};

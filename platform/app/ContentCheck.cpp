@@ -78,6 +78,7 @@ int checkContent(const std::string& contentDir, const Registry& registry, const 
         auto checkScene = [&](Scene& scene) {
             for (size_t r = 0; r < scene.rootCount(); ++r)
                 applyRules(registry, content.layers(), "scenes/" + scene.name() + ".json", *scene.rootAt(r), issues);
+            for (auto& rule : registry.sceneRules()) rule(scene, issues);
         };
         checkScene(startup);
         for (size_t i = 1; i < content.buildOrder().size(); ++i) {

@@ -92,24 +92,32 @@ bool UiLayer::shown(const Object& o) const {
     return true;
 }
 
-Object* UiLayer::elementAt(Vec2 p, bool countHiddenThumbs) const {
-    Object* top = nullptr;
+UiLayer::PressMap UiLayer::pressMap(bool countHiddenThumbs) const {
+    PressMap map;
     engine_.visitLoaded([&](Object& o) {
         if (!o.ui() || !o.activeInHierarchy()) return;
         bool takesPresses = o.button() || (o.sprite() && o.sprite()->visible && !o.ui()->seeThrough);
-        if (!takesPresses || !inside(engine_.uiRect(o), p)) return;
-        if (!countHiddenThumbs && !shown(o)) return;
-        top = &o;  // drawn later, so on top
+        if (!takesPresses || (!countHiddenThumbs && !shown(o))) return;
+        map.takers.emplace_back(&o, engine_.uiRect(o));
     });
-    return top;
+    return map;
 }
+
+Object* UiLayer::PressMap::elementAt(Vec2 p) const {
+    // Drawn later, so on top.
+    for (auto it = takers.rbegin(); it != takers.rend(); ++it)
+        if (inside(it->second, p)) return it->first;
+    return nullptr;
+}
+
+Object* UiLayer::elementAt(Vec2 p, bool countHiddenThumbs) const { return pressMap(countHiddenThumbs).elementAt(p); }
 
 Object* UiLayer::buttonAt(Vec2 p, bool countHiddenThumbs) const {
     return nearestButton(elementAt(p, countHiddenThumbs));
 }
 
-bool UiLayer::reachable(Object& button, bool countHiddenThumbs) const {
-    return buttonAt(centreOf(engine_.uiRect(button)), countHiddenThumbs) == &button;
+bool UiLayer::reachable(Object& button, const PressMap& map) const {
+    return nearestButton(map.elementAt(centreOf(engine_.uiRect(button)))) == &button;
 }
 
 // ---------------------------------------------------------------- fingers and the mouse
@@ -149,7 +157,9 @@ std::vector<Object*> UiLayer::focusSet() const {
         if (!b || !o.ui() || !b->focusable || !b->interactable || b->onClick.empty() || !o.activeInHierarchy()) return;
         if (shown(o)) candidates.push_back(&o);
     });
-    std::erase_if(candidates, [&](Object* o) { return !reachable(*o, false); });
+    if (candidates.empty()) return candidates;
+    PressMap map = pressMap(false);
+    std::erase_if(candidates, [&](Object* o) { return !reachable(*o, map); });
     return candidates;
 }
 
@@ -209,10 +219,11 @@ Object* UiLayer::neighbour(const Object& from, Vec2 direction, const std::vector
 
 bool UiLayer::clickShortcut(const char* command) {
     Object* target = nullptr;
+    PressMap map = pressMap(true);
     engine_.visitLoaded([&](Object& o) {
         Button* b = o.button();
         if (!b || !o.ui() || !b->interactable || !o.activeInHierarchy()) return;
-        if (std::count(b->shortcuts.begin(), b->shortcuts.end(), command) && reachable(o, true)) target = &o;
+        if (std::count(b->shortcuts.begin(), b->shortcuts.end(), command) && reachable(o, map)) target = &o;
     });
     if (!target) return false;
     clickByKey(*target);

@@ -25,6 +25,7 @@
 // Keys that the layer uses are taken back from the frame's input, so the game does not
 // also see them (Space pressing a focused button does not also jump).
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Life.h"
@@ -58,11 +59,17 @@ public:
     bool shown(const Object& o) const;
 
 private:
+    /// The elements that take presses, in drawing order, with their rectangles.
+    struct PressMap {
+        std::vector<std::pair<Object*, std::pair<Vec2, Vec2>>> takers;
+        Object* elementAt(Vec2 p) const;
+    };
+    PressMap pressMap(bool countHiddenThumbs) const;
+    bool reachable(Object& button, const PressMap& map) const;
     void pressWithFingers(Input& input);
     void useKeys(Input& input);
     bool clickShortcut(const char* command);
     std::vector<Object*> focusSet() const;
-    bool reachable(Object& button, bool countHiddenThumbs) const;
     Object* neighbour(const Object& from, Vec2 direction, const std::vector<Object*>& set) const;
     void setFocus(Object& button);
     void remember(const Life& life);

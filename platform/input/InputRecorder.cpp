@@ -14,6 +14,9 @@ std::string number(float value) {
 }
 
 std::string point(float x, float y) { return number(x) + " " + number(y); }
+
+// The mouse is written as the mouse: unlike a finger, it does not show the thumb buttons.
+std::string pointer(int64_t id) { return id == Input::kMouseFinger ? "mouse " : "touch "; }
 }  // namespace
 
 void InputRecorder::add(std::string text, std::optional<int64_t> movedFinger) {
@@ -33,7 +36,7 @@ void InputRecorder::stickChanged(float x) { add("stick " + number(x)); }
 
 void InputRecorder::fingerWentDown(int64_t id, float x, float y) {
     held_.push_back({id, x, y});
-    add("touch " + point(x, y) + " down");
+    add(pointer(id) + point(x, y) + " down");
 }
 
 void InputRecorder::fingerMoved(int64_t id, float x, float y) {
@@ -44,7 +47,7 @@ void InputRecorder::fingerMoved(int64_t id, float x, float y) {
         std::string& text = lines_.back().text;
         text = text.substr(0, text.rfind(" move ")) + " move " + point(x, y);
     } else {
-        add("touch " + point(finger->x, finger->y) + " move " + point(x, y), id);
+        add(pointer(id) + point(finger->x, finger->y) + " move " + point(x, y), id);
     }
     finger->x = x;
     finger->y = y;
@@ -53,7 +56,7 @@ void InputRecorder::fingerMoved(int64_t id, float x, float y) {
 void InputRecorder::fingerWentUp(int64_t id) {
     HeldFinger* finger = held(id);
     if (!finger) return;
-    add("touch " + point(finger->x, finger->y) + " up");
+    add(pointer(id) + point(finger->x, finger->y) + " up");
     held_.erase(held_.begin() + (finger - held_.data()));
 }
 

@@ -155,7 +155,7 @@ struct InputScript::Parser {
         // The upper bound leaves room for a tap's release on the next frame.
         if (!frame || *frame < 0 || *frame == std::numeric_limits<int64_t>::max())
             fail("bad frame number '" + std::string(words[0]) + "' (expected a whole number 0 or more)");
-        if (words.size() < 2) fail("missing verb after the frame number (down, up, tap, call, touch, stick or release)");
+        if (words.size() < 2) fail("missing verb after the frame number (down, up, tap, call, touch, mouse, stick or release)");
         std::string_view verb = words[1];
         std::vector<std::string_view> args(words.begin() + 2, words.end());
         auto expectArgs = [&](size_t count, std::string_view usage) {
@@ -184,26 +184,26 @@ struct InputScript::Parser {
             expectArgs(1, "call TYPE.OPERATION");
             if (!isCallName(args[0])) fail("bad call '" + std::string(args[0]) + "': expected TYPE.OPERATION");
             add(callEvent(args[0]));
-        } else if (verb == "touch") {
+        } else if (verb == "touch" || verb == "mouse") {
+            const std::string name(verb);
             bool move = args.size() >= 3 && args[2] == "move";
-            expectArgs(move ? 5 : 3, move ? "touch X Y move TO_X TO_Y" : "touch X Y down|up|move");
+            expectArgs(move ? 5 : 3, move ? name + " X Y move TO_X TO_Y" : name + " X Y down|up|move");
             auto point = [&](size_t at) {
                 auto x = parseCoordinate(args[at]), y = parseCoordinate(args[at + 1]);
                 if (!x || !y)
-                    fail("touch position '" + std::string(args[at]) + " " + std::string(args[at + 1]) + "' is not two numbers");
+                    fail(name + " position '" + std::string(args[at]) + " " + std::string(args[at + 1]) + "' is not two numbers");
                 return std::pair{*x, *y};
             };
             auto [x, y] = point(0);
+            Event event = touchEvent(!move && args[2] == "down", x, y);
+            event.mouse = verb == "mouse";
             if (move) {
-                Event event = touchEvent(false, x, y);
                 event.kind = Event::Kind::TouchMove;
                 std::tie(event.toX, event.toY) = point(3);
-                add(std::move(event));
-                return;
+            } else if (args[2] != "down" && args[2] != "up") {
+                fail(name + " needs 'down', 'up' or 'move', not '" + std::string(args[2]) + "'");
             }
-            if (args[2] != "down" && args[2] != "up")
-                fail("touch needs 'down', 'up' or 'move', not '" + std::string(args[2]) + "'");
-            add(touchEvent(args[2] == "down", x, y));
+            add(std::move(event));
         } else if (verb == "stick") {
             expectArgs(1, "stick X");
             auto x = parseCoordinate(args[0]);
@@ -218,7 +218,7 @@ struct InputScript::Parser {
             event.kind = Event::Kind::ReleaseAll;
             add(std::move(event));
         } else {
-            fail("unknown verb '" + std::string(verb) + "' (down, up, tap, call, touch, stick or release)");
+            fail("unknown verb '" + std::string(verb) + "' (down, up, tap, call, touch, mouse, stick or release)");
         }
     }
 
@@ -240,6 +240,10 @@ struct InputScript::Parser {
         int64_t nextFinger = 1;
         for (Read& read : reads) {
             Event& event = read.event;
+            if (event.mouse) {
+                event.finger = Input::kMouseFinger;  // one mouse: its ups and moves need no matching point
+                continue;
+            }
             if (event.kind == Event::Kind::TouchDown) {
                 event.finger = nextFinger++;
                 held.push_back({event.finger, event.x, event.y});

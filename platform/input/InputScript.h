@@ -6,6 +6,7 @@
 //   50 tap Jump          down on frame 50, up on frame 51
 //   60 call Avanço.Reset a named call the game dispatches itself
 //   70 touch 120 400 down / 72 touch 120 400 move 130 400 / 75 touch 130 400 up
+//   76 mouse 640 360 down    the same verbs for the mouse, a windowed game's pointer
 //   80 stick -0.5        the gamepad's stick half way to the left
 //   90 release           everything let go at once, as when the window loses focus
 // `#` starts a comment; blank lines are ignored. Each `touch ... down` is a
@@ -56,6 +57,7 @@ private:
         int64_t finger = 0;
         float x = 0, y = 0;      // a touch's point, the stick's position
         float toX = 0, toY = 0;  // where a touch moves to
+        bool mouse = false;      // the mouse, not a finger (it never shows the thumb buttons)
         std::string call;  // "TYPE.OPERATION"
         size_t lineNumber = 0;
         std::string lineText;  // as messages quote it

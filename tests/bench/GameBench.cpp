@@ -63,6 +63,17 @@ void BM_FrameOfTheFirstStage(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfTheFirstStage)->Unit(benchmark::kMicrosecond);
 
+/// One frame of the title menu with the shop open: the interface layer finds the buttons in
+/// reach for the key focus every frame, by hit-testing each button's centre.
+void BM_FrameOfTheTitleMenuWithTheShopOpen(benchmark::State& state) {
+    Game g("TelaInicial");
+    g.engine->runFrame(1.0 / 60);
+    g.engine->queueCalls({"MenuGeral.Loja"});
+    g.engine->runFrame(1.0 / 60);
+    for (auto _ : state) g.engine->runFrame(1.0 / 60);
+}
+BENCHMARK(BM_FrameOfTheTitleMenuWithTheShopOpen)->Unit(benchmark::kMicrosecond);
+
 /// Building a scene from its document: the level with every object, and the title menu.
 void BM_SceneLoad(benchmark::State& state, const char* scene) {
     Game g("TelaInicial");

@@ -1,6 +1,6 @@
 """The first stadium's stages."""
 from grid import Grid
-from stages import at, scaled, level_common, backdrop, count
+from stages import at, scaled, level_common, backdrop, count, row, arc, pit, goal_end, set_counts
 
 
 def est1fase1():
@@ -67,4 +67,63 @@ def est1fase1():
             "tiles": g.tiles(), "objects": objects}
 
 
-BUILT = {1: est1fase1}
+def est1fase2():
+    """Heights: steps, stacked ledges and pits; runners come down the ledges at the player."""
+    g = Grid(236, 22, -6, -12)
+    g.fill(-6, -4, -12, 10, "S")
+    hz = []
+    # 1. Introduce: a two-tile step, a narrow pit, one runner on flat ground.
+    g.ground(-4, 20, -4)
+    g.fill(8, 13, -4, -2, "=")
+    hz += pit(g, 20, 23, -4)
+    g.ground(23, 48, -4)
+    # 2. Develop: the ground climbs in two-tile steps; a pit between ledges; a runner drops off a
+    # floating ledge; back down to the ground.
+    g.ground(48, 56, -2)
+    g.ground(56, 64, 0)
+    hz += pit(g, 64, 67, 0)
+    g.ground(67, 84, 0)
+    g.fill(81, 83, 0, 1, "=")
+    g.fill(73, 79, 2, 3, "=")
+    g.ground(84, 90, -2)
+    g.ground(90, 112, -4)
+    # 3. Twist: a wide pit at ground level, and above it a high road: stairs up to a ledge, a jump
+    # through trophies high over the pit to a ledge on the far side.
+    g.fill(104, 108, -4, -2, "=")
+    g.fill(106, 110, -2, 0, "=")
+    g.fill(108, 112, 0, 2, "=")
+    hz += pit(g, 112, 116, -4)
+    g.ground(116, 150, -4)
+    g.fill(116, 121, 0, 2, "=")
+    g.fill(121, 123, -2, 0, "=")
+    # 4. Conclude: a calm stretch, then the climb to the goal with one runner coming down it.
+    g.ground(150, 155, -2)
+    g.ground(155, 160, 0)
+    g.ground(160, 165, 2)
+    g.ground(165, 230, 4)
+    g.fill(230, 236, -12, 10, "S")
+
+    objects = level_common(2, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    pickups = (row("Trofeu", 2, 6, -3.2) + row("Trofeu", 9, 12, -1.2) + [at("Trofeu", 21.5, -1.5)]
+               + row("Trofeu", 28, 34, -3.2)
+               + row("Trofeu", 50, 54.5, -1.2) + row("Trofeu", 58, 62.5, 0.8)
+               + arc("Trofeu", 63.5, 0.75, 5)
+               + row("Trofeu", 74, 78, 3.8)                       # on the runner's ledge
+               + row("Trofeu", 84, 88.5, -1.2) + row("Trofeu", 94, 97, -1.4)
+               + row("Trofeu", 109, 111, 2.8)
+               + arc("Trofeu", 111.6, 2.75, 6)                     # high over the pit
+               + [at("Trofeu", 119, 2.8), at("Trofeu", 120.2, 2.8)]
+               + arc("Trofeu", 111.6, -3.25, 5)                    # the low road's jump
+               + row("Trofeu", 126, 147, -3.2, 1.5)                # the calm stretch
+               + row("Trofeu", 151, 154, -1.2) + row("Trofeu", 156, 159, 0.8) + row("Trofeu", 161, 164, 2.8)
+               + row("Trofeu", 170, 185, 4.8, 1.5))
+    enemies = [at("Cabeludo", 40, -3.25), at("Cabeludo", 77, 3.75), at("Cabeludo", 101.5, -3.25),
+               at("Cabeludo", 132, -3.25), at("Cabeludo", 182, 4.75)]
+    objects += pickups + hz + enemies + goal_end(200, 222, 4) + backdrop(-6, 230, -4)
+    set_counts(objects)
+    return {"note": "Stadium 1, stage 2: heights. Steps and stacked ledges over pits, runners dropping off "
+                    "ledges, trophies high over a pit, and a climb to the goal.",
+            "tiles": g.tiles(), "objects": objects}
+
+
+BUILT = {1: est1fase1, 2: est1fase2}

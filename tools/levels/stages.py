@@ -73,6 +73,53 @@ def backdrop(x0, x1, ground_top):
     return out
 
 
+def row(template, x0, x1, y, step=1.5):
+    """Pickups in a line from x0 towards x1 (x1 included when the step lands on it)."""
+    out, x = [], x0
+    while x <= x1 + 1e-6:
+        out.append(at(template, round(x, 2), y))
+        x += step
+    return out
+
+
+# The player's jump, measured (docs/levels.md): leaves the ground at about 14 units/s and falls
+# back at about 29 units/s^2; the run is 7 units/s.
+JUMP_SPEED, GRAVITY, RUN = 13.95, 28.9, 7.0
+
+
+def arc(template, x0, y0, n, dt=0.12, run=RUN):
+    """Pickups along a running jump that leaves x0 with the player's centre at y0."""
+    return [at(template, round(x0 + run * t, 2), round(y0 + JUMP_SPEED * t - GRAVITY * t * t / 2, 2))
+            for t in (dt * (i + 1) for i in range(n))]
+
+
+def pit(grid, x0, x1, top, floor=-10):
+    """A pit from x0 to x1 in ground whose top is `top`: a floor of spikes far below and the
+    pit's mouth, where the camera lets go of a falling player."""
+    grid.ground(x0, x1, floor)
+    w, cx = x1 - x0, (x0 + x1) / 2
+    return [scaled("Espinho", cx, floor + 0.25, w, 1), scaled("Buraco", cx, top - 1, w, 1)]
+
+
+def goal_end(ball_x, goal_x, ground_top):
+    """The ball, the sign before the goal and the goal, on ground whose top is ground_top."""
+    return [at("Bola", ball_x, ground_top + 0.6), at("Trave", goal_x, ground_top + 1.25),
+            {"name": "Placa", "position": [goal_x - 16, ground_top + 1.0],
+             "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
+
+
+def set_counts(objects):
+    """trofeuMax and InimigoMax from what is placed: a master trophy counts as one trophy of the
+    stage (the tally counts it so), an enemy is anything that carries a damage receiver."""
+    controller = next(o for o in objects if o.get("template") == "GameGeral")["behaviours"][0]
+    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
+    controller["InimigoMax"] = sum(count(objects, t) for t in ENEMIES)
+
+
+# Templates that carry a damage receiver, so the tally counts them as enemies.
+ENEMIES = ("Cabeludo", "Galinha", "Juiz", "Veio")
+
+
 def count(objects, template):
     return sum(1 for o in objects if o.get("template") == template)
 

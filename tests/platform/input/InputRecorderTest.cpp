@@ -18,6 +18,7 @@ struct Seen {
     std::vector<std::tuple<float, float>> fingers;
     std::vector<std::tuple<int, float, float>> events;
     std::vector<std::string> calls;
+    bool thumbs = false;
     bool operator==(const Seen&) const = default;
 };
 
@@ -33,6 +34,7 @@ Seen see(const Input& input, std::vector<std::string> calls) {
     for (const FingerEvent& e : input.fingerEvents())
         s.events.emplace_back(e.kind == FingerEvent::Kind::Down ? 1 : 0, e.finger.x, e.finger.y);
     s.calls = std::move(calls);
+    s.thumbs = input.touchControlsShown();
     return s;
 }
 
@@ -81,8 +83,8 @@ TEST(InputRecorder, ARecordingReplaysTheSameInputEveryFrame) {
         EXPECT_EQ(see(replayed, calls), seenWhilePlaying[f]);
     }
     EXPECT_EQ(text.rfind("# recorded in a test\n", 0), 0u);
-    EXPECT_NE(text.find("1 touch 10.25 20.5 move 12.125 0.33333334\n"), std::string::npos)
-        << "two moves in one frame are one line";
+    EXPECT_NE(text.find("1 mouse 10.25 20.5 move 12.125 0.33333334\n"), std::string::npos)
+        << "two moves in one frame are one line; the mouse stays the mouse";
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ TEST_P(InputScriptFault, NamesFileLineAndText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputScriptFault,
     testing::Values(
-        ScriptFault{"UnknownVerb", "3 press Jump", "unknown verb 'press' (down, up, tap, call, touch, stick or release)"},
+        ScriptFault{"UnknownVerb", "3 press Jump", "unknown verb 'press' (down, up, tap, call, touch, mouse, stick or release)"},
         ScriptFault{"UnknownKey", "3 tap Jmp", "unknown key 'Jmp'"},
         ScriptFault{"NegativeFrame", "-1 tap Jump", "bad frame number '-1' (expected a whole number 0 or more)"},
         ScriptFault{"FractionalFrame", "1.5 tap Jump", "bad frame number '1.5' (expected a whole number 0 or more)"},
         ScriptFault{"FrameNotANumber", "tap Jump", "bad frame number 'tap' (expected a whole number 0 or more)"},
-        ScriptFault{"MissingVerb", "3", "missing verb after the frame number (down, up, tap, call, touch, stick or release)"},
+        ScriptFault{"MissingVerb", "3", "missing verb after the frame number (down, up, tap, call, touch, mouse, stick or release)"},
         ScriptFault{"MissingKey", "3 down", "missing argument: expected 'down KEY'"},
         ScriptFault{"ExtraArgument", "3 tap Jump Left", "extra argument 'Left': expected 'tap KEY'"},
         ScriptFault{"CallWithoutOperation", "3 call Menu", "bad call 'Menu': expected TYPE.OPERATION"},
@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptFault{"CallTypeBrokenUtf8", "3 call Avan\xC3.Reset", "bad call 'Avan\xC3.Reset': expected TYPE.OPERATION"},
         ScriptFault{"TouchNotNumbers", "3 touch 10 high down", "touch position '10 high' is not two numbers"},
         ScriptFault{"TouchBadAction", "3 touch 10 20 hold", "touch needs 'down', 'up' or 'move', not 'hold'"},
+        ScriptFault{"MouseBadAction", "3 mouse 10 20 hold", "mouse needs 'down', 'up' or 'move', not 'hold'"},
         ScriptFault{"TouchMissingAction", "3 touch 10 20", "missing argument: expected 'touch X Y down|up|move'"},
         ScriptFault{"TouchUpWithoutDown", "3 touch 10 20 up", "touch up with no finger down at that point"},
         ScriptFault{"TouchMoveWithoutTarget", "3 touch 10 20 move 30", "missing argument: expected 'touch X Y move TO_X TO_Y'"},
@@ -129,6 +130,20 @@ TEST(InputScript, HeldKeysCallsOrderAndComments) {
     EXPECT_FALSE(run.input.key(Key::Right));
     EXPECT_EQ(run.script.lastFrame(), 7);
     run.script.applyFrame(5, run.input, nullptr);  // calls may be dropped
+}
+
+TEST(InputScript, TheMouseIsTheMouseAndAFingerShowsTheThumbButtons) {
+    ScriptRun run("1 mouse 10 20 down\n2 mouse 10 20 move 30 40\n3 mouse 30 40 up\n4 touch 50 60 down\n");
+    run.stepTo(1);
+    ASSERT_EQ(run.input.fingers().size(), 1u);
+    EXPECT_EQ(run.input.fingers()[0].id, Input::kMouseFinger);
+    run.step();
+    EXPECT_EQ(run.input.fingers()[0].x, 30);
+    run.step();
+    EXPECT_TRUE(run.input.fingers().empty());
+    EXPECT_FALSE(run.input.touchControlsShown()) << "the mouse is not a finger";
+    run.step();
+    EXPECT_TRUE(run.input.touchControlsShown());
 }
 
 TEST(InputScript, TwoFingersAtOnce) {

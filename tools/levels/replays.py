@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Records the stage replays kept with the tests (tests/scenarios/replays/), from plans written
+as a player would describe a run: hold right, jump at the pit, wait for the runner, punch him.
+
+    python3 tools/levels/replays.py [build/varzeon] [est1fase2 ...]
+
+Re-run it after changing a stage or a rule the replays depend on; it says where a plan fails.
+"""
+import os
+import sys
+
+from recorder import Recorder, ReplayError, find
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+REPLAYS = os.path.join(ROOT, "tests", "scenarios", "replays")
+KINDS = ("Cabeludo", "Galinha", "Juiz", "Veio")
+
+
+def enemies(d):
+    """(x, y, kind) of every enemy still standing."""
+    out = []
+
+    def visit(objects):
+        for o in objects:
+            kinds = [k for k in KINDS if k in o.get("behaviours", {})]
+            if kinds and o["active"]:
+                out.append((o["position"][0], o["position"][1], kinds[0]))
+            visit(o.get("children", []))
+    visit(d["objects"])
+    return out
+
+
+def enemy_within(rec, reach, rise=2.0):
+    """A test: an enemy is within `reach` in front of the player and about level with it."""
+    def test(d):
+        p = rec.player(d)
+        if p is None:
+            return False
+        px, py = p["position"][0], p["position"][1]
+        facing = 1 if p["localScale"][0] > 0 else -1
+        return any(0 <= (x - px) * facing <= reach and abs(y - py) <= rise for x, y, _ in enemies(d))
+    return test
+
+
+def punch_next(rec, note, reach=1.9, limit=600, rise=1.2):
+    """Waits until an enemy comes within the punch's reach, punches, and waits for the defeat."""
+    beaten = rec.controller(rec.dump(rec.frame))["inimigosMortos"]
+    rec.until(enemy_within(rec, reach, rise), "an enemy within %.1f" % reach, limit, max_step=8)
+    rec.tap("F", note)
+    rec.until_defeated(beaten + 1, 40)
+
+
+def jump_at(rec, x, note):
+    """Jumps when the player (running right) reaches x, or at once if it is already past it."""
+    if rec.player(rec.dump(rec.frame))["position"][0] < x:
+        rec.until_x(x)
+    rec.tap("Jump", note)
+
+
+def finish(rec):
+    """Pushes the ball on into the goal and waits for the tally to store the score."""
+    rec.until_goal()
+    rec.up("Right", "the ball is in: the tally runs")
+    rec.until_stored()
+
+
+def est1fase2(rec):
+    rec.until_level()
+    rec.down("Right")
+    jump_at(rec, 5.4, "onto the step")
+    jump_at(rec, 18.6, "over the first pit")
+    rec.until_x(30.5)
+    rec.up("Right", "the runner wakes; wait for him")
+    punch_next(rec, "punch the runner")
+    rec.down("Right")
+    jump_at(rec, 46.2, "up the first step")
+    jump_at(rec, 54.2, "and the second")
+    jump_at(rec, 62.9, "over the pit between the ledges")
+    rec.until_x(68)
+    rec.up("Right", "the runner drops off his ledge")
+    punch_next(rec, "punch him", rise=3)
+    rec.down("Right")
+    jump_at(rec, 79.7, "onto the block under the ledge's end")
+    rec.until_x(91.6)
+    rec.up("Right", "down on the ground: the third runner wakes")
+    punch_next(rec, "punch him")
+    rec.down("Right")
+    jump_at(rec, 102.3, "up the stairs")
+    rec.until_landed()
+    rec.tap("Jump")
+    rec.until_landed()
+    rec.tap("Jump", "to the top of the tower")
+    rec.until_landed()
+    jump_at(rec, 111.4, "through the trophies high over the pit")
+    rec.until_x(123.5)
+    rec.up("Right", "down from the far ledge: the fourth runner comes")
+    punch_next(rec, "punch him", rise=6)
+    rec.down("Right")
+    jump_at(rec, 148.6, "the climb: first step")
+    rec.until_landed()
+    rec.tap("Jump", "second")
+    rec.until_landed()
+    rec.tap("Jump", "third")
+    rec.until_landed()
+    rec.tap("Jump", "onto the top")
+    rec.until_x(172)
+    rec.up("Right", "the last runner comes down")
+    punch_next(rec, "punch him")
+    rec.down("Right", "to the ball and the goal")
+    finish(rec)
+
+
+PLANS = {
+    "est1fase2": ("Est1Fase2Pre", est1fase2,
+                  "Stadium 1, stage 2 (heights) from its entry scene (--scene Est1Fase2Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
+}
+
+
+def main():
+    binary = os.path.join(ROOT, "build", "varzeon")
+    names = []
+    for a in sys.argv[1:]:
+        if os.path.sep in a:
+            binary = a
+        else:
+            names.append(a)
+    failed = False
+    for name in names or sorted(PLANS):
+        entry, plan, header = PLANS[name]
+        rec = Recorder(binary, entry)
+        try:
+            plan(rec)
+            rec.write(os.path.join(REPLAYS, name + ".txt"), header)
+            print("%s: %s (%d runs)" % (name, rec.state(), rec.runs))
+        except ReplayError as e:
+            print("%s: FAILED at frame %d: %s" % (name, rec.frame, e))
+            failed = True
+        finally:
+            rec.close()
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
