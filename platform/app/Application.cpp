@@ -264,6 +264,8 @@ int runApplication(const Options& o, const Registry& registry) {
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Android's Back arrives as a key (it pauses a level and backs out of panels) instead of closing the game.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     std::string contentDir = o.contentDir.value_or(defaultContentDir());
 
     std::optional<InputScript> script;

@@ -50,8 +50,9 @@ def shop():
 def confirm_screens():
     confirm = panel("TelaConfirm", "Confirmar a compra?", [
         label("Aviso", (0.5, 0.5), (0, -40), (600, 50), "", 30),
-        button("Sim", (0.5, 0.5), (-130, 80), (220, 72), [op("Sim")], "Sim", fill="#2a9d4b"),
+        # Não comes first so that the dialog opens on it: a second Enter must not spend the trophies.
         button("Nao", (0.5, 0.5), (130, 80), (220, 72), [op("Nao")], "Não", fill="#7a1f1f", shortcuts=["back"]),
+        button("Sim", (0.5, 0.5), (-130, 80), (220, 72), [op("Sim")], "Sim", fill="#2a9d4b"),
     ], size=(640, 360))
     short = panel("TrofeusInsuf", "Troféus insuficientes", [
         label("Aviso", (0.5, 0.5), (0, -30), (580, 50), "Junte mais troféus nas fases.", 30),
