@@ -162,10 +162,10 @@ bool runComplete(const Engine& engine, const Options& o) {
     return o.untilScene && engine.currentSceneName() == *o.untilScene;
 }
 
-void suspend(WindowState& state, Backends& b) {
-    // Suspended: the store is saved and sound held until focus returns.
+void suspend(WindowState& state, Backends& b, Engine& engine) {
+    // Suspended: progress is saved (on the save threads) and sound held until focus returns.
     state.suspended = true;
-    b.settings->flush();
+    engine.saveProgress();
     if (b.audio) b.audio->pauseAll();
 }
 
@@ -187,7 +187,7 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
     while (!state.quit && !stopSignal && !engine.quitRequested()) {
         pollWindowEvents(state);
         if (!state.focused) {
-            if (!state.suspended) suspend(state, b);
+            if (!state.suspended) suspend(state, b, engine);
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
