@@ -4,12 +4,14 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/app/ContentLibrary.h"
 #include "platform/app/SceneBuilder.h"
 #include "platform/app/UiLayer.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Components.h"
+#include "platform/core/Registry.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Services.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr double kPhysicsStep = 1.0 / 60.0;
 constexpr int kMaxPhysicsStepsPerFrame = 5;
 }  // namespace
+
+const LayerTable& Engine::layers() const { return setup_.content->layers(); }
 
 Engine::Engine(EngineSetup setup)
     : setup_(std::move(setup)),

@@ -27,12 +27,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/ContentLibrary.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -40,6 +38,8 @@
 namespace vz {
 
 class AudioDevice;
+class ContentLibrary;
+class Registry;
 class Renderer;
 class Services;
 class SettingsStore;
@@ -103,7 +103,7 @@ public:
     Services* servicesIfAny() const { return setup_.services; }
     Random& random() { return random_; }
     PhysicsWorld& physics() { return *physics_; }
-    const LayerTable& layers() const { return setup_.content->layers(); }
+    const LayerTable& layers() const;
     ContentLibrary& content() { return *setup_.content; }
     /// The camera object of the current scene (or a persistent one), or null.
     Object* mainCamera() const;

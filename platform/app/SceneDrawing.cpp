@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
+#include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/app/UiLayer.h"
 #include "platform/core/Components.h"
