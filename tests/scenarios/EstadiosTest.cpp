@@ -1,5 +1,6 @@
 // The stages of the second and third stadiums, each played from its entry scene to the
-// stored score by a replay kept with the tests.
+// stored score by a replay kept with the tests. The third stadium's are played with the
+// flying kick, which a player has bought by then.
 #include <fstream>
 #include <sstream>
 
@@ -30,6 +31,7 @@ struct Estagio {
     int numero;            // the level number, which the finished stage unlocks
     const char* recorde;   // its best-score key
     int quadros;           // long enough for the goal and the whole tally
+    bool voadora = false;  // played with the flying kick bought and chosen
 };
 
 std::ostream& operator<<(std::ostream& os, const Estagio& e) { return os << e.cena; }
@@ -39,8 +41,9 @@ class Replay : public ::testing::TestWithParam<Estagio> {};
 TEST_P(Replay, BeatsTheStageFromItsEntrySceneAndTheTallyStoresTheScore) {
     const Estagio& e = GetParam();
     RunFolder folder;
-    RunResult r = runGame(folder, {"--scene", std::string(e.cena) + "Pre", "--frames", std::to_string(e.quadros)},
-                          replay(e.replay));
+    std::vector<std::string> args = {"--scene", std::string(e.cena) + "Pre", "--frames", std::to_string(e.quadros)};
+    if (e.voadora) args.insert(args.end(), {"--set", "ataque=2", "--set", "voadora=1"});
+    RunResult r = runGame(folder, args, replay(e.replay));
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     ASSERT_EQ(r.dump["scene"], e.cena) << "no death sent the player back to the entry scene";
     const auto& g = gameGeral(r);
@@ -56,7 +59,9 @@ TEST_P(Replay, BeatsTheStageFromItsEntrySceneAndTheTallyStoresTheScore) {
 INSTANTIATE_TEST_SUITE_P(Estadios, Replay,
                          ::testing::Values(Estagio{"Est2Fase2", "est2fase2.txt", 9, "score8", 2100},
                                            Estagio{"Est2Fase3", "est2fase3.txt", 10, "score9", 2000},
-                                           Estagio{"Est2Fase4", "est2fase4.txt", 11, "score10", 2000}),
+                                           Estagio{"Est2Fase4", "est2fase4.txt", 11, "score10", 2000},
+                                           Estagio{"Est3Fase1", "est3fase1.txt", 15, "score13", 2000, true},
+                                           Estagio{"Est3Fase2", "est3fase2.txt", 16, "score14", 2000, true}),
                          [](const auto& info) { return std::string(info.param.cena); });
 
 }  // namespace
