@@ -1,11 +1,11 @@
 #include "platform/app/Fullscreen.h"
-#include "platform/app/Program.h"
 
 #include <SDL.h>
 
 #include <iostream>
 #include <string_view>
 
+#include "platform/app/Program.h"
 #include "platform/settings/AtomicFile.h"
 
 namespace vz {
