@@ -173,12 +173,6 @@ void Renderer::invalidate() { backend_->shownKey.reset(); }
 
 std::uint64_t Renderer::framesDrawn() const { return backend_->framesDrawn; }
 
-bool Renderer::hasVsync() const {
-    SDL_RendererInfo info{};
-    return backend_->window && SDL_GetRendererInfo(backend_->renderer.get(), &info) == 0 &&
-           (info.flags & SDL_RENDERER_PRESENTVSYNC);
-}
-
 std::size_t Renderer::cachedTextCount() const { return backend_->text.size(); }
 
 bool Renderer::insideFrame(const char* call) {

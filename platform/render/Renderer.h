@@ -131,9 +131,6 @@ public:
     /// Whether the window is fullscreen now.
     bool fullscreen() const;
 
-    /// Whether presenting a frame waits for the display's refresh.
-    bool hasVsync() const;
-
     /// Number of rendered text pieces kept for reuse (unused ones are dropped after a few frames).
     std::size_t cachedTextCount() const;
 
