@@ -1,4 +1,5 @@
 """The front-end scenes: the title menu with its shop, level select, the story scenes."""
+from looks import SILHOUETTE, STADIUMS
 from ui import blocker, box, button, canvas, image, label, panel
 
 MENU = "Menu"  # the object that carries MenuGeral
@@ -146,6 +147,26 @@ def telainicial():
                          "children": [{"name": "Moedas", "audio": {"clip": "sounds/coins.wav", "spatial": False}}, ui]}]}
 
 
+def stage_level(number, stage):
+    """A stage's button: a padlock, covered by the number once the stage is open."""
+    return [image("Cadeado", (0.5, 0.5), (0, 0), (80, 80), "art/padlock.png"),
+            box("Cadiado%d" % number, (0.5, 0.5), (0, 0), (200, 160), "#2a9d4b", active=False, children=[
+                label("Numero", (0.5, 0.5), (0, 0), (190, 80), str(stage), 52)])]
+
+
+def boss_level(number, look):
+    """A boss's button, red and marked "Chefe" even while closed: the boss's dark shape under the
+    padlock, the boss itself once the level is open."""
+    picture, size, _ = look["boss"]
+    icon = (round(size[0] * 0.45), round(size[1] * 0.45))
+    return [image("ChefeSombra", (0.5, 0.5), (0, -8), icon, picture, tint=SILHOUETTE),
+            image("Cadeado", (0.5, 0.5), (0, -8), (64, 64), "art/padlock.png"),
+            label("Marca", (0.5, 1), (0, -22), (190, 40), "CHEFE", 28, "#ffd84a"),
+            box("Cadiado%d" % number, (0.5, 0.5), (0, 0), (200, 160), "#b8332a", active=False, children=[
+                image("Chefe", (0.5, 0.5), (0, -14), icon, picture),
+                label("Numero", (0.5, 1), (0, -22), (190, 40), "Chefe", 32, "#ffd84a")])]
+
+
 def fases(levels):
     """Level select: the overview of the three stadiums and a panel of seven levels each."""
     owner = "Fases"
@@ -159,8 +180,8 @@ def fases(levels):
         x = (s - 2) * 380
         overview["children"].append(button("Estadio%d" % s, (0.5, 0.5), (x, 20), (340, 300), [fop("Est%d" % s)],
                                            fill="#1b7a3a", children=[
-            image("Arquibancada", (0.5, 0.5), (0, -30), (300, 120), "art/stands.png"),
-            label("Nome", (0.5, 0.5), (0, 90), (320, 60), "Estádio %d" % s, 40)]))
+            image("Imagem", (0.5, 0.5), (0, -35), (320, 180), STADIUMS[s]["picture"]),
+            label("Nome", (0.5, 0.5), (0, 100), (320, 60), "Estádio %d" % s, 40)]))
     overview["children"].append(blocker("Block1", (0.5, 0.5), (0, 20), (340, 300), "Vença o chefe do Estádio 1"))
     overview["children"].append(blocker("Block2", (0.5, 0.5), (380, 20), (340, 300), "Vença o chefe do Estádio 2"))
     overview["children"].append(button("Menu2", (0, 1), (150, -60), (240, 70), [fop("Menu2")], "Menu",
@@ -170,15 +191,15 @@ def fases(levels):
     fields = {"type": "FasesGeral", "estadios": "Fases/Canvas/Estadios", "block1": "Fases/Canvas/Estadios/Block1",
               "block2": "Fases/Canvas/Estadios/Block2"}
     for s in (1, 2, 3):
-        kids = [label("Titulo", (0.5, 0), (0, 80), (1000, 80), "Estádio %d" % s, 56, "#ffd84a")]
+        look = STADIUMS[s]
+        kids = [image("Fundo", (0.5, 0.5), (0, 0), (1280, 720), look["picture"], tint=[0.55, 0.55, 0.6, 1]),
+                box("Faixa", (0.5, 0), (0, 80), (1280, 100), look["colour"] + "d0"),
+                label("Titulo", (0.5, 0), (0, 80), (1000, 80), "Estádio %d" % s, 56, "#ffd84a")]
         for i, (number, stadium, stage, operation) in enumerate(l for l in levels if l[1] == s):
             x, y = (i % 4 - 1.5) * 250, (i // 4) * 200 - 60
-            text = "Chefe" if stage == 0 else str(stage)
             kids.append(button("Nivel%d" % number, (0.5, 0.5), (x, y), (200, 160), [fop(operation)],
-                               fill="#243b63", children=[
-                image("Cadeado", (0.5, 0.5), (0, 0), (80, 80), "art/padlock.png"),
-                box("Cadiado%d" % number, (0.5, 0.5), (0, 0), (200, 160), "#2a9d4b", active=False, children=[
-                    label("Numero", (0.5, 0.5), (0, 0), (190, 80), text, 52)])]))
+                               fill="#7a1f1f" if stage == 0 else "#243b63",
+                               children=boss_level(number, look) if stage == 0 else stage_level(number, stage)))
             fields["cadiado%d" % number] = "Fases/Canvas/Estadio%dPainel/Nivel%d/Cadiado%d" % (s, number, number)
         kids.append(button("Voltar", (0, 1), (150, -60), (240, 70), [fop("Menu")], "Voltar", shortcuts=["back"]))
         panels.append({"name": "Estadio%dPainel" % s, "active": False,

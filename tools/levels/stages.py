@@ -1,5 +1,6 @@
 """The stages of the game and the scenes around them."""
 from grid import Grid
+from looks import STADIUMS, SILHOUETTE
 
 LEVELS = [  # (number, stadium, stage or 0 for the boss)
     (n, (n - 1) // 7 + 1, (n - 1) % 7 + 1 if (n - 1) % 7 < 6 else 0) for n in range(1, 22)
@@ -30,18 +31,37 @@ def label(name, anchor, offset, size, text, px=40, color="#ffffff", align="cente
 
 
 def entry_scene(stadium, stage):
+    """The stadium's picture under a banner with the stadium and the stage; seven steps show where
+    the stage lies in the stadium, and a boss level shows the boss's dark shape and name."""
+    look = STADIUMS[stadium]
     title = "Estádio %d" % stadium
     subtitle = "Chefe" if stage == 0 else "Fase %d" % stage
+    step = 7 if stage == 0 else stage
+    steps = []
+    for i in range(1, 8):
+        colour = "#ffd84a" if i == step else "#ffffff" if i < step else "#00000080"
+        size = (56, 56) if i == 7 else (40, 40)
+        steps.append({"name": "Passo%d" % i, "ui": {"anchor": [0.5, 0.5], "offset": [(i - 4) * 80, 215],
+                                                    "size": list(size)}, "sprite": {"fill": colour}})
+    card = [
+        {"name": "Estadio%dImagem" % stadium, "ui": {"anchor": [0.5, 0.5], "size": [1280, 720]},
+         "sprite": {"image": look["picture"]}},
+        {"name": "Faixa", "ui": {"anchor": [0.5, 0.5], "offset": [0, 110], "size": [1280, 260]},
+         "sprite": {"fill": look["colour"] + "e0"}},
+        label("Estadio", [0.5, 0.5], [0, 60], [1000, 90], title, 72),
+        label("Etapa", [0.5, 0.5], [0, 150], [1000, 70], subtitle, 52, "#ffd84a"),
+    ] + steps
+    if stage == 0:
+        picture, size, name = look["boss"]
+        card.append({"name": "Chefe", "ui": {"anchor": [0.5, 0.5], "offset": [0, -130], "size": list(size)},
+                     "sprite": {"image": picture, "tint": SILHOUETTE}})
+        card.append(label("NomeChefe", [0.5, 0.5], [0, -290], [800, 70], name, 56, "#ffd84a"))
     return {
         "note": "Entry scene: a title card, then its level (the next scene in build order).",
         "objects": [
-            {"name": "Main Camera", "position": [0, 0, -10], "camera": {"height": 10, "background": "#10233f"}},
+            {"name": "Main Camera", "position": [0, 0, -10], "camera": {"height": 10, "background": look["sky"]}},
             {"name": "Avanco", "behaviours": [{"type": "Avanço"}]},
-            canvas([
-                {"name": "Faixa", "ui": {"anchor": [0.5, 0.5], "size": [1280, 260]}, "sprite": {"fill": "#1b7a3a"}},
-                label("Estadio", [0.5, 0.5], [0, -50], [1000, 90], title, 72),
-                label("Etapa", [0.5, 0.5], [0, 50], [1000, 70], subtitle, 52, "#ffd84a"),
-            ]),
+            canvas(card),
         ],
     }
 
