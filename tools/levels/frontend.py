@@ -179,7 +179,7 @@ def fases(levels):
     for s in (1, 2, 3):
         x = (s - 2) * 380
         overview["children"].append(button("Estadio%d" % s, (0.5, 0.5), (x, 20), (340, 300), [fop("Est%d" % s)],
-                                           fill="#1b7a3a", children=[
+                                           fill=STADIUMS[s]["colour"], children=[
             image("Imagem", (0.5, 0.5), (0, -35), (320, 180), STADIUMS[s]["picture"]),
             label("Nome", (0.5, 0.5), (0, 100), (320, 60), "Estádio %d" % s, 40)]))
     overview["children"].append(blocker("Block1", (0.5, 0.5), (0, 20), (340, 300), "Vença o chefe do Estádio 1"))

@@ -55,7 +55,9 @@ def entry_scene(stadium, stage):
         picture, size, name = look["boss"]
         card.append({"name": "Chefe", "ui": {"anchor": [0.5, 0.5], "offset": [0, -130], "size": list(size)},
                      "sprite": {"image": picture, "tint": SILHOUETTE}})
-        card.append(label("NomeChefe", [0.5, 0.5], [0, -290], [800, 70], name, 56, "#ffd84a"))
+        card.append({"name": "FaixaChefe", "ui": {"anchor": [0.5, 0.5], "offset": [0, -290], "size": [460, 84]},
+                     "sprite": {"fill": "#000000a8"}, "children": [
+                         label("NomeChefe", [0.5, 0.5], [0, 0], [440, 70], name, 56, "#ffd84a")]})
     return {
         "note": "Entry scene: a title card, then its level (the next scene in build order).",
         "objects": [
