@@ -27,7 +27,9 @@ TEST_P(RegraDasTaxas, TheCheckerRefusesARateOrLifetimeOfZero) {
     std::string err = testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, GetParam().erro ? vz::kExitBadInput : vz::kExitOk) << err;
-    if (GetParam().erro) EXPECT_NE(err.find(std::string("templates/Rival.json: Rival: ") + GetParam().erro), std::string::npos) << err;
+    if (GetParam().erro) {
+        EXPECT_NE(err.find(std::string("templates/Rival.json: Rival: ") + GetParam().erro), std::string::npos) << err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
