@@ -2,7 +2,8 @@
 # Rebuilds every picture and sound of the game from its text source:
 #   tools/art/*.txt     -> content/art/*.png       (artgen)
 #   tools/sounds/*.txt  -> content/sounds/*.wav and content/music/*.wav (soundgen)
-# The two tools are built in build-tools/. Everything is first written to
+#   tools/captions/*.txt -> content/art/captions/NAME_N.png, one per line (captions)
+# The tools are built in build-tools/. Everything is first written to
 # build-tools/content/; content/ is only touched when every source converted
 # cleanly, so a broken source never leaves the game with half its files.
 set -euo pipefail
@@ -20,10 +21,14 @@ cmake --build "$build" -j "$jobs" > "$build/build.log" 2>&1 ||
   { cat "$build/build.log"; echo "make-content: building the tools failed" >&2; exit 1; }
 
 rm -rf "$staging"
-mkdir -p "$staging/art" "$staging/sounds" "$staging/music"
+mkdir -p "$staging/art" "$staging/sounds" "$staging/music" "$staging/captions"
 cd "$root"  # so messages name sources as tools/art/NAME.txt
 "$build/artgen" "$staging/art" tools/art/*.txt
 "$build/soundgen" "$staging" tools/sounds/*.txt
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+for source in tools/captions/*.txt; do
+  "$build/captions" "$source" "$font" "$staging/captions" > /dev/null
+done
 
 # Replace only the files made from a source; anything else in content/ is left alone
 # (and named, in case it is left over from a source that was removed).
@@ -45,8 +50,12 @@ for kind in art sounds music; do
   done
 done
 
+# The captions folder is made whole from tools/captions.
+rm -rf "$root/content/art/captions"
+cp -r "$staging/captions" "$root/content/art/captions"
+
 count() { find "$root/content/$1" -maxdepth 1 -type f -name "$2" | wc -l; }
 bytes=$(find content/art content/sounds content/music -maxdepth 1 -type f \( -name '*.png' -o -name '*.wav' \) \
           -printf '%s\n' | awk '{ total += $1 } END { printf "%.2f MB", total / 1048576 }')
-echo "make-content: $(count art '*.png') pictures, $(count sounds '*.wav') sounds, $(count music '*.wav') music loops;" \
+echo "make-content: $(count art '*.png') pictures, $(count art/captions '*.png') captions, $(count sounds '*.wav') sounds, $(count music '*.wav') music loops;" \
      "$bytes in all"

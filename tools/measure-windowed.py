@@ -2,11 +2,12 @@
 """Measures windowed play: CPU-seconds per second of play and peak memory, for the game and
 for a peer SDL platformer (Debian's `supertux`), side by side under one virtual display.
 
-    tools/measure-windowed.py [--rounds 3] [--seconds 20] [--game build/varzeon]
+    tools/measure-windowed.py [--rounds 3] [--seconds 20] [--game build/varzeon] [--content DIR] [--title]
 
 Needs `Xvfb` and `supertux` (apt-get install xvfb supertux); not run by ./test. Both programs
 run at 1280x720 with sound off, one after the other in each round, on the same Xvfb display:
-the game plays the first stage's replay from its entry scene, the peer sits in its level
+the game plays the first stage's replay from its entry scene (with --title: it idles on the
+title menu, where nothing moves), the peer sits in its level
 "welcome_antarctica" with its SDL renderer. The CPU time of each process (all its threads)
 is read from /proc over the measured stretch, after a warm-up; peak memory is its VmHWM.
 Prints each run and the medians.
@@ -79,7 +80,10 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--seconds", type=float, default=20.0, help="measured seconds of play per run")
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "varzeon"))
+    parser.add_argument("--content", help="the game's content folder (an older build needs its own)")
+    parser.add_argument("--title", action="store_true", help="idle on the title menu instead of playing a stage")
     args = parser.parse_args()
+    args.game = os.path.abspath(args.game)
     for need in (args.game, PEER, PEER_LEVEL):
         if not os.path.exists(need):
             sys.exit(f"measure-windowed: {need} is missing (build the game; apt-get install xvfb supertux)")
@@ -93,9 +97,14 @@ def main():
             with tempfile.TemporaryDirectory() as scratch:
                 env = dict(os.environ, DISPLAY=display)
                 env.pop("SDL_VIDEODRIVER", None)
-                game = [args.game, "--mute", "--save-dir", os.path.join(scratch, "save"), "--seed", "1",
-                        "--scene", "Est1Fase1Pre", "--input",
-                        os.path.join(ROOT, "tests", "scenarios", "replays", "est1fase1.txt")]
+                game = [args.game, "--mute", "--save-dir", os.path.join(scratch, "save"), "--seed", "1"]
+                if args.title:
+                    game += ["--set", "first=1"]
+                else:
+                    game += ["--scene", "Est1Fase1Pre", "--input",
+                             os.path.join(ROOT, "tests", "scenarios", "replays", "est1fase1.txt")]
+                if args.content:
+                    game += ["--content", os.path.abspath(args.content)]
                 peer = [PEER, "--renderer", "sdl", "--disable-sound", "--disable-music", "--window",
                         "--geometry", "1280x720", "--userdir", os.path.join(scratch, "peer"), PEER_LEVEL]
                 for name, command in (("varzeon", game), ("supertux", peer)):

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Shared by ./play and ./test: installs what is missing and builds with CMake.
-#   vz_install            installs the distribution's packages the game needs
-#   vz_build DIR TYPE     configures and builds into DIR with build type TYPE
+#   vz_install [PKG...]   installs the distribution's packages the game needs (and PKG...)
+#   vz_configure DIR TYPE configures DIR with build type TYPE (the output is kept in
+#                         DIR/configure.log)
+#   vz_build DIR TYPE     configures and builds everything in DIR
 #   VZ_JOBS=N             overrides the number of parallel jobs (default: cores, at most 8)
 set -euo pipefail
 
@@ -11,7 +13,7 @@ VZ_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mix
 
 vz_missing_packages() {
   local missing=()
-  for p in "${VZ_PACKAGES[@]}"; do
+  for p in "${VZ_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   echo "${missing[@]:-}"
@@ -19,7 +21,7 @@ vz_missing_packages() {
 
 vz_install() {
   local missing
-  missing=$(vz_missing_packages)
+  missing=$(vz_missing_packages "$@")
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages. Install them with:"
@@ -40,10 +42,15 @@ vz_jobs() {
   echo "$n"
 }
 
-vz_build() {
+vz_configure() {
   local dir=$1 type=$2
   shift 2
-  cmake -S "$VZ_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" > "$dir.configure.log" 2>&1 ||
-    { cat "$dir.configure.log"; exit 1; }
-  cmake --build "$dir" -j "$(vz_jobs)"
+  mkdir -p "$dir"
+  cmake -S "$VZ_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" > "$dir/configure.log" 2>&1 ||
+    { cat "$dir/configure.log"; exit 1; }
+}
+
+vz_build() {
+  vz_configure "$@"
+  cmake --build "$1" -j "$(vz_jobs)"
 }

@@ -1,6 +1,7 @@
 #include "game/demo/DemoBotao.h"
 
 #include "platform/app/Engine.h"
+#include "platform/core/Fields.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A demo panel: counts button presses on its label and can quit the game.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/FieldTypes.h"
 
 namespace game {
 

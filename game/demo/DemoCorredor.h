@@ -2,7 +2,7 @@
 // The demo runner: runs with the horizontal axis, jumps with "Jump" from the ground,
 // and turns to face where it runs.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/FieldTypes.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/demo/DemoPintura.h"
+#include "platform/core/Fields.h"
 
 namespace game {
 

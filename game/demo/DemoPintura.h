@@ -1,7 +1,7 @@
 #pragma once
 // A demo trigger that tints a sprite red while something is inside it.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/FieldTypes.h"
 
 namespace game {
 

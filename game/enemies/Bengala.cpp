@@ -4,6 +4,7 @@
 
 #include "game/enemies/Derrota.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Fields.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The old man's cane: swings up and down between 24 and 144 degrees by a fixed step per
 // frame, mirrored with the old man; any attack of the player knocks it away.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/FieldTypes.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "game/services/PlayServices.h"
 #include "game/services/VarzeonServices.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Fields.h"
 
 namespace game {
 

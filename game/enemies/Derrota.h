@@ -2,7 +2,8 @@
 // What every damage receiver does when its enemy is beaten, and the tags that hit enemies.
 #include <string>
 
-#include "platform/core/Fields.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/FieldTypes.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "game/enemies/Derrota.h"
 #include "game/Procura.h"
 #include "game/level/GameGeral.h"
+#include "platform/core/Fields.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Damage receiver of a one-hit enemy: any attack of the player defeats it.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/FieldTypes.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "game/enemies/Proximidade.h"
 #include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Fields.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The moving platform: once the player has come within `visao` on both axes it slides
 // sideways for good, reversing whenever it touches level geometry.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/FieldTypes.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The old man's hit box: any attack of the player removes the old man.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/FieldTypes.h"
 
 namespace game {
 

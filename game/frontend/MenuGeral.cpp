@@ -8,6 +8,7 @@
 #include "game/frontend/Tela.h"
 #include "game/services/PlayServices.h"
 #include "game/services/VarzeonServices.h"
+#include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"

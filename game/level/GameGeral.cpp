@@ -6,6 +6,7 @@
 #include "game/level/Rotulos.h"
 #include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "game/level/Efeitos.h"
 #include "game/level/GameGeral.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "game/player/Voadora.h"
 #include "game/player/Recarga.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/FieldTypes.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // A water bubble spawned by the player: rises at a steady speed while inside deep water and
 // disappears as soon as it is out of it.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/FieldTypes.h"
 
 namespace game {
 

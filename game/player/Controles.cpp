@@ -3,6 +3,7 @@
 #include "game/Procura.h"
 #include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Fields.h"
 
 namespace game {
 

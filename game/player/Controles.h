@@ -3,7 +3,7 @@
 // analogue stick (about 0.3 s to full, the same back to rest), A attacks and B jumps
 // while held.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/FieldTypes.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "game/player/Jogador.h"
 #include "game/player/Soco.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

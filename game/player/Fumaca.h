@@ -1,7 +1,7 @@
 #pragma once
 // A running dust puff spawned by the player; it removes itself after 0.3 s.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/FieldTypes.h"
 
 namespace game {
 

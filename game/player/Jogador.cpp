@@ -3,6 +3,7 @@
 #include "game/frontend/Progresso.h"
 #include "game/level/Efeitos.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

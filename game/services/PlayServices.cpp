@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/services/VarzeonServices.h"
+#include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/services/Services.h"

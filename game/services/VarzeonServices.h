@@ -26,6 +26,9 @@ public:
     /// an identifier given twice), or "". A list with a fault is refused whole: every
     /// identifier keeps its value.
     static std::string configure(const nlohmann::json& deployment);
+    /// What configure would refuse in the document (the same one-line message), changing nothing;
+    /// for checking content/deployment.json without starting the game.
+    static std::string check(const nlohmann::json& deployment);
 };
 
 }  // namespace game

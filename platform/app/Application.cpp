@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Registry.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/app/FrameClock.h"
+#include "platform/app/Fullscreen.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/SdlInputMapping.h"
@@ -83,7 +85,7 @@ bool writeDump(Json state, Engine& engine, const std::string& path) {
 
 /// What the windowed loop knows of its window between ticks.
 struct WindowState {
-    bool quit = false, focused = true, suspended = false;
+    bool quit = false, focused = true, suspended = false, toggleFullscreen = false;
     bool redraw = true;  ///< the window must be drawn again even if no tick ran (shown, resized)
     std::vector<SDL_Event> pendingInput;  ///< applied at the next tick, after last tick's keys are put aside
 };
@@ -121,6 +123,10 @@ void pollWindowEvents(WindowState& state) {
                     state.redraw = true;
                 break;
             default: break;
+        }
+        if (isFullscreenToggle(&e)) {
+            state.toggleFullscreen = !state.toggleFullscreen;  // not a key for the game (Alt+Enter is no Enter)
+            continue;
         }
         state.pendingInput.push_back(e);  // the input mapping skips what is not input
     }
@@ -162,10 +168,10 @@ bool runComplete(const Engine& engine, const Options& o) {
     return o.untilScene && engine.currentSceneName() == *o.untilScene;
 }
 
-void suspend(WindowState& state, Backends& b) {
-    // Suspended: the store is saved and sound held until focus returns.
+void suspend(WindowState& state, Backends& b, Engine& engine) {
+    // Suspended: progress is saved (on the save threads) and sound held until focus returns.
     state.suspended = true;
-    b.settings->flush();
+    engine.saveProgress();
     if (b.audio) b.audio->pauseAll();
 }
 
@@ -176,9 +182,15 @@ void resume(WindowState& state, Backends& b, FrameClock& clock) {
     clock.reset();
 }
 
+/// F11 or Alt+Enter: the other mode, remembered for the next start.
+void toggleFullscreen(Renderer& renderer, const FullscreenChoice& choice) {
+    if (renderer.setFullscreen(!renderer.fullscreen())) choice.save(renderer.fullscreen());
+}
+
 /// Game frames on the fixed tick, drawn after the ticks that are due. With vsync the present
 /// paces the loop; without it, or when no tick is due, the loop sleeps until the next tick.
-int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput& input) {
+int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput& input,
+                const FullscreenChoice& fullscreen) {
     WindowState state;
     FrameClock clock;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -186,8 +198,9 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
     if (o.frames && *o.frames == 0) return kExitOk;
     while (!state.quit && !stopSignal && !engine.quitRequested()) {
         pollWindowEvents(state);
+        if (std::exchange(state.toggleFullscreen, false)) toggleFullscreen(*b.renderer, fullscreen);
         if (!state.focused) {
-            if (!state.suspended) suspend(state, b);
+            if (!state.suspended) suspend(state, b, engine);
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
@@ -204,6 +217,7 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
             if (runComplete(engine, o)) return kExitOk;
         }
         if (ticks > 0 || state.redraw) {
+            if (state.redraw) b.renderer->invalidate();
             engine.render();
             state.redraw = false;
         } else {
@@ -264,6 +278,8 @@ int runApplication(const Options& o, const Registry& registry) {
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Android's Back arrives as a key (it pauses a level and backs out of panels) instead of closing the game.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     std::string contentDir = o.contentDir.value_or(defaultContentDir());
 
     std::optional<InputScript> script;
@@ -308,9 +324,12 @@ int runApplication(const Options& o, const Registry& registry) {
     else
         b.services = std::make_unique<LocalServices>(saveDir + "/services.json", content->path("services/achievements.json"));
     b.audio = openAudio(o);
+    FullscreenChoice fullscreen(saveDir + "/window.txt");
     try {
         if (!o.headless)
-            b.renderer = Renderer::createWindowed("Varzeon", 1280, 720);
+            b.renderer = Renderer::createWindowed("Varzeon", 1280, 720,
+                                                  {.canvas = o.screenshotFile.has_value(),
+                                                   .fullscreen = o.fullscreen || fullscreen.load()});
         else if (o.screenshotFile)
             b.renderer = Renderer::createOffscreen();
     } catch (const std::exception& e) {
@@ -337,12 +356,12 @@ int runApplication(const Options& o, const Registry& registry) {
     int code = kExitOk;
     try {
         Engine engine(setup);
-        setUpInput(engine.input(), o);
         InputRecorder recorder;
         FrameInput input{script ? &*script : nullptr, o.recordFile ? &recorder : nullptr};
-        if (input.recorder) engine.input().setObserver(input.recorder);
+        if (input.recorder) engine.input().setObserver(input.recorder);  // it hears a touch screen too
+        setUpInput(engine.input(), o);
         engine.start();
-        code = o.headless ? runHeadless(engine, o, input) : runWindowed(engine, b, o, input);
+        code = o.headless ? runHeadless(engine, o, input) : runWindowed(engine, b, o, input, fullscreen);
         engine.input().setObserver(nullptr);
         if (o.recordFile && !writeRecording(recorder, replayHeader(o, engine, setup.seed), *o.recordFile))
             code = kExitFailure;

@@ -33,7 +33,8 @@ void readBody(Body& body, const JsonIn& in) {
 }
 
 void readCollider(Collider& c, const JsonIn& in, const LayerTable& layers) {
-    in.allowOnly({"box", "circle", "offset", "trigger", "friction", "bounciness", "density", "enabled", "layer"});
+    in.allowOnly({"box", "circle", "offset", "trigger", "friction", "bounciness", "density", "enabled", "layer",
+                  "drag", "push"});
     if (in.has("box") == in.has("circle")) in.fail("a collider needs exactly one of \"box\": [w, h] or \"circle\": radius");
     if (in.has("box")) {
         c.shape = ShapeKind::Box;
@@ -50,6 +51,11 @@ void readCollider(Collider& c, const JsonIn& in, const LayerTable& layers) {
     c.bounciness = in.number("bounciness", c.bounciness);
     c.density = in.number("density", c.density);
     c.setEnabled(in.flag("enabled", c.enabled()));
+    c.drag = in.number("drag", c.drag);
+    if (c.drag < 0) in.at("drag").fail("drag must be 0 or more");
+    c.push = in.vec2("push", c.push);
+    if ((c.drag > 0 || c.push.x != 0 || c.push.y != 0) && !c.trigger)
+        in.fail("only a trigger can have \"drag\" or \"push\" (they act on what is inside it)");
     if (in.has("layer")) {
         std::string name = in.text("layer", "");
         auto index = layers.find(name);

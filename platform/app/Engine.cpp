@@ -4,12 +4,14 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/app/ContentLibrary.h"
 #include "platform/app/SceneBuilder.h"
 #include "platform/app/UiLayer.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Components.h"
+#include "platform/core/Registry.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Services.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr double kPhysicsStep = 1.0 / 60.0;
 constexpr int kMaxPhysicsStepsPerFrame = 5;
 }  // namespace
+
+const LayerTable& Engine::layers() const { return setup_.content->layers(); }
 
 Engine::Engine(EngineSetup setup)
     : setup_(std::move(setup)),
@@ -326,9 +330,10 @@ void Engine::runFrame(double realDelta, const std::function<void(Input&)>& feedI
     runDelayedCalls();
     advanceAnimatorsAndAudio();
     carryOutDestroys();
-    if (pendingLoadIndex_ || pendingLoadName_) performLoad();
+    const bool sceneEnded = pendingLoadIndex_ || pendingLoadName_;
+    if (sceneEnded) performLoad();
     if (setup_.services) setup_.services->update();
-    if (setup_.settings && setup_.settings->dirty()) setup_.settings->flush();
+    saveAtSafeMoment(realDelta, sceneEnded);
     time_.endFrame();
 }
 
@@ -462,6 +467,23 @@ void Engine::shutdown() {
         b->onDisable();
     }
     if (setup_.settings) setup_.settings->flush();
+    if (setup_.services) setup_.services->finishSaving();
+}
+
+void Engine::saveAtSafeMoment(double realDelta, bool sceneEnded) {
+    // At the end of a scene, when the game pauses, and at least every kSaveInterval seconds,
+    // at most once a frame. The writes run on threads of their own, so the frame never waits.
+    constexpr double kSaveInterval = 1.0;
+    secondsSinceSave_ += realDelta;
+    const bool pausedNow = time_.timeScale() == 0 && !pausedAtLastSave_;
+    pausedAtLastSave_ = time_.timeScale() == 0;
+    if (sceneEnded || pausedNow || secondsSinceSave_ >= kSaveInterval) saveProgress();
+}
+
+void Engine::saveProgress() {
+    secondsSinceSave_ = 0;
+    if (setup_.settings) setup_.settings->saveInBackground();
+    if (setup_.services) setup_.services->saveChanges();
 }
 
 void Engine::quit() { quitRequested_ = true; }

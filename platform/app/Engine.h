@@ -15,7 +15,9 @@
 //     spawned during physics run first);
 //  6. delayed calls whose time has come (scaled time; inactive objects too);
 //  7. end of frame: destroy requests, then a requested scene load (closing scene's disable
-//     hooks, then the new scene's creation hooks), then the settings store is flushed;
+//     hooks, then the new scene's creation hooks), then, at a safe moment (a scene ended, the
+//     game paused, or a second passed), changed settings and services progress are handed to
+//     their save threads;
 //  8. animators and audio advance; the frame is drawn if there is a renderer.
 #include <cstdint>
 #include <functional>
@@ -25,12 +27,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/ContentLibrary.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -38,6 +38,8 @@
 namespace vz {
 
 class AudioDevice;
+class ContentLibrary;
+class Registry;
 class Renderer;
 class Services;
 class SettingsStore;
@@ -101,7 +103,7 @@ public:
     Services* servicesIfAny() const { return setup_.services; }
     Random& random() { return random_; }
     PhysicsWorld& physics() { return *physics_; }
-    const LayerTable& layers() const { return setup_.content->layers(); }
+    const LayerTable& layers() const;
     ContentLibrary& content() { return *setup_.content; }
     /// The camera object of the current scene (or a persistent one), or null.
     Object* mainCamera() const;
@@ -116,8 +118,12 @@ public:
     /// Runs one frame of `realDelta` unscaled seconds (the tick); `feedInput` applies this frame's
     /// device or scripted events after the previous frame's key state is put aside.
     void runFrame(double realDelta, const std::function<void(Input&)>& feedInput = {});
-    /// Runs the disable hooks of everything still loaded and flushes the store (idempotent).
+    /// Runs the disable hooks of everything still loaded and saves the settings and the services'
+    /// progress, waiting for the disk (idempotent).
     void shutdown();
+    /// Hands changed settings and services progress to their save threads and returns at once
+    /// (the application calls it when the window loses focus).
+    void saveProgress();
     /// Calls a public operation on the first behaviour of that type in the loaded scenes.
     /// Returns false (and says why in `error`) when there is none.
     bool callOperation(std::string_view type, std::string_view operation, std::string* error);
@@ -186,6 +192,7 @@ private:
     void runFirstFrameHook(Behaviour& b);
     void sendContact(const ContactEvent& event);
     void advanceAnimatorsAndAudio();
+    void saveAtSafeMoment(double realDelta, bool sceneEnded);
     struct View {
         Vec2 center, halfSize;
     };
@@ -212,6 +219,8 @@ private:
     std::vector<DelayedCall> delayedCalls_;
     uint64_t delayedOrder_ = 0;
     double physicsAccumulator_ = 0;
+    double secondsSinceSave_ = 0;
+    bool pausedAtLastSave_ = false;
     std::optional<std::optional<View>> frameView_;  ///< the camera's view, held while every source listens
     std::vector<std::string> scriptedCalls_;
     std::vector<std::string> openedUrls_;

@@ -6,26 +6,22 @@
 namespace vz {
 
 namespace {
-// A display's frame times wobble by a fraction of a millisecond around its period; a time
-// this close to a whole number of ticks counts as exactly that many, so a 60 Hz display
-// gets one tick per drawn frame instead of alternating none and two.
-constexpr double kSnap = 0.0005;
-constexpr double kTolerance = 1e-9;
+// A display's frame times wobble by a fraction of a millisecond around its period. A tick may
+// run this much early, so a 60 Hz display gets one tick per drawn frame instead of alternating
+// none and two; the time is owed back (never dropped), so a late wake-up loses nothing.
+constexpr double kEarly = 0.0005;
 }  // namespace
 
 int FrameClock::advance(double elapsedSeconds) {
     if (!(elapsedSeconds > 0) || !std::isfinite(elapsedSeconds)) elapsedSeconds = 0;  // a clock that stepped back
-    double whole = std::round(elapsedSeconds / kTick);
-    if (whole >= 1 && std::abs(elapsedSeconds - whole * kTick) < kSnap) elapsedSeconds = whole * kTick;
     owed_ += std::min(elapsedSeconds, kTick * (kMaxTicksPerDraw + 1));
-    int due = static_cast<int>(std::floor((owed_ + kTolerance) / kTick));
-    due = std::min(due, kMaxTicksPerDraw);
-    owed_ = std::max(0.0, owed_ - due * kTick);
+    int due = std::min(static_cast<int>(std::floor((owed_ + kEarly) / kTick)), kMaxTicksPerDraw);
+    owed_ -= due * kTick;
     // Whatever is still owed past the cap is dropped, so the next frame starts afresh.
-    if (owed_ + kTolerance >= kTick) owed_ = 0;
+    if (owed_ + kEarly >= kTick) owed_ = 0;
     return due;
 }
 
-double FrameClock::untilNextTick() const { return std::max(0.0, kTick - owed_); }
+double FrameClock::untilNextTick() const { return std::max(0.0, kTick - kEarly - owed_); }
 
 }  // namespace vz

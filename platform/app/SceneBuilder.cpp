@@ -297,7 +297,8 @@ void SceneBuilder::applyBehaviours(Object& o, const JsonIn& list, Pending& pendi
             if (!type) entry.at("type").fail("unknown behaviour type \"" + shownText(typeName) + "\"");
             Behaviour* target = isOverride ? o.behaviourNamed(typeName) : nullptr;
             if (!target) target = &o.addBehaviour(type->create());
-            for (auto& [key, value] : entry.value().items()) {
+            for (auto& item : entry.value().items()) {
+                const std::string& key = item.key();
                 if (key == "type") continue;
                 guarded([&] {
                     const FieldInfo* field = type->field(key);

@@ -15,7 +15,7 @@
 
 namespace vz {
 
-class AnimatorDef;
+struct AnimatorDef;
 class Behaviour;
 class Button;
 class ContentLibrary;

@@ -1,9 +1,17 @@
 // Engine::render: the world through the main camera (tiles, then sprites by sorting
 // order), then the UI canvas in tree order (thumb controls only while shown) with the
-// focus frame around the focused button, then an open services screen on top.
+// focus frame around the focused button, then an open services screen on top. What is to
+// be drawn is gathered first and summed up in a key, so that a window that already shows
+// exactly that (a menu where nothing moves) is not drawn again.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <type_traits>
 
 #include "platform/animation/Animator.h"
+#include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/app/UiLayer.h"
 #include "platform/core/Components.h"
@@ -21,6 +29,36 @@ struct WorldItem {
 };
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+/// A 64-bit FNV-1a sum of everything a frame draws.
+class DrawKey {
+public:
+    template <class T>
+    DrawKey& add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) mix(b);
+        return *this;
+    }
+    DrawKey& add(const std::string& text) {
+        add(text.size());
+        for (char c : text) mix(static_cast<unsigned char>(c));
+        return *this;
+    }
+    DrawKey& add(Vec2 v) { return add(v.x).add(v.y); }
+    DrawKey& add(Color c) { return add(c.r).add(c.g).add(c.b).add(c.a); }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void mix(unsigned char b) { hash_ = (hash_ ^ b) * 1099511628211ull; }
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+void addItem(DrawKey& key, const WorldItem& item) {
+    const SpriteDraw& d = item.draw;
+    key.add(item.order).add(item.plain).add(d.texture).add(d.center).add(d.size).add(d.rotation).add(d.tint).add(d.flipX);
+}
 
 TextDraw::Align alignOf(TextLabel::Align a) {
     switch (a) {
@@ -83,10 +121,8 @@ void Engine::renderWith(Renderer* r) {
     if (!r) return;
     Object* cam = mainCamera();
     Color background = cam ? cam->camera()->background : Color{0, 0, 0, 1};
-    r->beginFrame(background);
     Vec2 center = cam ? cam->position().xy() : Vec2{0, 0};
     float height = cam ? cam->camera()->worldHeight : 10;
-    r->setCamera(center, height);
     float halfH = height / 2, halfW = halfH * 1280.0f / 720.0f;
 
     std::vector<WorldItem> items;
@@ -115,9 +151,55 @@ void Engine::renderWith(Renderer* r) {
         item.draw.rotation = o.rotation();
         item.draw.tint = item.plain ? multiply(s->fill, s->tint) : s->tint;
         item.draw.flipX = s->flipX != (scale.x < 0);
+        // Out of view, a sprite is skipped (whatever its turn, it lies within its half diagonal).
+        float reach = 0.5f * std::hypot(item.draw.size.x, item.draw.size.y);
+        if (std::abs(item.draw.center.x - center.x) > halfW + reach || std::abs(item.draw.center.y - center.y) > halfH + reach)
+            return;
         items.push_back(item);
     });
     std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
+
+    struct UiDraw {
+        Vec2 topLeft, size;
+        const Sprite* sprite;
+        TextureId image;
+        const TextLabel* text;
+    };
+    std::vector<UiDraw> uiDraws;
+    DrawKey key;
+    key.add(background).add(center).add(height);
+    for (auto& item : items) addItem(key, item);
+    for (Object* o : ui) {
+        auto [topLeft, size] = uiRect(*o);
+        UiDraw d{topLeft, size, nullptr, 0, nullptr};
+        key.add(topLeft).add(size);
+        if (Sprite* s = o->sprite(); s && s->visible) {
+            d.sprite = s;
+            const std::string& image = imageOf(*o);
+            if (!image.empty()) d.image = r->loadImage(setup_.content->path(image));
+            key.add(d.image).add(s->tint).add(s->fill);
+        }
+        if (TextLabel* t = o->text(); t && t->enabled && !t->text.empty()) {
+            d.text = t;
+            key.add(t->text).add(t->pixelSize).add(t->color).add(static_cast<int>(t->align));
+        }
+        uiDraws.push_back(d);
+    }
+    std::optional<ServicesScreen> screen;
+    if (setup_.services) screen = setup_.services->screen();
+    if (screen) {
+        key.add(screen->title);
+        for (auto& line : screen->lines) key.add(line);
+    }
+    std::optional<std::pair<Vec2, Vec2>> focus;
+    if (Object* focused = ui_->focus()) {
+        focus = uiRect(*focused);
+        key.add(focus->first).add(focus->second);
+    }
+    if (r->alreadyShows(key.value())) return;
+
+    r->beginFrame(background);
+    r->setCamera(center, height);
     for (auto& item : items) {
         if (item.plain)
             r->drawWorldRect(item.draw.center, item.draw.size, item.draw.rotation, item.draw.tint);
@@ -125,24 +207,17 @@ void Engine::renderWith(Renderer* r) {
             r->drawSprite(item.draw);
     }
 
-    for (Object* o : ui) {
-        auto [topLeft, size] = uiRect(*o);
-        if (Sprite* s = o->sprite(); s && s->visible) {
-            const std::string& image = imageOf(*o);
-            if (image.empty())
-                r->drawUiRect(topLeft, size, multiply(s->fill, s->tint));
+    for (const UiDraw& d : uiDraws) {
+        if (d.sprite) {
+            if (d.image == 0)
+                r->drawUiRect(d.topLeft, d.size, multiply(d.sprite->fill, d.sprite->tint));
             else
-                r->drawUiImage(r->loadImage(setup_.content->path(image)), topLeft, size, s->tint);
+                r->drawUiImage(d.image, d.topLeft, d.size, d.sprite->tint);
         }
-        if (TextLabel* t = o->text(); t && t->enabled && !t->text.empty())
-            r->drawText({t->text, topLeft, size, t->pixelSize, t->color, alignOf(t->align)});
+        if (const TextLabel* t = d.text) r->drawText({t->text, d.topLeft, d.size, t->pixelSize, t->color, alignOf(t->align)});
     }
-    if (Object* focused = ui_->focus()) {
-        auto [topLeft, size] = uiRect(*focused);
-        drawFocusFrame(*r, topLeft, size);
-    }
-    if (setup_.services)
-        if (auto screen = setup_.services->screen()) drawScreen(*r, *screen);
+    if (focus) drawFocusFrame(*r, focus->first, focus->second);
+    if (screen) drawScreen(*r, *screen);
     r->endFrame();
 }
 

@@ -35,12 +35,34 @@ public:
     virtual int layer(std::string_view name) = 0;
 };
 
+struct TypeInfo;
+
+/// The fixed set of value types a field can have (see Fields.h for the C++ types).
+enum class FieldKind {
+    Bool, Int32, Int64, Float, Double, String, Vector2, Vector3, LayerSet, Template, Object,
+    Sound, Text, Sprite, Animator, Body, Button, Behaviour, ObjectList, TemplateList
+};
+
+/// A readable name of a kind for messages ("float", "object", "layer set", ...).
+const char* fieldKindName(FieldKind kind);
+
 struct FieldInfo {
     std::string name;
     bool designer = true;  ///< set from content; runtime fields are only read (dump)
     std::string kind;      ///< a readable type name for messages ("float", "object", ...)
-    std::function<nlohmann::json(const Behaviour&)> get;
-    std::function<void(Behaviour&, const nlohmann::json&, FieldContext&)> set;
+    FieldKind type = FieldKind::Bool;
+    /// Where the field lives in a behaviour of the table's class.
+    std::function<void*(Behaviour&)> locate;
+    /// For a reference to a behaviour type B: B's table, binding a Ref<B> to the first B of an
+    /// object (false when it has none; null clears the reference) and reading its object back.
+    const TypeInfo& (*behaviourType)() = nullptr;
+    bool (*bindBehaviour)(void* ref, Object* object) = nullptr;
+    Object* (*behaviourObject)(const void* ref) = nullptr;
+
+    /// The field's value as JSON (for the dump).
+    nlohmann::json get(const Behaviour& behaviour) const;
+    /// Sets the field from a content value; throws ContentError when the value does not fit.
+    void set(Behaviour& behaviour, const nlohmann::json& value, FieldContext& context) const;
 };
 
 struct OperationInfo {

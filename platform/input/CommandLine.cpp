@@ -80,6 +80,7 @@ const std::vector<OptionRule>& optionRules() {
         {"--dump", true, setText(&Options::dumpFile)},
         {"--screenshot", true, setText(&Options::screenshotFile)},
         {"--mute", false, setFlag(&Options::mute)},
+        {"--fullscreen", false, setFlag(&Options::fullscreen)},
         {"--touch", false, setFlag(&Options::touch)},
         {"--help", false, setFlag(&Options::help)},
         {"--check-content", false, setFlag(&Options::checkContent)},
@@ -132,6 +133,7 @@ std::string helpText() {
   --dump FILE           write the final game state as JSON to FILE
   --screenshot FILE     write the last frame as PNG to FILE
   --mute                play no sound
+  --fullscreen          start in a borderless fullscreen window (F11 or Alt+Enter toggles it)
   --touch               keep the on-screen thumb buttons shown (to try them with the mouse)
   --check-content       load and check all content, then exit
   --content DIR         read content from DIR instead of the default content folder

@@ -16,7 +16,7 @@ struct Options {
     std::vector<std::pair<std::string, int32_t>> sets;  // --set KEY=VALUE, in command-line order
     std::optional<uint64_t> seed;
     std::string services = "local";
-    bool mute = false, help = false, checkContent = false;
+    bool mute = false, help = false, checkContent = false, fullscreen = false;
     bool touch = false;  // --touch: the thumb buttons stay shown
 };
 

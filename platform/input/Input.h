@@ -46,6 +46,8 @@ public:
     virtual void fingerWentUp(int64_t id) = 0;
     /// Everything was let go at once (releaseAll); the single changes are not reported.
     virtual void releasedAll() = 0;
+    /// The device has a touch screen (setTouchScreen(true)).
+    virtual void touchScreenFound() = 0;
 };
 
 class Input {
@@ -103,7 +105,10 @@ public:
 
     // --- the on-screen thumb buttons ---
     /// Whether the device has a touch screen: the thumb buttons start shown.
-    void setTouchScreen(bool present) { touchPlay_ = present; }
+    void setTouchScreen(bool present) {
+        touchPlay_ = present;
+        if (present && observer_) observer_->touchScreenFound();
+    }
     /// Keeps the thumb buttons shown whatever is played (--touch).
     void forceTouchControls(bool on) { touchForced_ = on; }
     /// Shown when forced, or since a finger touched the screen and until a key or the

@@ -65,6 +65,8 @@ void InputRecorder::releasedAll() {
     add("release");
 }
 
+void InputRecorder::touchScreenFound() { add("touchscreen"); }
+
 std::string InputRecorder::script(const std::vector<std::string>& header) const {
     std::string out;
     for (const std::string& line : header) out += "# " + line + "\n";

@@ -27,6 +27,7 @@ public:
     void fingerMoved(int64_t id, float x, float y) override;
     void fingerWentUp(int64_t id) override;
     void releasedAll() override;
+    void touchScreenFound() override;
 
 private:
     struct HeldFinger {

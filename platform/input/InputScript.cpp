@@ -155,7 +155,7 @@ struct InputScript::Parser {
         // The upper bound leaves room for a tap's release on the next frame.
         if (!frame || *frame < 0 || *frame == std::numeric_limits<int64_t>::max())
             fail("bad frame number '" + std::string(words[0]) + "' (expected a whole number 0 or more)");
-        if (words.size() < 2) fail("missing verb after the frame number (down, up, tap, call, touch, mouse, stick or release)");
+        if (words.size() < 2) fail("missing verb after the frame number (down, up, tap, call, touch, mouse, stick, release or touchscreen)");
         std::string_view verb = words[1];
         std::vector<std::string_view> args(words.begin() + 2, words.end());
         auto expectArgs = [&](size_t count, std::string_view usage) {
@@ -212,13 +212,13 @@ struct InputScript::Parser {
             event.kind = Event::Kind::Stick;
             event.x = *x;
             add(std::move(event));
-        } else if (verb == "release") {
-            expectArgs(0, "release");
+        } else if (verb == "release" || verb == "touchscreen") {
+            expectArgs(0, verb);
             Event event;
-            event.kind = Event::Kind::ReleaseAll;
+            event.kind = verb == "release" ? Event::Kind::ReleaseAll : Event::Kind::TouchScreen;
             add(std::move(event));
         } else {
-            fail("unknown verb '" + std::string(verb) + "' (down, up, tap, call, touch, mouse, stick or release)");
+            fail("unknown verb '" + std::string(verb) + "' (down, up, tap, call, touch, mouse, stick, release or touchscreen)");
         }
     }
 
@@ -309,6 +309,7 @@ void InputScript::applyFrame(int64_t frame, Input& input, std::vector<std::strin
             case Event::Kind::TouchMove: input.fingerMove(it->finger, it->toX, it->toY); break;
             case Event::Kind::Stick: input.setGamepadStick(it->x); break;
             case Event::Kind::ReleaseAll: input.releaseAll(); break;
+            case Event::Kind::TouchScreen: input.setTouchScreen(true); break;
             case Event::Kind::Call:
                 if (calls) calls->push_back(it->call);
                 break;

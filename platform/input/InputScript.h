@@ -9,6 +9,7 @@
 //   76 mouse 640 360 down    the same verbs for the mouse, a windowed game's pointer
 //   80 stick -0.5        the gamepad's stick half way to the left
 //   90 release           everything let go at once, as when the window loses focus
+//   0 touchscreen        the device has a touch screen (the thumb buttons start shown)
 // `#` starts a comment; blank lines are ignored. Each `touch ... down` is a
 // new finger; a `touch X Y up` (or `move`) takes the earliest finger still
 // held at exactly X Y, so several fingers can be down at once.
@@ -50,7 +51,7 @@ public:
 
 private:
     struct Event {
-        enum class Kind { KeyDown, KeyUp, TouchDown, TouchUp, TouchMove, Stick, ReleaseAll, Call };
+        enum class Kind { KeyDown, KeyUp, TouchDown, TouchUp, TouchMove, Stick, ReleaseAll, TouchScreen, Call };
         int64_t frame = 0;
         Kind kind = Kind::KeyDown;
         Key key = Key::Count;

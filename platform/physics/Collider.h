@@ -31,6 +31,11 @@ public:
     float bounciness = 0;
     float density = 1;
     int layer = -1;  ///< its own physics layer; -1 takes the object's
+    /// A trigger can act on the dynamic bodies whose solid colliders overlap it, as water does:
+    /// `drag` is linear damping they get while inside (the largest of the triggers they are in),
+    /// `push` an acceleration in units/s^2 added to theirs (of every trigger they are in).
+    float drag = 0;
+    Vec2 push{0, 0};
 
     /// The layer the collider meets others on: its own, or else its object's.
     int effectiveLayer() const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include "platform/render/sdl/RendererBackend.h"
 
@@ -19,8 +20,9 @@ Rgba8 FramePixels::at(int x, int y) const {
 Renderer::Renderer(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
 Renderer::~Renderer() = default;
 
-std::unique_ptr<Renderer> Renderer::createWindowed(const std::string& title, int windowW, int windowH) {
-    return std::unique_ptr<Renderer>(new Renderer(std::make_unique<Backend>(title, windowW, windowH)));
+std::unique_ptr<Renderer> Renderer::createWindowed(const std::string& title, int windowW, int windowH,
+                                                   WindowMode mode) {
+    return std::unique_ptr<Renderer>(new Renderer(std::make_unique<Backend>(title, windowW, windowH, mode)));
 }
 
 std::unique_ptr<Renderer> Renderer::createOffscreen() {
@@ -41,11 +43,12 @@ bool Renderer::setFont(const std::string& ttfPath) {
 void Renderer::beginFrame(Color clear) {
     if (backend_->frameOpen) backend_->warnOnce("beginFrame called twice without endFrame; starting over");
     SDL_Renderer* renderer = backend_->renderer.get();
-    backend_->targetCanvas();
     SDL_Color c = sdl::toSdlColor(clear);
+    backend_->targetCanvas();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);  // the clear colour replaces, alpha included
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer);
+    SDL_RenderClear(renderer);  // the whole target, whatever the viewport: a window's bars too
+    if (backend_->direct()) backend_->blackenBars();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     backend_->frameOpen = true;
 }
@@ -67,10 +70,17 @@ void Renderer::endFrame() {
     if (!insideFrame("endFrame")) return;
     backend_->frameOpen = false;
     backend_->frameFinished = true;
+    backend_->shownKey = std::exchange(backend_->pendingKey, std::nullopt);
+    ++backend_->framesDrawn;
     backend_->text.endFrame();
+    backend_->textures.endFrame();
     if (!backend_->window) return;
 
     SDL_Renderer* renderer = backend_->renderer.get();
+    if (backend_->direct()) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);  // the letterbox bars
     SDL_RenderClear(renderer);
@@ -87,6 +97,7 @@ bool Renderer::readLastFrame(FramePixels& out, std::string* error) {
     };
     if (backend_->frameOpen) return fail("cannot read the frame while it is being drawn; call after endFrame");
     if (!backend_->frameFinished) return fail("no frame has been finished yet");
+    if (backend_->direct()) return fail("this window draws straight to the screen; open it with a canvas to read frames back");
 
     FramePixels frame;
     frame.width = kLogicalWidth;
@@ -135,6 +146,32 @@ Vec2 Renderer::windowToLogical(float normX, float normY) const {
 Vec2 Renderer::worldToLogical(Vec2 world) const { return backend_->camera.worldToLogical(world); }
 
 Vec2 Renderer::logicalToWorld(Vec2 px) const { return backend_->camera.logicalToWorld(px); }
+
+bool Renderer::setFullscreen(bool on) {
+    if (!backend_->window) return false;
+    if (SDL_SetWindowFullscreen(backend_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        backend_->warnOnce(std::string("cannot switch fullscreen: ") + SDL_GetError());
+        return false;
+    }
+    invalidate();
+    return true;
+}
+
+bool Renderer::fullscreen() const {
+    return backend_->window && (SDL_GetWindowFlags(backend_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                                   SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+bool Renderer::alreadyShows(std::uint64_t contentKey) {
+    if (!backend_->window) return false;
+    if (backend_->shownKey == contentKey) return true;
+    backend_->pendingKey = contentKey;
+    return false;
+}
+
+void Renderer::invalidate() { backend_->shownKey.reset(); }
+
+std::uint64_t Renderer::framesDrawn() const { return backend_->framesDrawn; }
 
 std::size_t Renderer::cachedTextCount() const { return backend_->text.size(); }
 

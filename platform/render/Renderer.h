@@ -48,12 +48,23 @@ struct FramePixels {
     Rgba8 at(int x, int y) const;
 };
 
+/// How a window draws.
+struct WindowMode {
+    /// Compose each frame on a 1280x720 canvas first, so it can be read back (screenshots); else
+    /// draw straight to the window, scaled and letterboxed, which costs far less.
+    bool canvas = false;
+    /// Start as a borderless window over the whole screen.
+    bool fullscreen = false;
+};
+
 class Renderer {
 public:
     static constexpr int kLogicalW = kLogicalWidth, kLogicalH = kLogicalHeight;
 
-    /// Opens a resizable window; throws std::runtime_error with a one-line reason on failure.
-    static std::unique_ptr<Renderer> createWindowed(const std::string& title, int windowW, int windowH);
+    /// Opens a resizable window (with vsync where the driver has it); throws std::runtime_error
+    /// with a one-line reason on failure.
+    static std::unique_ptr<Renderer> createWindowed(const std::string& title, int windowW, int windowH,
+                                                    WindowMode mode = {});
     /// A software renderer drawing into memory: needs no display and no video driver.
     static std::unique_ptr<Renderer> createOffscreen();
     /// Why the picture at path cannot be shown (unreadable, or not an image SDL_image decodes);
@@ -91,8 +102,18 @@ public:
     void drawText(const TextDraw& text);
     /// Finishes the frame and shows it in the window (offscreen: keeps it for read-back).
     void endFrame();
+    /// For a window: true when it already shows the frame drawn after the last call with this
+    /// key (a sum of everything the frame draws) and nothing has covered or resized it since, so
+    /// the caller may skip drawing it again. Else false, and the next frame finished is that key's.
+    /// Always false offscreen, where every frame is wanted.
+    bool alreadyShows(std::uint64_t contentKey);
+    /// The window must be drawn again (it was shown again or resized).
+    void invalidate();
+    /// Frames finished so far.
+    std::uint64_t framesDrawn() const;
 
-    /// Copies the last finished frame (1280x720). False with a reason inside a frame or before the first.
+    /// Copies the last finished frame (1280x720). False with a reason inside a frame, before the first,
+    /// or for a window that draws without a canvas.
     bool readLastFrame(FramePixels& out, std::string* error);
     /// Writes the last finished frame as a 1280x720 PNG; false with a one-line reason on failure.
     bool saveScreenshot(const std::string& pngPath, std::string* error);
@@ -103,6 +124,12 @@ public:
     Vec2 worldToLogical(Vec2 world) const;
     /// Logical pixels to world point through the current camera.
     Vec2 logicalToWorld(Vec2 px) const;
+
+    /// Switches a window between borderless fullscreen and its windowed size; false (and the mode
+    /// unchanged) if the system refuses, or offscreen. The letterbox follows the new size.
+    bool setFullscreen(bool on);
+    /// Whether the window is fullscreen now.
+    bool fullscreen() const;
 
     /// Number of rendered text pieces kept for reuse (unused ones are dropped after a few frames).
     std::size_t cachedTextCount() const;

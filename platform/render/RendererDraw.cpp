@@ -25,11 +25,29 @@ int alignedLeft(const SDL_Rect& box, int width, TextDraw::Align align) {
     return box.x;
 }
 
+/// Draws an image already at its drawn size, row band by row band: clear rows are skipped,
+/// solid ones copied without blending (unless the tint makes them translucent).
+void drawScaled(SDL_Renderer* renderer, const sdl::ScaledImage& image, const SDL_Rect& whole, Color tint) {
+    SDL_Texture* texture = image.texture.get();
+    if (tint.a < 1) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer, texture, nullptr, &whole);
+        return;
+    }
+    for (const sdl::ScaledImage::Band& band : image.bands) {
+        if (band.rows == sdl::ScaledImage::Rows::Clear) continue;
+        bool solid = band.rows == sdl::ScaledImage::Rows::Solid;
+        SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect from{0, band.top, whole.w, band.height}, to{whole.x, whole.y + band.top, whole.w, band.height};
+        SDL_RenderCopy(renderer, texture, &from, &to);
+    }
+}
+
 }  // namespace
 
 void Renderer::drawSprite(const SpriteDraw& sprite) {
     if (!insideFrame("drawSprite") || sprite.texture == 0) return;
-    SDL_Texture* texture = backend_->textures.find(sprite.texture);
+    SDL_Texture* texture = backend_->textures.tinted(sprite.texture, sprite.tint);
     if (!texture) {
         backend_->warnOnce("drawSprite with unknown texture id " + std::to_string(sprite.texture));
         return;
@@ -39,8 +57,13 @@ void Renderer::drawSprite(const SpriteDraw& sprite) {
         // Neighbouring tiles share their edges exactly, so no seam shows between them.
         float left = std::round(target.x), top = std::round(target.y);
         target = {left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
+        SDL_Rect whole{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                       static_cast<int>(target.h)};
+        if (auto* ready = backend_->textures.scaled(sprite.texture, whole.w, whole.h, sprite.flipX, sprite.tint)) {
+            drawScaled(backend_->renderer.get(), *ready, whole, sprite.tint);
+            return;
+        }
     }
-    sdl::applyTint(texture, sprite.tint);
     // SDL turns clockwise on a y-down screen; the world turns counter-clockwise with y up.
     SDL_RenderCopyExF(backend_->renderer.get(), texture, nullptr, &target, -sprite.rotation, nullptr,
                       sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -71,12 +94,16 @@ void Renderer::drawUiRect(Vec2 topLeft, Vec2 size, Color fill) {
 
 void Renderer::drawUiImage(TextureId textureId, Vec2 topLeft, Vec2 size, Color tint) {
     if (!insideFrame("drawUiImage") || textureId == 0) return;
-    SDL_Texture* texture = backend_->textures.find(textureId);
+    SDL_Texture* texture = backend_->textures.tinted(textureId, tint);
     if (!texture) {
         backend_->warnOnce("drawUiImage with unknown texture id " + std::to_string(textureId));
         return;
     }
-    sdl::applyTint(texture, tint);
+    SDL_Rect whole = roundedRect(topLeft, size);
+    if (auto* ready = backend_->textures.scaled(textureId, whole.w, whole.h, false, tint)) {
+        drawScaled(backend_->renderer.get(), *ready, whole, tint);
+        return;
+    }
     SDL_FRect rect{topLeft.x, topLeft.y, size.x, size.y};
     SDL_RenderCopyF(backend_->renderer.get(), texture, nullptr, &rect);
 }
@@ -103,9 +130,9 @@ void Renderer::drawText(const TextDraw& text) {
     SDL_Rect target{alignedLeft(box, rendered->width, text.align), top, rendered->width, rendered->height};
     SDL_Renderer* renderer = backend_->renderer.get();
     sdl::applyTint(rendered->texture, text.color);
-    SDL_RenderSetClipRect(renderer, &box);
+    backend_->clipTo(&box);
     SDL_RenderCopy(renderer, rendered->texture, nullptr, &target);
-    SDL_RenderSetClipRect(renderer, nullptr);
+    backend_->clipTo(nullptr);
 }
 
 }  // namespace vz

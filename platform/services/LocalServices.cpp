@@ -10,37 +10,87 @@ namespace vz {
 
 LocalServices::LocalServices(std::string saveFilePath, std::string achievementsContentPath)
     : saveFilePath_(std::move(saveFilePath)), content_(loadServicesContent(achievementsContentPath)) {
+    if (!saveFilePath_.empty()) file_ = std::make_unique<SaveFile>(saveFilePath_, "services");
     loadProgress();
+    // Recovered progress is written back at once, before anything can crash.
+    if (dirty_) finishSaving();
 }
 
-void LocalServices::loadProgress() {
-    if (saveFilePath_.empty() || !pathExists(saveFilePath_)) return;  // fresh start
-    std::string problem = "cannot be read";
-    if (std::optional<std::string> text = readWholeFile(saveFilePath_)) {
-        std::string error;
-        if (std::optional<ServicesProgress> loaded = parseServicesProgress(*text, &error)) {
-            progress_ = std::move(*loaded);
-            return;
-        }
+LocalServices::~LocalServices() { finishSaving(); }
+
+namespace {
+// The progress in a file and its text, if the file is there and whole; else a reason.
+std::optional<ServicesProgress> readProgress(const std::string& path, std::optional<std::string>& text,
+                                             std::string& problem) {
+    text = readWholeFile(path);
+    if (!text) {
+        problem = "cannot be read";
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<ServicesProgress> progress = parseServicesProgress(*text, &error);
+    if (!progress) {
         problem = "is damaged: " + error;
+        text.reset();
+    }
+    return progress;
+}
+}  // namespace
+
+void LocalServices::loadProgress() {
+    if (!file_) return;
+    removeStaleTemporary(saveFilePath_);
+    removeStaleTemporary(file_->backupPath());
+    std::optional<std::string> backupText, mainText;
+    std::string backupProblem, problem;
+    std::optional<ServicesProgress> backup;
+    if (pathExists(file_->backupPath())) backup = readProgress(file_->backupPath(), backupText, backupProblem);
+    const std::string fallback = backup ? "loaded the backup " + file_->backupPath() : "starting fresh";
+    if (!pathExists(saveFilePath_)) {
+        // A fresh start, or a file a crash kept from being rewritten after it was moved aside.
+        if (backup) {
+            progress_ = *backup;
+            dirty_ = true;
+            std::fprintf(stderr, "services: save file %s is missing; %s\n", saveFilePath_.c_str(), fallback.c_str());
+        }
+        file_->loaded(std::nullopt, backupText);
+        return;
+    }
+    if (std::optional<ServicesProgress> loaded = readProgress(saveFilePath_, mainText, problem)) {
+        progress_ = std::move(*loaded);
+        file_->loaded(mainText, backupText);
+        return;
     }
     std::string copyPath, moveError;
     if (moveAside(saveFilePath_, &copyPath, &moveError)) {
-        std::fprintf(stderr, "services: save file %s %s; moved it to %s and starting fresh\n", saveFilePath_.c_str(),
-                     problem.c_str(), copyPath.c_str());
+        if (backup) progress_ = *backup;
+        dirty_ = backup.has_value();
+        std::fprintf(stderr, "services: save file %s %s; moved it to %s and %s\n", saveFilePath_.c_str(),
+                     problem.c_str(), copyPath.c_str(), fallback.c_str());
+        file_->loaded(std::nullopt, backupText);
         return;
     }
     // Without a copy elsewhere, saving over the file would lose it for good.
-    saveAllowed_ = false;
+    file_.reset();
     std::fprintf(stderr, "services: save file %s %s; could not move it aside (%s), so progress this run is not saved\n",
                  saveFilePath_.c_str(), problem.c_str(), moveError.c_str());
 }
 
-void LocalServices::saveIfChanged(const ServicesProgress& before) {
-    if (progress_ == before || saveFilePath_.empty() || !saveAllowed_) return;
-    std::string error;
-    if (!writeFileAtomically(saveFilePath_, formatServicesProgress(progress_), &error))
-        std::fprintf(stderr, "services: could not save progress: %s\n", error.c_str());
+void LocalServices::noteChange(const ServicesProgress& before) {
+    if (progress_ != before) dirty_ = true;
+}
+
+void LocalServices::saveChanges() {
+    if (!file_ || !(dirty_ || file_->failing())) return;
+    file_->writeLater(formatServicesProgress(progress_));
+    dirty_ = false;
+}
+
+void LocalServices::finishSaving() {
+    if (!file_) return;
+    file_->finish();
+    if (!dirty_ && !file_->failing()) return;
+    dirty_ = !file_->writeNow(formatServicesProgress(progress_));
 }
 
 void LocalServices::later(std::function<void()> completion) { pending_.push_back(std::move(completion)); }
@@ -65,7 +115,7 @@ void LocalServices::reportAchievementProgress(const std::string& id, double perc
     achievement.unlocked = true;
     if (const AchievementInfo* info = content_.findAchievement(id); info && info->incremental())
         achievement.steps = info->steps;
-    saveIfChanged(before);
+    noteChange(before);
     complete(std::move(done), true);
 }
 
@@ -84,7 +134,7 @@ void LocalServices::incrementAchievement(const std::string& id, int32_t steps, D
     const int64_t cap = incremental ? info->steps : std::numeric_limits<int32_t>::max();
     achievement.steps = static_cast<int32_t>(std::min<int64_t>(int64_t{achievement.steps} + steps, cap));
     if (incremental && achievement.steps >= info->steps) achievement.unlocked = true;
-    saveIfChanged(before);
+    noteChange(before);
     complete(std::move(done), true);
 }
 
@@ -93,7 +143,7 @@ void LocalServices::reportScore(int64_t score, const std::string& leaderboard, D
     const ServicesProgress before = progress_;
     auto [best, inserted] = progress_.bestScores.try_emplace(leaderboard, score);
     if (!inserted) best->second = std::max(best->second, score);
-    saveIfChanged(before);
+    noteChange(before);
     complete(std::move(done), true);
 }
 

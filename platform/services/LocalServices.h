@@ -1,20 +1,25 @@
 #pragma once
 // The desktop client: keeps achievements and best scores in a save file instead of online.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/services/Services.h"
 #include "platform/services/ServicesContent.h"
 #include "platform/services/ServicesProgress.h"
+#include "platform/settings/SaveFile.h"
 
 namespace vz {
 
 class LocalServices final : public Services {
 public:
     /// Loads the achievement list and the saved progress (an empty saveFilePath keeps progress in
-    /// memory only). A damaged save file is moved aside with one warning and play starts fresh.
+    /// memory only). A damaged save file is moved aside with one warning and the backup beside it
+    /// (saveFilePath + ".bak") is loaded, or play starts fresh.
     LocalServices(std::string saveFilePath, std::string achievementsContentPath);
+    /// Saves what changed and waits for the disk.
+    ~LocalServices() override;
 
     /// Logged as "Initialise"; everything else is loaded on construction.
     void initialise() override { requests_.push_back({.op = "Initialise"}); }
@@ -42,6 +47,10 @@ public:
     std::optional<ServicesScreen> screen() const override { return screen_; }
     /// Dismisses the screen.
     void closeScreen() override { screen_.reset(); }
+    /// Hands changed progress to the save thread (the previous file becomes the backup).
+    void saveChanges() override;
+    /// Saves what changed and waits for the disk.
+    void finishSaving() override;
 
     /// The progress as it stands (and as saved).
     const ServicesProgress& progress() const { return progress_; }
@@ -50,13 +59,14 @@ public:
 
 private:
     void loadProgress();
-    void saveIfChanged(const ServicesProgress& before);
+    void noteChange(const ServicesProgress& before);
     void later(std::function<void()> completion);
     void complete(Done done, bool ok);
     std::string achievementLine(const AchievementInfo& info) const;
 
     std::string saveFilePath_;
-    bool saveAllowed_ = true;
+    std::unique_ptr<SaveFile> file_;  // null when progress stays in memory or must not be saved
+    bool dirty_ = false;
     ServicesContent content_;
     ServicesProgress progress_;
     std::vector<ServiceRequest> requests_;

@@ -34,7 +34,7 @@ public:
     void closeScreen() override {}
 
 private:
-    const std::vector<ServiceRequest> noRequests_;
+    const std::vector<ServiceRequest> noRequests_{};
 };
 
 }  // namespace vz

@@ -67,6 +67,11 @@ public:
     virtual std::optional<ServicesScreen> screen() const = 0;
     /// Dismisses the screen.
     virtual void closeScreen() = 0;
+    /// Starts saving progress that changed since the last save and returns at once (clients
+    /// that keep progress on disk; the engine calls it at safe moments).
+    virtual void saveChanges() {}
+    /// Saves what changed and waits until it is on disk (at quit).
+    virtual void finishSaving() {}
 };
 
 }  // namespace vz

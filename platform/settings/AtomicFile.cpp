@@ -51,15 +51,46 @@ void syncParentFolder(const std::string& path) {
 #endif
 }
 
+#ifdef VZ_HAVE_FSYNC
+// O_EXCL never follows a symbolic link, so a link planted under the temporary's name cannot
+// redirect the write to its target; a leftover entry of that name is removed and the
+// creation tried once more.
+std::FILE* createTemporary(const std::string& tmpPath, int& code) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            std::FILE* file = ::fdopen(fd, "wb");
+            if (!file) {
+                code = errno;
+                ::close(fd);
+                ::unlink(tmpPath.c_str());
+            }
+            return file;
+        }
+        code = errno;
+        if (code != EEXIST || ::unlink(tmpPath.c_str()) != 0) return nullptr;
+    }
+    return nullptr;
+}
+#else
+std::FILE* createTemporary(const std::string& tmpPath, int& code) {
+    std::remove(tmpPath.c_str());
+    std::FILE* file = std::fopen(tmpPath.c_str(), "wbx");  // exclusive: fails rather than reuse
+    if (!file) code = errno;
+    return file;
+}
+#endif
+
 bool writeAndSync(const std::string& tmpPath, const std::string& contents, std::string* error) {
-    std::FILE* file = std::fopen(tmpPath.c_str(), "wb");
+    int code = 0;
+    std::FILE* file = createTemporary(tmpPath, code);
     if (!file) {
-        setError(error, errnoMessage("cannot create", tmpPath, errno));
+        setError(error, errnoMessage("cannot create", tmpPath, code));
         return false;
     }
     bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size() &&
               std::fflush(file) == 0 && syncToDisk(file);
-    int code = errno;
+    code = errno;
     if (std::fclose(file) != 0 && ok) {
         ok = false;
         code = errno;
@@ -89,6 +120,13 @@ bool writeFileAtomically(const std::string& path, const std::string& contents, s
     }
     syncParentFolder(path);
     return true;
+}
+
+void removeStaleTemporary(const std::string& path) {
+    // remove() takes a link itself, never its target.
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path + ".tmp", ec).type() != std::filesystem::file_type::directory)
+        std::filesystem::remove(path + ".tmp", ec);
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {

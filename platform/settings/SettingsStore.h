@@ -2,8 +2,11 @@
 // Persistent integer settings by name, kept in one small text file (see SettingsFile.h).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+
+#include "platform/settings/SaveFile.h"
 
 namespace vz {
 
@@ -14,9 +17,10 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    /// Replaces the values with the file's. A missing file is a fresh install; a damaged one keeps
-    /// its good lines, is moved aside with one warning on stderr, and the good values are rewritten
-    /// at the next flush.
+    /// Replaces the values with the file's. A missing file is a fresh install, unless a backup
+    /// (path + ".bak") is there. A damaged file keeps its good lines, fills the rest in from the
+    /// backup, is moved aside with one warning on stderr, and the values are written back at
+    /// once. A temporary left by an interrupted write is removed.
     void load();
 
     /// The stored value, 0 when absent; remembers the key as read.
@@ -36,9 +40,14 @@ public:
     /// True if values changed since the last load or successful flush.
     bool dirty() const { return dirty_; }
 
-    /// Writes the file atomically if dirty. On failure prints one line to stderr, stays dirty so a
-    /// later flush retries, and returns false; callers may ignore the result.
+    /// Writes the file atomically if dirty (the previous contents go to the backup) and waits
+    /// for the disk. On failure prints one line to stderr (once, until a save works again), stays
+    /// dirty so a later flush retries, and returns false; callers may ignore the result.
     bool flush();
+
+    /// Hands the values to the save thread if dirty (or if the last save failed) and returns at
+    /// once; the store is clean from then on. Failures are reported as for flush().
+    void saveInBackground();
 
     /// Every key read or written this run with its current value (0 when absent).
     std::map<std::string, int32_t> touched() const;
@@ -50,11 +59,13 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    void recoverDamagedFile(int firstBadLine);
-    void recoverUnreadableFile();
+    void readFiles();
+    void recoverDamagedFile(int firstBadLine, bool fromBackup);
+    void recoverUnreadableFile(bool fromBackup);
     void warnAboutKeyOnce(const std::string& key);
 
     std::string path_;
+    std::unique_ptr<SaveFile> file_;  // null for an in-memory store
     std::map<std::string, int32_t> values_;
     std::set<std::string> touchedKeys_;
     std::set<std::string> rejectedKeys_;

@@ -78,3 +78,39 @@ TEST(Chefes, TheChickenFallsToHeadPunchesDuringItsPecks) {
     checkFight({"Est1BossPre", "Est1Boss", "est1boss.txt", "Boss Galinha", "BossGalinha", "vidas", "CgkI0000000000AQBQ",
                 "Mundial1", 7, 2.5});
 }
+
+TEST(Chefes, TheOrcaFallsToPunchesDuringItsWaterAttacks) {
+    checkFight({"Est2BossPre", "Est2Boss", "est2boss.txt", "Boss Orca", "BossOrca", "vida", "CgkI0000000000AQBg",
+                "Mundial2", 14, 2.5});
+}
+
+TEST(Chefes, ThePigFallsToPunchesInTheWeakWindowsOfItsCharges) {
+    checkFight({"Est3BossPre", "Est3Boss", "est3boss.txt", "Boss Porco", "BossPorco", "vida", "CgkI0000000000AQCQ",
+                "Mundial3", 21, 5.0});
+}
+
+TEST(Chefes, AfterThePigTheCelebrationAndTheClosingStoryLeadToATitleSceneWhereTheLegendCanBeChosen) {
+    RunFolder folder;
+    const std::vector<std::string> base = {"--scene", "Est3BossPre", "--seed", "7", "--set", "fases=20"};
+    std::vector<std::string> args = base;
+    args.insert(args.end(), {"--until-scene", "TelaInicial", "--frames", "12000"});
+    RunResult home = runGame(folder, args, replay("est3boss.txt"));
+    ASSERT_EQ(home.exitCode, 0) << home.stderrText;
+    auto names = sceneNames(home);
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()),
+              (std::vector<std::string>{"Est3Boss", "Mundial3", "Final", "TelaInicial"}));
+    EXPECT_EQ(home.dump["settings"]["mito"], 1);
+    EXPECT_EQ(home.dump["settings"]["fases"], 21);
+
+    int title = sceneFrame(home, "TelaInicial");
+    std::vector<std::string> chooseArgs = base;
+    chooseArgs.insert(chooseArgs.end(), {"--frames", std::to_string(title + 30)});
+    RunResult chosen = runGame(folder, chooseArgs,
+                               replay("est3boss.txt") + std::to_string(title + 5) + " call MenuGeral.Personagem\n" +
+                                   std::to_string(title + 10) + " call MenuGeral.Mito\n");
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.stderrText;
+    ASSERT_EQ(chosen.dump["scene"], "TelaInicial");
+    EXPECT_EQ(behaviourOf(chosen, "Menu", "MenuGeral").value("mitoDesb", 0), 1);
+    EXPECT_EQ(chosen.dump["settings"]["personagem"], 1) << "the legend is chosen and stored when the menu closes";
+}

@@ -1,6 +1,9 @@
 // The game's own content passes the checker: every scene of the build order, every
 // template, every reference, and every picture and sound they name.
+#include <algorithm>
+
 #include "GameRun.h"
+#include "game/frontend/Progresso.h"
 
 TEST(Conteudo, TheGamesContentPassesTheChecker) {
     vztest::RunFolder folder;
@@ -12,6 +15,28 @@ TEST(Conteudo, TheGamesContentPassesTheChecker) {
     text << out.rdbuf();
     EXPECT_EQ(WEXITSTATUS(status), 0) << text.str();
     EXPECT_NE(text.str().find("content is fine"), std::string::npos) << text.str();
+}
+
+// The game's level table (game/frontend/Progresso.h) and the generator's (tools/levels,
+// written into build.json) name the same scenes, and the build order puts each entry
+// scene right before its level.
+TEST(Conteudo, TheGamesLevelTableAgreesWithTheGeneratorsAndTheBuildOrder) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/content/build.json");
+    nlohmann::json build = nlohmann::json::parse(in);
+    const auto& levels = build.at("levels");
+    const auto& scenes = build.at("scenes");
+    ASSERT_EQ(levels.size(), game::kTabelaNiveis.size());
+    for (const game::Nivel& nivel : game::kTabelaNiveis) {
+        SCOPED_TRACE("level " + std::to_string(nivel.numero));
+        const auto& generated = levels.at(static_cast<size_t>(nivel.numero - 1));
+        EXPECT_EQ(generated.at("number"), nivel.numero);
+        EXPECT_EQ(generated.at("scene"), nivel.operacao);
+        EXPECT_EQ(generated.at("entry"), nivel.cenaEntrada);
+        auto entry = std::find(scenes.begin(), scenes.end(), nivel.cenaEntrada);
+        ASSERT_NE(entry, scenes.end()) << "the entry scene is in the build order";
+        ASSERT_NE(entry + 1, scenes.end());
+        EXPECT_EQ(*(entry + 1), nivel.operacao) << "the level follows its entry scene";
+    }
 }
 
 // The checker also judges the deployment file by the game's own rules.

@@ -75,7 +75,7 @@ TEST(FinalDeFase, AHigherBestScoreIsKeptAndContinuarOpensTheNextEntryScene) {
 
 TEST(FinalDeFase, LeavingDuringTheCountUpKeepsProgressAndBalanceButNotTheBest) {
     RunFolder folder;
-    // The ball reaches the goal near frame 1912; the count-up ends about 2.5 s + 40 frames later.
+    // The ball reaches the goal near frame 1918; the count-up ends about 2.5 s + 40 frames later.
     RunResult r = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "1960"},
                           replay("est1fase1.txt") + "1950 call GameGeral.MenuPrincipal\n");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;

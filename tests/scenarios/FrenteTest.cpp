@@ -1,5 +1,9 @@
 // The title menu, the shop, level select and the story scenes through the command line;
 // the menu's buttons are pressed with scripted calls.
+#include <algorithm>
+#include <fstream>
+#include <map>
+
 #include "Cenas.h"
 
 using namespace vztest;
@@ -200,13 +204,66 @@ TEST(Frente, TheClosingStoryReturnsToTheTitleAndSceneryWrapsOnlyAtItsUntaggedEdg
     EXPECT_EQ(r.dump["scene"], "TelaInicial");
 
     RunResult story = runGame(folder, {"--scene", "CutScene", "--frames", "1000"});
-    // The stands that started at x = -16 drift left at 0.6 a second: past the tagged marker
+    // The stands that started at x = -16.5 drift left at 0.6 a second: past the tagged marker
     // at 0 long ago, they met the untagged left edge after about 15 s and wrapped to the right.
     double x = object(story, "Arquibancada0")["position"][0].get<double>();
     EXPECT_GT(x, 20);
     EXPECT_LT(x, 24.3);
     double middle = object(story, "Arquibancada1")["position"][0].get<double>();
     EXPECT_LT(middle, -5) << "drifted through the tagged marker without wrapping";
+}
+
+TEST(Frente, TheCelebratingSupporterHoldsTheCupUpInHisFists) {
+    // His fists are the top 0.3 units of his picture; the cup's base, its lowest 0.4 units, sits
+    // between them, and the cup is drawn behind him so the fists show on it.
+    for (const char* name : {"Mundial1", "Mundial2", "Mundial3"}) {
+        SCOPED_TRACE(name);
+        std::ifstream file(std::string(VZ_SOURCE_DIR) + "/content/scenes/" + name + ".json");
+        nlohmann::json scene = nlohmann::json::parse(file);
+        const nlohmann::json* supporter = nullptr;
+        for (auto& o : scene["objects"])
+            if (o["name"] == "Torcedor") supporter = &o;
+        ASSERT_NE(supporter, nullptr);
+        const nlohmann::json& cup = (*supporter)["children"].at(0);
+        ASSERT_EQ(cup["name"], "Taca");
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", name, "--frames", "100"});
+        double top = object(r, "Torcedor")["position"][1].get<double>() + (*supporter)["sprite"]["size"][1].get<double>() / 2;
+        double base = object(r, "Taca")["position"][1].get<double>() - cup["sprite"]["size"][1].get<double>() / 2;
+        EXPECT_LT(base, top - 0.05) << "the base reaches down into his fists";
+        EXPECT_GT(base + 0.4, top - 0.3) << "and no lower than them";
+        EXPECT_EQ(object(r, "Taca")["position"][0], object(r, "Torcedor")["position"][0]);
+        EXPECT_LT(cup["sprite"]["order"].get<int>(), (*supporter)["sprite"]["order"].get<int>());
+    }
+}
+
+TEST(Frente, TheIntroStandsAndGroundJoinWithoutAGapForTheWholeStory) {
+    // The camera shows x from -8.9 to 8.9; each row of drifting pieces must cover it all the
+    // way through the intro's 57 s (a strip of sky opened after about 45 s).
+    std::ifstream file(std::string(VZ_SOURCE_DIR) + "/content/scenes/CutScene.json");
+    nlohmann::json scene = nlohmann::json::parse(file);
+    std::map<std::string, double> widths;
+    for (auto& o : scene["objects"])
+        if (o.contains("sprite") && o["sprite"].contains("size")) widths[o["name"]] = o["sprite"]["size"][0];
+    const std::vector<std::vector<std::string>> rows = {{"Arquibancada0", "Arquibancada1", "Arquibancada2"},
+                                                        {"Chao0", "Chao1"}};
+    for (int frames : {900, 1800, 2400, 2760, 3000, 3240, 3400}) {
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", "CutScene", "--frames", std::to_string(frames)});
+        ASSERT_EQ(r.dump["scene"], "CutScene");
+        for (auto& row : rows) {
+            std::vector<std::pair<double, double>> spans;
+            for (auto& name : row) {
+                double x = object(r, name)["position"][0].get<double>(), half = widths[name] / 2;
+                spans.emplace_back(x - half, x + half);
+            }
+            std::sort(spans.begin(), spans.end());
+            double covered = -8.9;
+            for (auto& [left, right] : spans)
+                if (left <= covered) covered = std::max(covered, right);
+            EXPECT_GE(covered, 8.9) << row.front() << "'s row at frame " << frames << " leaves a gap at x = " << covered;
+        }
+    }
 }
 
 TEST(Frente, TheRankingButtonShowsTheLeaderboardWithTheRecordSumAndPrivacyOpensTheSetAddress) {

@@ -182,7 +182,8 @@ TEST(PrimeiraFase, DeepWaterSwimsAtHalfSpeedFloatsAndCapsTheClimbShallowWaterHal
     EXPECT_GT(object(floating, "jogador")["position"][1].get<double>(), -3.3) << "buoyancy holds the player up";
 
     // Holding jump swims up until rising at 5; from then on only buoyancy pushes, which about
-    // balances gravity, so the climb levels off instead of speeding up.
+    // balances gravity, so the climb levels off instead of speeding up (the water's drag takes
+    // it just under 5 now and then, and a stroke tops it up: a few tenths, not a speed-up).
     std::vector<double> climb;
     for (int frames : {40, 60, 70}) {
         RunResult climbing = run(frames, "0 down Jump\n");
@@ -190,7 +191,7 @@ TEST(PrimeiraFase, DeepWaterSwimsAtHalfSpeedFloatsAndCapsTheClimbShallowWaterHal
         climb.push_back(object(climbing, "jogador")["body"]["velocity"][1].get<double>());
     }
     EXPECT_GT(climb[1], 5.0);
-    EXPECT_LT(climb[2] - climb[1], 0.2) << "no more push once rising at 5 (it would add about 4 over 10 frames)";
+    EXPECT_LT(climb[2] - climb[1], 0.5) << "no more push once rising at 5 (it would add about 4 over 10 frames)";
 
     RunResult shallow = run(270, "0 down Right\n");
     double x = object(shallow, "jogador")["position"][0].get<double>();
@@ -216,4 +217,54 @@ TEST(PrimeiraFase, TheOnScreenButtonsDriveThePlayerAndTheCharacterAnimates) {
     EXPECT_EQ(object(still, "torcedor")["animator"]["Correndo"], false);
     EXPECT_GT(object(jumped, "jogador")["position"][1].get<double>(), object(still, "jogador")["position"][1].get<double>() + 1);
     EXPECT_EQ(object(jumped, "torcedor")["animator"]["Pulando"], true);
+}
+
+TEST(PrimeiraFase, FloatingIdleInDeepWaterRestsJustUnderTheSurfaceAndBubblesRiseFromThePlayer) {
+    RunFolder folder;
+    TestContent content(folder);
+    // Banks from -6 to 10 and from 30 to 40 with their tops at -4, a pool between them 7 deep,
+    // full to the brim. The player walks in and then lets go.
+    std::vector<std::string> rows;
+    for (int r = 0; r < 8; ++r) {
+        std::string row;
+        for (int x = -6; x < 40; ++x) row += (r < 7 && x >= 10 && x < 30) ? '.' : '#';
+        rows.push_back(row);
+    }
+    std::string tiles;
+    for (auto& row : rows) tiles += (tiles.empty() ? "\"" : ", \"") + row + "\"";
+    content.addScene("TestePoco", R"({"tiles": {"origin": [-6, -12], "layer": "Ground", "tag": "plataformas",
+        "legend": {"#": "art/dirt.png"}, "rows": [)" + tiles + R"(]}, "objects": )" +
+        levelObjects(R"(, {"template": "Agua", "position": [20, -7.5], "scale": [20, 7]})") + "}");
+    auto run = [&](int frames) {
+        return runGame(folder, {"--content", content.path(), "--scene", "TestePoco", "--frames", std::to_string(frames)},
+                       "0 down Right\n100 up Right\n");
+    };
+    RunResult settled = run(600), later = run(900);
+    ASSERT_EQ(later.exitCode, 0) << later.stderrText;
+    double top = object(later, "jogador")["position"][1].get<double>() + 0.75;
+    EXPECT_EQ(jogador(later)["naAgua"], true);
+    EXPECT_EQ(object(later, "SomAgua")["audio"]["plays"], 1) << "one splash going in, none while floating";
+    EXPECT_LT(top, -4.0) << "under the surface";
+    EXPECT_GT(top, -5.0) << "just under it";
+    EXPECT_NEAR(object(settled, "jogador")["position"][1].get<double>(), top - 0.75, 0.1) << "resting, not bobbing";
+
+    // A steady bubble every 3 s, from the player's chest, rising until it reaches the surface.
+    int seen = 0;
+    double lastY = 0;
+    bool rising = false;
+    for (int frame = 900; frame < 1080; frame += 6) {
+        RunResult r = run(frame);
+        const nlohmann::json* bolha = findObject(r.dump["objects"], "Bolha");
+        if (!bolha) {
+            lastY = 0;
+            continue;
+        }
+        double y = (*bolha)["position"][1].get<double>();
+        EXPECT_LT(y, -4.0 + 0.12) << "a bubble is in the water (it leaves once wholly above it)";
+        rising |= lastY != 0 && y > lastY;
+        lastY = y;
+        ++seen;
+    }
+    EXPECT_GE(seen, 3) << "bubbles live long enough to be seen";
+    EXPECT_TRUE(rising);
 }

@@ -8,9 +8,12 @@
 using namespace vztest;
 
 namespace {
-// Keys held and tapped, a jump and a punch, a finger that moves while held, the gamepad's stick.
+// Keys held and tapped, a jump and a punch, a mouse click, a finger that moves while held, the
+// gamepad's stick.
 const std::string kPlay = R"(0 down Right
 100 tap Jump
+120 mouse 100 100 down
+125 mouse 100 100 up
 150 touch 640 360 down
 155 touch 640 360 move 700 400.5
 160 touch 700 400.5 up

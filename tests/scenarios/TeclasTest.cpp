@@ -51,8 +51,13 @@ TEST(Teclas, TheFocusMovesAndPressesOnEveryKindOfScreen) {
         {"shop", kTitle, "3 call MenuGeral.Loja\n", "Left Up Down Down Down", "Menu/Canvas/Loja/Voltar", nullptr},
         {"options", kTitle, "3 call MenuGeral.Opcoes\n", "Down GamepadSouth", "Menu/Canvas/OpcoesTela/MusicaBotao",
          [](const RunResult& r) { EXPECT_EQ(behaviourOf(r, "Menu", "MenuGeral")["musicActive"], false); }},
+        {"shop", {"--set", "trofeu=1500"}, "3 call MenuGeral.Loja\n", "Right Right Down Return Return",
+         "Menu/Canvas/Loja/VoadoraCard/ComprarVoadora", [](const RunResult& r) {
+             EXPECT_EQ(r.dump["settings"]["trofeu"], 1500) << "the confirmation opens on Nao: a second Enter buys nothing";
+             EXPECT_FALSE(active(r, "TelaConfirm"));
+         }},
         {"confirmation", {"--set", "trofeu=600"}, "3 call MenuGeral.Loja\n4 call MenuGeral.AtaqueFogo\n5 call MenuGeral.Comprando\n",
-         "Left Right", "Menu/Canvas/TelaConfirm/Nao", nullptr},
+         "Left", "Menu/Canvas/TelaConfirm/Sim", nullptr},
         {"level select", kTitle, "3 call MenuGeral.Fases\n", "Right Right", "Fases/Canvas/Estadios/Estadio1",
          nullptr},  // the blocked stadiums take no focus
         {"level select", kTitle, "3 call MenuGeral.Fases\n", "GamepadSouth GamepadRight GamepadDown", "Fases/Canvas/Estadio1Painel/Nivel6",

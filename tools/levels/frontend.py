@@ -50,8 +50,9 @@ def shop():
 def confirm_screens():
     confirm = panel("TelaConfirm", "Confirmar a compra?", [
         label("Aviso", (0.5, 0.5), (0, -40), (600, 50), "", 30),
-        button("Sim", (0.5, 0.5), (-130, 80), (220, 72), [op("Sim")], "Sim", fill="#2a9d4b"),
+        # Não comes first so that the dialog opens on it: a second Enter must not spend the trophies.
         button("Nao", (0.5, 0.5), (130, 80), (220, 72), [op("Nao")], "Não", fill="#7a1f1f", shortcuts=["back"]),
+        button("Sim", (0.5, 0.5), (-130, 80), (220, 72), [op("Sim")], "Sim", fill="#2a9d4b"),
     ], size=(640, 360))
     short = panel("TrofeusInsuf", "Troféus insuficientes", [
         label("Aviso", (0.5, 0.5), (0, -30), (580, 50), "Junte mais troféus nas fases.", 30),
@@ -188,16 +189,28 @@ def fases(levels):
                                                   {"name": owner, "behaviours": [fields], "children": [ui]}]}
 
 
+# Where the drifting pieces wrap. A Cenario piece drifts left until its trigger (half a unit
+# square) meets the left edge, then jumps to x = 24.298; a chao piece drifts right until it meets
+# the right edge, then jumps to x = -24.503. The pieces of each row are spaced by their share of
+# that loop and drawn a little wider than the spacing, so the row joins however long it runs.
+EDGE_X, EDGE_HALF, PIECE_HALF = 26.0, 0.5, 0.25
+MEET = EDGE_X - EDGE_HALF - PIECE_HALF          # centre distance from 0 at which a piece meets an edge
+STANDS_LOOP = 24.298 + MEET                       # Cenario: from its wrap position to the left edge
+GROUND_LOOP = MEET + 24.503                       # chao: from its wrap position to the right edge
+OVERLAP = 0.3
+
+
 def scenery(seconds_per_caption, captions, characters):
     """Drifting stands and clouds, a ground strip, characters and timed captions."""
-    wrap_left = {"name": "BordaEsquerda", "layer": "SceneryEdge", "position": [-26, 0], "colliders": [{"box": [1, 30], "trigger": True}]}
-    wrap_right = {"name": "BordaDireita", "tag": "Borda", "layer": "SceneryEdge", "position": [26, -4],
-                  "colliders": [{"box": [1, 4], "trigger": True}]}
+    wrap_left = {"name": "BordaEsquerda", "layer": "SceneryEdge", "position": [-EDGE_X, 0],
+                 "colliders": [{"box": [2 * EDGE_HALF, 30], "trigger": True}]}
+    wrap_right = {"name": "BordaDireita", "tag": "Borda", "layer": "SceneryEdge", "position": [EDGE_X, -4],
+                  "colliders": [{"box": [2 * EDGE_HALF, 4], "trigger": True}]}
 
     def drifting(name, image_path, x, y, w, h, speed, order):
         return {"name": name, "layer": "Scenery", "position": [x, y],
                 "body": {"type": "dynamic", "gravityScale": 0, "freezeRotation": True},
-                "colliders": [{"box": [0.5, 0.5], "trigger": True}],
+                "colliders": [{"box": [2 * PIECE_HALF, 2 * PIECE_HALF], "trigger": True}],
                 "sprite": {"image": image_path, "size": [w, h], "order": order},
                 "behaviours": [{"type": "Cenario", "velocidade": speed}]}
 
@@ -205,15 +218,18 @@ def scenery(seconds_per_caption, captions, characters):
     marker = {"name": "Marco", "tag": "Marco", "layer": "SceneryEdge", "position": [0, 1],
               "colliders": [{"box": [0.5, 0.5], "trigger": True}]}
     objects = [wrap_left, wrap_right, marker]
-    for i, x in enumerate((-16, 0, 16)):
-        objects.append(drifting("Arquibancada%d" % i, "art/stands.png", x, 0.2, 16.2, 5, 0.6, -20))
+    stand = STANDS_LOOP / 3
+    for i in range(3):
+        objects.append(drifting("Arquibancada%d" % i, "art/stands.png", round((i - 1) * stand, 3), 0.2,
+                                round(stand + OVERLAP, 3), 5, 0.6, -20))
     for i, (x, y) in enumerate(((-12, 3.6), (2, 4.2), (14, 3.3))):
         objects.append(drifting("Nuvem%d" % i, "art/clouds.png", x, y, 5, 1.6, 0.25, -25))
-    for i, x in enumerate((-12.25, 12.25)):
-        objects.append({"name": "Chao%d" % i, "layer": "Scenery", "position": [x, -4.3],
+    strip = GROUND_LOOP / 2
+    for i, x in enumerate((-strip / 2, strip / 2)):
+        objects.append({"name": "Chao%d" % i, "layer": "Scenery", "position": [round(x, 3), -4.3],
                         "body": {"type": "dynamic", "gravityScale": 0, "freezeRotation": True},
-                        "colliders": [{"box": [0.5, 0.5], "trigger": True}],
-                        "sprite": {"image": "art/grass.png", "size": [24.5, 1.6], "order": -5},
+                        "colliders": [{"box": [2 * PIECE_HALF, 2 * PIECE_HALF], "trigger": True}],
+                        "sprite": {"image": "art/grass.png", "size": [round(strip + OVERLAP, 3), 1.6], "order": -5},
                         "behaviours": [{"type": "chao"}]})
     objects += characters
     frames = ["art/captions/%s_%d.png" % (captions, i) for i in range(int(round(seconds_per_caption[1])))]
@@ -256,11 +272,29 @@ def finalcut():
 
 def mundial(stadium):
     titles = {1: "Campeão do Estádio 1!", 2: "Bicampeão!", 3: "Tricampeão!"}
-    title = label("Titulo", (0.5, 0.5), (0, -40), (1100, 140), titles[stadium], 90, "#ffd84a")
+    title = label("Titulo", (0.5, 0.5), (0, -170), (1100, 140), titles[stadium], 90, "#ffd84a")
     title["active"] = False
     return {"note": "The championship celebration after a boss: the title at 1 s, the next scene at 4 s.",
             "objects": [camera("#1b7a3a"),
                         {"name": "Festa", "audio": {"clip": "sounds/goal.wav", "spatial": False},
                          "behaviours": [{"type": "mundial", "mundialObjeto": "Canvas/Titulo", "som": "Festa"}]},
-                        canvas([image("Taca", (0.5, 0.5), (0, 140), (200, 200), "art/trophy_master_0.png"), title]),
-                        story_character("Torcedor", "torcedor", 0)]}
+                        canvas([title]),
+                        champion()]}
+
+
+# The celebrating supporter is 24 x 27 pixels at 0.1 units each, his fists in the top three
+# rows, 1.3 units apart. The cup (24 pixels square) is drawn behind him at 0.08 units a pixel,
+# so its base (the lowest five rows, 14 pixels wide) sits between his fists.
+CHAMPION_SIZE = (2.4, 2.7)
+CUP_SIZE = 1.92
+
+
+def champion():
+    feet = -3.9                                    # where the story characters stand
+    fists = feet + CHAMPION_SIZE[1] - 0.15          # the middle of the fists' rows
+    cup_y = fists - 0.2 + CUP_SIZE / 2              # the base's middle rows level with the fists
+    body_y = feet + CHAMPION_SIZE[1] / 2
+    return {"name": "Torcedor", "position": [0, round(body_y, 3)],
+            "sprite": {"image": "art/torcedor_festa.png", "size": list(CHAMPION_SIZE), "order": 5},
+            "children": [{"name": "Taca", "position": [0, round(cup_y - body_y, 3)],
+                          "sprite": {"image": "art/trophy_master_0.png", "size": [CUP_SIZE, CUP_SIZE], "order": 4}}]}

@@ -13,7 +13,13 @@ import stages
 CONTENT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
 
 
+GENERATED = "Made by tools/levels (python3 tools/levels/make_levels.py): edit the Python and run it again."
+
+
 def write(relative, doc):
+    """Writes a document whose first field, its note, says where it comes from."""
+    note = doc.get("note")
+    doc = {"note": GENERATED + (" " + note if note else ""), **{k: v for k, v in doc.items() if k != "note"}}
     path = os.path.join(CONTENT, relative)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
@@ -24,8 +30,10 @@ def main():
     for name, doc in stages.all_scenes():
         write("scenes/%s.json" % name, doc)
     write("build.json", {"note": "The build order: index 0 starts the game; each entry scene is followed by its level, "
-                                 "each level by what Continuar opens.",
-                         "scenes": stages.build_order()})
+                                 "each level by what Continuar opens. `levels` is the generator's level table "
+                                 "(a test checks the game's own table against it).",
+                         "scenes": stages.build_order(),
+                         "levels": stages.level_table()})
 
 
 if __name__ == "__main__":

@@ -181,6 +181,11 @@ def all_scenes():
         yield name, built[number]() if number in built else placeholder(number, stadium, stage)
 
 
+def level_table():
+    """Level number, its scene and its entry scene, in the order of LEVELS."""
+    return [{"number": n, "scene": level_name(s, st), "entry": level_name(s, st) + "Pre"} for n, s, st in LEVELS]
+
+
 def build_order():
     order = ["Inicio", "TelaInicial", "Fases", "CutScene"]
     for number, stadium, stage in LEVELS:

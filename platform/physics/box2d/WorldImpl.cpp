@@ -145,6 +145,33 @@ void PhysicsWorld::Impl::dropFixturesOn(b2Body& backend) {
     }
 }
 
+namespace {
+/// What the triggers a body's solid colliders are inside do to it: the most drag, the sum of pushes.
+struct AreaEffect {
+    float drag = 0;
+    b2Vec2 push{0, 0};
+};
+
+AreaEffect areaEffectOn(b2Body& b) {
+    AreaEffect effect;
+    std::vector<const b2Fixture*> counted;
+    for (b2ContactEdge* edge = b.GetContactList(); edge; edge = edge->next) {
+        b2Contact& contact = *edge->contact;
+        if (!contact.IsTouching()) continue;
+        b2Fixture* mine = contact.GetFixtureA()->GetBody() == &b ? contact.GetFixtureA() : contact.GetFixtureB();
+        b2Fixture* area = mine == contact.GetFixtureA() ? contact.GetFixtureB() : contact.GetFixtureA();
+        if (mine->IsSensor() || !area->IsSensor()) continue;
+        const Collider& c = *recordOf(*area).collider;
+        if (c.drag <= 0 && c.push.x == 0 && c.push.y == 0) continue;
+        if (std::find(counted.begin(), counted.end(), area) != counted.end()) continue;
+        counted.push_back(area);
+        effect.drag = std::max(effect.drag, c.drag);
+        effect.push += toB2(c.push);
+    }
+    return effect;
+}
+}  // namespace
+
 void PhysicsWorld::Impl::applyForcesAndHeldAxes() {
     for (Body* body : bodies) {
         Vec2 force = body->pendingForce;
@@ -152,6 +179,11 @@ void PhysicsWorld::Impl::applyForcesAndHeldAxes() {
         b2Body* b = backendOf(*body);
         if (!simulated(b)) continue;
         if (force.x != 0 || force.y != 0) b->ApplyForceToCenter(toB2(force), true);
+        if (b->GetType() == b2_dynamicBody) {
+            AreaEffect area = areaEffectOn(*b);
+            b->SetLinearDamping(body->linearDamping() + area.drag);
+            if (area.push.x != 0 || area.push.y != 0) b->ApplyForceToCenter(b->GetMass() * area.push, true);
+        }
         if (!body->freezeX() && !body->freezeY()) continue;
         b2Vec2 v = b->GetLinearVelocity();
         if (body->freezeX()) v.x = 0;

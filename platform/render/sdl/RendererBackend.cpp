@@ -1,6 +1,8 @@
 #include "platform/render/sdl/RendererBackend.h"
 
+#include <cmath>
 #include <iostream>
+#include <string_view>
 #include <stdexcept>
 
 namespace vz {
@@ -11,21 +13,57 @@ std::runtime_error sdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-sdl::WindowPtr openWindow(const std::string& title, int width, int height) {
+sdl::WindowPtr openWindow(const std::string& title, int width, int height, bool fullscreen) {
     if (width <= 0 || height <= 0)
         throw std::runtime_error("window size must be positive, got " + std::to_string(width) + "x" +
                                  std::to_string(height));
     sdl::WindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                                       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!window) throw sdlFailure("cannot open a " + std::to_string(width) + "x" + std::to_string(height) + " window");
     return window;
 }
 
-sdl::RendererPtr openWindowRenderer(SDL_Window* window) {
+/// Whether the renderer's OpenGL is drawn by the processor (Mesa's llvmpipe, softpipe, swrast),
+/// as on machines without a graphics card or under a virtual display.
+bool drawsGlOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    std::string_view text(reinterpret_cast<const char*>(name));
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (text.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
+/// SDL's own software renderer, writing into the window's surface.
+sdl::RendererPtr openSoftwareRenderer(SDL_Window* window) {
+    // Else SDL would put the window's surface on OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software")
+            return sdl::RendererPtr(SDL_CreateRenderer(window, i, 0));
+    }
+    return nullptr;
+}
+
+sdl::RendererPtr openWindowRenderer(SDL_Window* window, bool needsTargets) {
     sdl::RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, 0));  // e.g. software without vsync
     if (!renderer) throw sdlFailure("cannot create a renderer for the window");
-    if (!SDL_RenderTargetSupported(renderer.get()))
+    // An OpenGL emulated on the processor spreads every frame over a thread per core and costs
+    // far more than SDL's plain software blits; use those unless the user chose a driver.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && drawsGlOnTheProcessor(renderer.get())) {
+        renderer.reset();
+        renderer = openSoftwareRenderer(window);
+        if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer) throw sdlFailure("cannot create a renderer for the window");
+    }
+    if (needsTargets && !SDL_RenderTargetSupported(renderer.get()))
         throw std::runtime_error("the window renderer cannot draw into textures");
     return renderer;
 }
@@ -53,11 +91,11 @@ sdl::RendererPtr makeSoftwareRenderer(SDL_Surface* surface) {
 
 }  // namespace
 
-Renderer::Backend::Backend(const std::string& title, int windowW, int windowH)
+Renderer::Backend::Backend(const std::string& title, int windowW, int windowH, WindowMode mode)
     : libraries(/*needVideo=*/true),
-      window(openWindow(title, windowW, windowH)),
-      renderer(openWindowRenderer(window.get())),
-      canvas(makeCanvas(renderer.get())),
+      window(openWindow(title, windowW, windowH, mode.fullscreen)),
+      renderer(openWindowRenderer(window.get(), mode.canvas)),
+      canvas(mode.canvas ? makeCanvas(renderer.get()) : nullptr),
       textures(renderer.get()),
       text(renderer.get()) {}
 
@@ -68,8 +106,48 @@ Renderer::Backend::Backend(Offscreen)
       textures(renderer.get()),
       text(renderer.get()) {}
 
+namespace {
+/// Where the logical screen lies in the window, in whole output pixels.
+SDL_Rect pictureRect(Vec2 outputSize) {
+    Letterbox box = Letterbox::fit(outputSize);
+    return {static_cast<int>(std::lround(box.origin.x)), static_cast<int>(std::lround(box.origin.y)),
+            static_cast<int>(std::lround(kLogicalWidth * box.scale)),
+            static_cast<int>(std::lround(kLogicalHeight * box.scale))};
+}
+}  // namespace
+
 void Renderer::Backend::targetCanvas() {
     if (canvas) SDL_SetRenderTarget(renderer.get(), canvas.get());
+    if (!direct()) return;
+    // The viewport is set in output pixels at scale 1; the scale then maps logical pixels into it.
+    SDL_Rect picture = pictureRect(outputSize());
+    SDL_RenderSetScale(renderer.get(), 1, 1);
+    SDL_RenderSetViewport(renderer.get(), &picture);
+    SDL_RenderSetScale(renderer.get(), static_cast<float>(picture.w) / kLogicalWidth,
+                       static_cast<float>(picture.h) / kLogicalHeight);
+    clipTo(nullptr);
+}
+
+void Renderer::Backend::blackenBars() {
+    Vec2 output = outputSize();
+    SDL_Rect picture = pictureRect(output);
+    int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
+    SDL_Rect bars[] = {{0, 0, picture.x, height},
+                       {picture.x + picture.w, 0, width - picture.x - picture.w, height},
+                       {0, 0, width, picture.y},
+                       {0, picture.y + picture.h, width, height - picture.y - picture.h}};
+    SDL_RenderSetScale(renderer.get(), 1, 1);
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer.get(), &bar);
+    targetCanvas();
+}
+
+void Renderer::Backend::clipTo(const SDL_Rect* box) {
+    static constexpr SDL_Rect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
+    SDL_RenderSetClipRect(renderer.get(), box ? box : direct() ? &kScreen : nullptr);
 }
 
 Vec2 Renderer::Backend::outputSize() const {

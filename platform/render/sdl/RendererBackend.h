@@ -1,5 +1,7 @@
 #pragma once
 // SDL state behind vz::Renderer (private to platform/render).
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,12 +13,13 @@
 
 namespace vz {
 
-// Every frame is composed on a 1280x720 canvas: a target texture shown letterboxed in the window,
-// or, offscreen, the memory surface itself. Screenshots and read-back therefore always see the
-// logical picture, whatever the window size.
+// Draw calls are in 1280x720 logical pixels. A window draws them straight into itself through a
+// viewport and scale that letterbox the logical screen, or, when it keeps a canvas, on a target
+// texture that is then shown letterboxed; offscreen, the memory surface is the canvas. Read-back
+// and screenshots need a canvas, so they always see the logical picture, whatever the window size.
 struct Renderer::Backend {
     struct Offscreen {};
-    Backend(const std::string& title, int windowW, int windowH);
+    Backend(const std::string& title, int windowW, int windowH, WindowMode mode);
     explicit Backend(Offscreen);
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;
@@ -27,17 +30,25 @@ struct Renderer::Backend {
     sdl::WindowPtr window;          // windowed only
     sdl::SurfacePtr memorySurface;  // offscreen only
     sdl::RendererPtr renderer;
-    sdl::TexturePtr canvas;         // windowed only
+    sdl::TexturePtr canvas;         // windowed with WindowMode::canvas only
     sdl::TextureTable textures;
     sdl::TextCache text;
 
     Camera2D camera;
     bool frameOpen = false;
     bool frameFinished = false;
+    std::optional<std::uint64_t> shownKey, pendingKey;  // what the window shows, what is being drawn
+    std::uint64_t framesDrawn = 0;
     std::set<std::string> warningsGiven;
 
-    /// Points later draw calls and read-back at the canvas.
+    /// Points later draw calls and read-back at the canvas, or at the letterboxed window.
     void targetCanvas();
+    /// Fills the window's letterbox bars black (a cleared window has them in the clear colour).
+    void blackenBars();
+    /// Limits drawing to the box (logical pixels), or, for null, to the logical screen.
+    void clipTo(const SDL_Rect* box);
+    /// Draws straight into the window (no canvas).
+    bool direct() const { return window && !canvas; }
     /// Pixel size of what the window shows; the logical size offscreen.
     Vec2 outputSize() const;
     /// An axis-aligned world rectangle in logical pixels.

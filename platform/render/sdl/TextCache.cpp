@@ -85,6 +85,7 @@ TexturePtr TextCache::renderTexture(const Key& key, int& width, int& height) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);  // smooth when the window scales the screen
     width = surface->w;
     height = surface->h;
     return texture;

@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <iostream>
+#include <string_view>
 
 namespace vz::sdl {
 
@@ -22,6 +24,38 @@ SurfacePtr readImage(const std::string& path, std::string& error) {
     return surface;
 }
 
+bool everyPixelOpaque(SDL_Surface* surface) {
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return false;
+    for (int y = 0; y < rgba->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+std::vector<ScaledImage::Band> bandsOf(SDL_Surface* surface) {
+    std::vector<ScaledImage::Band> bands;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        bool anySeen = false, anyClear = false;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 alpha = static_cast<Uint8>(row[x] >> 24);  // ARGB8888
+            anySeen = anySeen || alpha != 0;
+            anyClear = anyClear || alpha != 255;
+        }
+        auto rows = !anySeen ? ScaledImage::Rows::Clear : anyClear ? ScaledImage::Rows::Mixed : ScaledImage::Rows::Solid;
+        if (!bands.empty() && bands.back().rows == rows)
+            ++bands.back().height;
+        else
+            bands.push_back({y, 1, rows});
+    }
+    SDL_UnlockSurface(surface);
+    return bands;
+}
+
 SurfacePtr makeChecker() {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kCheckerSize, kCheckerSize, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return nullptr;
@@ -36,6 +70,11 @@ SurfacePtr makeChecker() {
 }
 
 }  // namespace
+
+TextureTable::TextureTable(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    keepPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
 
 TextureId TextureTable::load(const std::string& path) {
     if (auto known = byPath_.find(path); known != byPath_.end()) return known->second;
@@ -58,6 +97,50 @@ SDL_Texture* TextureTable::find(TextureId id) const {
     return entries_[id - 1].texture.get();
 }
 
+SDL_Texture* TextureTable::tinted(TextureId id, Color tint) const {
+    SDL_Texture* texture = find(id);
+    if (!texture) return nullptr;
+    applyTint(texture, tint);
+    bool solid = entries_[id - 1].opaque && tint.a >= 1;
+    SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+const ScaledImage* TextureTable::scaled(TextureId id, int w, int h, bool flipX, Color tint) {
+    constexpr int kLargest = 4096;
+    if (!keepPixels_ || !find(id) || w <= 0 || h <= 0 || w > kLargest || h > kLargest) return nullptr;
+    const Entry& entry = entries_[id - 1];
+    if (!entry.pixels) return nullptr;
+    ScaledKey key{id, w, h, flipX};
+    auto found = scaled_.find(key);
+    if (found == scaled_.end()) {
+        SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, entry.pixels->format->format));
+        if (!copy) return nullptr;
+        SDL_SetSurfaceBlendMode(entry.pixels.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect whole{0, 0, w, h};
+        if (SDL_BlitScaled(entry.pixels.get(), nullptr, copy.get(), &whole) != 0) return nullptr;
+        if (flipX) {
+            SDL_LockSurface(copy.get());
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+                std::reverse(row, row + w);
+            }
+            SDL_UnlockSurface(copy.get());
+        }
+        TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, copy.get()));
+        if (!texture) return nullptr;
+        found = scaled_.emplace(key, Scaled{{std::move(texture), bandsOf(copy.get())}, frame_}).first;
+    }
+    found->second.lastUsedFrame = frame_;
+    applyTint(found->second.image.texture.get(), tint);
+    return &found->second.image;
+}
+
+void TextureTable::endFrame() {
+    ++frame_;
+    std::erase_if(scaled_, [this](const auto& item) { return frame_ - item.second.lastUsedFrame > kFramesKeptUnused; });
+}
+
 Vec2 TextureTable::size(TextureId id) const {
     if (!find(id)) return {0, 0};
     return entries_[id - 1].size;
@@ -65,11 +148,18 @@ Vec2 TextureTable::size(TextureId id) const {
 
 TextureId TextureTable::add(SurfacePtr surface) {
     if (!surface) return 0;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        // The format windows and SDL's blitters handle fastest.
+        if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)})
+            surface = std::move(converted);
+    }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return 0;
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);  // pixel art stays sharp
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    entries_.push_back({std::move(texture), Vec2(surface->w, surface->h)});
+    bool opaque = everyPixelOpaque(surface.get());
+    Vec2 size(surface->w, surface->h);
+    entries_.push_back({std::move(texture), size, opaque, keepPixels_ ? std::move(surface) : nullptr});
     return static_cast<TextureId>(entries_.size());
 }
 

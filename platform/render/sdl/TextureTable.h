@@ -1,5 +1,6 @@
 #pragma once
 // Images loaded for one SDL renderer, addressed by TextureId.
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,9 +10,24 @@
 
 namespace vz::sdl {
 
+/// An image scaled to the size it is drawn at, cut into bands of rows that are wholly clear,
+/// wholly solid or mixed, so that only the mixed rows pay for blending.
+struct ScaledImage {
+    enum class Rows { Clear, Solid, Mixed };
+    struct Band {
+        int top, height;
+        Rows rows;
+    };
+    TexturePtr texture;
+    std::vector<Band> bands;
+};
+
 class TextureTable {
 public:
-    explicit TextureTable(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// Frames a scaled copy survives without being drawn.
+    static constexpr long kFramesKeptUnused = 120;
+
+    explicit TextureTable(SDL_Renderer* renderer);
     TextureTable(const TextureTable&) = delete;
     TextureTable& operator=(const TextureTable&) = delete;
 
@@ -21,11 +37,33 @@ public:
     SDL_Texture* find(TextureId id) const;
     /// Size in pixels, (0, 0) for unknown ids.
     Vec2 size(TextureId id) const;
+    /// The texture tinted for its next draw, or nullptr for 0 and unknown ids. An image without
+    /// transparent pixels drawn without translucency skips blending, which costs the most.
+    SDL_Texture* tinted(TextureId id, Color tint) const;
+    /// For SDL's software renderer, which blits a scaled or flipped texture pixel by pixel in its
+    /// slowest paths: a copy of the image scaled to w x h pixels (and flipped), kept while it is
+    /// drawn, tinted (its blend mode is left to the caller). nullptr on other renderers, for
+    /// unknown ids and huge sizes.
+    const ScaledImage* scaled(TextureId id, int w, int h, bool flipX, Color tint);
+    /// Drops scaled copies not drawn for kFramesKeptUnused frames.
+    void endFrame();
 
 private:
     struct Entry {
         TexturePtr texture;
         Vec2 size;
+        bool opaque;          ///< every pixel has full alpha
+        SurfacePtr pixels;    ///< the image, kept to scale it from (software renderer only)
+    };
+    struct ScaledKey {
+        TextureId id;
+        int w, h;
+        bool flipX;
+        auto operator<=>(const ScaledKey&) const = default;
+    };
+    struct Scaled {
+        ScaledImage image;
+        long lastUsedFrame;
     };
     TextureId add(SurfacePtr surface);
     TextureId checker();
@@ -33,6 +71,9 @@ private:
     SDL_Renderer* renderer_;
     std::vector<Entry> entries_;  // id = index + 1
     std::unordered_map<std::string, TextureId> byPath_;
+    bool keepPixels_ = false;
+    std::map<ScaledKey, Scaled> scaled_;
+    long frame_ = 0;
     TextureId checker_ = 0;
 };
 

@@ -187,7 +187,9 @@ TEST_P(Rapido, ARateBelowTheWindUpWindsUpOnTheFirstFrameNear) {
     iniciarCena(alvo(3) + "," + (c.craqueiro ? craqueiro(0.3f) : pinguco(0.3f)));
     t.frames(1);
     EXPECT_TRUE(disparou(c.craqueiro ? "Craqueiro" : "Pinguco", c.craqueiro ? "Chutando" : "Arremessando"));
-    if (!c.craqueiro) EXPECT_FALSE(visivel("litrao"));
+    if (!c.craqueiro) {
+        EXPECT_FALSE(visivel("litrao"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arremesso, Rapido,
@@ -204,7 +206,9 @@ TEST_P(Encarar, ThrowersTurnToThePlayerAndKeepTheirFacingWithThePlayerExactlyAbo
     auto escala = [&] { return t.object(nome).localScale().x; };
     t.frames(1);
     EXPECT_EQ(escala(), -1) << "turned to the player on its left";
-    if (!c.craqueiro) EXPECT_EQ(t.object("litrao").localScale().x, -1) << "the bottle in hand is mirrored on its own too";
+    if (!c.craqueiro) {
+        EXPECT_EQ(t.object("litrao").localScale().x, -1) << "the bottle in hand is mirrored on its own too";
+    }
     moverJogador(0, 4);
     t.frames(5);
     EXPECT_EQ(escala(), -1) << "exactly above: unchanged";

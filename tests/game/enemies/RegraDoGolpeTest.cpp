@@ -30,9 +30,10 @@ TEST_P(RegraDoGolpe, TheCheckerRefusesAnEnemyThatOneAttackMeetsTwice) {
     std::string err = testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, GetParam().recusado ? vz::kExitBadInput : vz::kExitOk) << err;
-    if (GetParam().recusado)
+    if (GetParam().recusado) {
         EXPECT_NE(err.find("templates/Rival.json: Rival: 2 of its colliders meet the layer \"Attack\""), std::string::npos)
             << err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -18,7 +18,7 @@ struct Fase {
     int proximaFase = 2;
     int tempoMax = 160;
     bool comJogador = true;
-    std::string outrosObjetos;
+    std::string outrosObjetos{};
 };
 
 inline std::string cenaFase(const Fase& f) {

@@ -95,7 +95,9 @@ TEST(VarzeonServices, ABadIdentifierListIsRefusedWholeNamingItsEntry) {
     };
     const std::string campeo = VarzeonServices::achievement_campeo, tricampeo = VarzeonServices::achievement_tricampeo;
     for (auto& c : cases) {
-        std::string fault = VarzeonServices::configure(nlohmann::json::parse(std::string(R"({"services": )") + c.list + "}"));
+        nlohmann::json deployment = nlohmann::json::parse(std::string(R"({"services": )") + c.list + "}");
+        EXPECT_EQ(VarzeonServices::check(deployment), VarzeonServices::configure(deployment)) << "the same verdict";
+        std::string fault = VarzeonServices::check(deployment);
         EXPECT_NE(fault.find(c.entry), std::string::npos) << c.list << ": " << fault;
         EXPECT_EQ(fault.find('\n'), std::string::npos);
         EXPECT_EQ(VarzeonServices::achievement_campeo, campeo) << c.list << ": a good entry before the bad one is not taken";

@@ -21,7 +21,7 @@ Options parse(std::vector<std::string> args) {
 auto fieldsOf(const Options& o) {
     return std::tie(o.headless, o.scene, o.untilScene, o.inputFile, o.saveDir, o.dumpFile, o.screenshotFile,
                     o.contentDir, o.recordFile, o.frames, o.dt, o.sets, o.seed, o.services, o.mute, o.help, o.checkContent,
-                    o.touch);
+                    o.fullscreen, o.touch);
 }
 
 struct GoodCase {
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"EveryOtherOption",
                  {"--until-scene=Menu", "--save-dir", "/tmp/s", "--seed", "18446744073709551615", "--services",
                   "null", "--screenshot", "last.png", "--mute", "--help", "--check-content", "--content", "alt",
-                  "--frames", "0", "--record", "rec.txt", "--touch"},
+                  "--frames", "0", "--record", "rec.txt", "--fullscreen", "--touch"},
                  with([](Options& o) {
                      o.untilScene = "Menu";
                      o.saveDir = "/tmp/s";
@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                      o.contentDir = "alt";
                      o.frames = 0;
                      o.recordFile = "rec.txt";
+                     o.fullscreen = true;
                  })},
         GoodCase{"LastValueWins", {"--scene", "A", "--scene=B"}, with([](Options& o) { o.scene = "B"; })}),
     [](const auto& info) { return info.param.name; });
@@ -126,7 +127,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
     const std::string help = helpText();
     for (const char* option : {"--headless", "--scene", "--frames", "--until-scene", "--dt", "--input", "--save-dir",
                                "--set", "--seed", "--services", "--dump", "--screenshot", "--mute", "--help",
-                               "--check-content", "--content", "--record", "--touch"})
+                               "--check-content", "--content", "--record", "--fullscreen", "--touch"})
         EXPECT_NE(help.find(std::string(option) + " "), std::string::npos) << option;
 }
 

@@ -41,7 +41,11 @@ Seen see(const Input& input, std::vector<std::string> calls) {
 TEST(InputRecorder, ARecordingReplaysTheSameInputEveryFrame) {
     // A player's frames, as the window's events would make them.
     const std::vector<std::function<void(Input&, std::vector<std::string>&)>> frames{
-        [](Input& in, auto&) { in.setKey(Key::Right, true); in.fingerDown(Input::kMouseFinger, 10.25f, 20.5f); },
+        [](Input& in, auto&) {
+            in.setTouchScreen(true);      // a phone: the thumb buttons start shown...
+            in.setKey(Key::Right, true);  // ...and a key puts them away
+            in.fingerDown(Input::kMouseFinger, 10.25f, 20.5f);
+        },
         [](Input& in, auto&) {
             in.fingerMove(Input::kMouseFinger, 11, 21);
             in.fingerMove(Input::kMouseFinger, 12.125f, 1.0f / 3);
@@ -55,6 +59,7 @@ TEST(InputRecorder, ARecordingReplaysTheSameInputEveryFrame) {
         [](Input& in, auto&) { in.releaseAll(); },
         [](Input& in, auto& calls) { in.setKey(Key::GamepadSouth, true); in.setKey(Key::Left, true); calls.push_back("Menu.Open"); },
         [](Input& in, auto&) { in.fingerDown(3, 5, 5); in.fingerMove(3, 6, 6); in.fingerUp(3); },
+        [](Input& in, auto&) { in.fingerDown(4, 50, 50); },  // a finger brings them back
     };
 
     Input played;

@@ -33,12 +33,12 @@ TEST_P(InputScriptFault, NamesFileLineAndText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputScriptFault,
     testing::Values(
-        ScriptFault{"UnknownVerb", "3 press Jump", "unknown verb 'press' (down, up, tap, call, touch, mouse, stick or release)"},
+        ScriptFault{"UnknownVerb", "3 press Jump", "unknown verb 'press' (down, up, tap, call, touch, mouse, stick, release or touchscreen)"},
         ScriptFault{"UnknownKey", "3 tap Jmp", "unknown key 'Jmp'"},
         ScriptFault{"NegativeFrame", "-1 tap Jump", "bad frame number '-1' (expected a whole number 0 or more)"},
         ScriptFault{"FractionalFrame", "1.5 tap Jump", "bad frame number '1.5' (expected a whole number 0 or more)"},
         ScriptFault{"FrameNotANumber", "tap Jump", "bad frame number 'tap' (expected a whole number 0 or more)"},
-        ScriptFault{"MissingVerb", "3", "missing verb after the frame number (down, up, tap, call, touch, mouse, stick or release)"},
+        ScriptFault{"MissingVerb", "3", "missing verb after the frame number (down, up, tap, call, touch, mouse, stick, release or touchscreen)"},
         ScriptFault{"MissingKey", "3 down", "missing argument: expected 'down KEY'"},
         ScriptFault{"ExtraArgument", "3 tap Jump Left", "extra argument 'Left': expected 'tap KEY'"},
         ScriptFault{"CallWithoutOperation", "3 call Menu", "bad call 'Menu': expected TYPE.OPERATION"},

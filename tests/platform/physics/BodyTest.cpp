@@ -1,5 +1,7 @@
 // Bodies: exact mass whatever the colliders, one-step forces versus impulses, and the
-// position and rotation constraints, each lifted on its own.
+// position and rotation constraints, each lifted on its own; what a trigger's push and drag do
+// to the bodies inside it.
+#include <cmath>
 #include <functional>
 
 #include "tests/platform/physics/PhysicsScene.h"
@@ -147,6 +149,45 @@ TEST_F(LiftingOneConstraint, MovingByCodeMovesTheHeldPlace) {
     steps(10);
     EXPECT_FLOAT_EQ(mover.position().x, -3);
     EXPECT_FLOAT_EQ(mover.position().y, 7);
+}
+
+}  // namespace
+}  // namespace vz::physics_test
+
+namespace vz::physics_test {
+namespace {
+
+TEST(AreaEffects, ATriggersPushAndDragActOnTheBodiesInsideItOnly) {
+    struct Case {
+        const char* name;
+        float drag;
+        Vec2 push;
+        Vec2 startVelocity;
+        float velocityAfterASecond;  // vertical
+    };
+    // Gravity 0. A push adds its acceleration; drag damps the velocity (Box2D: v / (1 + dt x drag) a step).
+    const Case cases[] = {
+        {"push", 0, {0, -3}, {0, 0}, -3.0f},
+        {"drag", 2, {0, 0}, {0, 6}, 6.0f * std::pow(1.0f / (1 + kStep * 2), 60.0f)},
+        {"none", 0, {0, 0}, {0, 6}, 6.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene s;
+        Object& water = s.root("Water");
+        Collider& area = s.box(water, {40, 40}, true);
+        area.drag = c.drag;
+        area.push = c.push;
+        Object& swimmer = s.root("Swimmer");
+        s.body(swimmer).setVelocity(c.startVelocity);
+        s.box(swimmer, {0.5f, 0.5f});
+        Object& outside = s.root("Outside", {100, 0});
+        s.body(outside).setVelocity(c.startVelocity);
+        s.box(outside, {0.5f, 0.5f});
+        s.steps(61);  // the first step finds the overlap
+        EXPECT_NEAR(swimmer.body()->velocity().y, c.velocityAfterASecond, 0.15f);
+        EXPECT_NEAR(outside.body()->velocity().y, c.startVelocity.y, 1e-4f) << "nothing outside the trigger";
+    }
 }
 
 }  // namespace

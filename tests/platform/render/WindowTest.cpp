@@ -1,8 +1,13 @@
 // Windowed renderers (on SDL's dummy video driver): letterbox mapping and the frame canvas.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "platform/render/Renderer.h"
 #include "tests/platform/render/RenderTestSupport.h"
@@ -44,7 +49,7 @@ TEST_F(Window, TouchesMapThroughTheLetterbox) {
 }
 
 TEST_F(Window, FramesAreComposedAtLogicalSizeWhateverTheWindow) {
-    auto renderer = Renderer::createWindowed("canvas", 1920, 720);
+    auto renderer = Renderer::createWindowed("canvas", 1920, 720, {.canvas = true});
     renderer->beginFrame({0, 0, 1, 1});
     renderer->drawUiRect({1180, 620}, {100, 100}, {1, 0, 0, 1});
     FramePixels frame = finishFrame(*renderer);
@@ -55,11 +60,97 @@ TEST_F(Window, FramesAreComposedAtLogicalSizeWhateverTheWindow) {
     EXPECT_EQ(frame.at(0, 0), kBlue);
 }
 
+/// What the dummy driver's window shows: the renderer draws into the window's surface.
+Rgba8 shownAt(const char* title, int x, int y) {
+    for (Uint32 id = 1; id < 1000; ++id) {
+        SDL_Window* window = SDL_GetWindowFromID(id);
+        if (!window || std::string(SDL_GetWindowTitle(window)) != title) continue;
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {};
+        Uint32 pixel = 0;
+        SDL_LockSurface(surface);
+        std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+        SDL_UnlockSurface(surface);
+        Rgba8 c{0, 0, 0, 255};
+        SDL_GetRGB(pixel, surface->format, &c.r, &c.g, &c.b);
+        return c;
+    }
+    ADD_FAILURE() << "no window titled " << title;
+    return {};
+}
+
+TEST_F(Window, WithoutACanvasTheWindowShowsTheScreenLetterboxed) {
+    struct Case {
+        int windowW, windowH;
+        int x, y;  ///< window pixel
+        Rgba8 expected;
+    };
+    // Blue screen, a red square in its bottom-right corner (logical 1180..1280 x 620..720).
+    const std::vector<Case> cases{
+        {1920, 720, 1599, 719, kRed},  {1920, 720, 1499, 719, kBlue},  {1920, 720, 100, 360, kBlack},
+        {1920, 720, 1700, 360, kBlack}, {640, 360, 639, 359, kRed},    {640, 360, 0, 0, kBlue},
+        {1280, 1440, 640, 100, kBlack}, {1280, 1440, 1279, 1079, kRed}, {1280, 1440, 640, 1200, kBlack},
+        {2560, 1440, 2560 - 201, 1440 - 201, kBlue}, {2560, 1440, 2560 - 199, 1440 - 199, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y);
+        auto renderer = Renderer::createWindowed("direct", c.windowW, c.windowH);
+        renderer->beginFrame({0, 0, 1, 1});
+        renderer->drawUiRect({1180, 620}, {100, 100}, {1, 0, 0, 1});
+        renderer->drawUiRect({1250, 690}, {500, 500}, {1, 0, 0, 1});  // hangs off the screen: clipped at its edge
+        renderer->endFrame();
+        EXPECT_TRUE(colorNear(shownAt("direct", c.x, c.y), c.expected));
+        FramePixels frame;
+        std::string error;
+        EXPECT_FALSE(renderer->readLastFrame(frame, &error));
+        EXPECT_NE(error.find("canvas"), std::string::npos) << error;
+    }
+}
+
+SDL_Window* windowTitled(const char* title) {
+    for (Uint32 id = 1; id < 1000; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id); window && std::string(SDL_GetWindowTitle(window)) == title)
+            return window;
+    return nullptr;
+}
+
+/// The picture's top-left and bottom-right corners fit the window as it is now, centred.
+void expectLetterboxFitsTheWindow(const Renderer& renderer, const char* title) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(windowTitled(title), &w, &h);
+    SCOPED_TRACE(testing::Message() << "window " << w << "x" << h);
+    float scale = std::min(w / 1280.0f, h / 720.0f);
+    Vec2 barX{(w - 1280 * scale) / 2 / scale, (h - 720 * scale) / 2 / scale};
+    EXPECT_NEAR(renderer.windowToLogical(0, 0).x, -barX.x, 0.5f);
+    EXPECT_NEAR(renderer.windowToLogical(0, 0).y, -barX.y, 0.5f);
+    EXPECT_NEAR(renderer.windowToLogical(1, 1).x, 1280 + barX.x, 0.5f);
+    EXPECT_NEAR(renderer.windowToLogical(1, 1).y, 720 + barX.y, 0.5f);
+}
+
+TEST_F(Window, FullscreenTogglesAndTheLetterboxFollows) {
+    auto renderer = Renderer::createWindowed("full", 1280, 720, {.fullscreen = true});
+    ASSERT_TRUE(renderer->fullscreen());
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(windowTitled("full"), &w, &h);
+    EXPECT_EQ(std::pair(w, h), std::pair(desktop.w, desktop.h)) << "the window covers the screen";
+    expectLetterboxFitsTheWindow(*renderer, "full");
+
+    ASSERT_TRUE(renderer->setFullscreen(false));
+    EXPECT_FALSE(renderer->fullscreen());
+    expectLetterboxFitsTheWindow(*renderer, "full");
+    ASSERT_TRUE(renderer->setFullscreen(true));
+    EXPECT_TRUE(renderer->fullscreen());
+    expectLetterboxFitsTheWindow(*renderer, "full");
+    EXPECT_FALSE(Renderer::createOffscreen()->setFullscreen(true));
+}
+
 TEST_F(Window, RenderersShareSdlAndOutliveEachOther) {
     auto offscreen = Renderer::createOffscreen();
     ASSERT_TRUE(offscreen->setFont(kTestFont));
     {
-        auto windowed = Renderer::createWindowed("second", 640, 360);
+        auto windowed = Renderer::createWindowed("second", 640, 360, {.canvas = true});
         ASSERT_TRUE(windowed->setFont(kTestFont));
         windowed->beginFrame({0, 0, 0, 1});
         windowed->drawText({.utf8 = "Troféus"});

@@ -107,6 +107,21 @@ TEST_F(WorldDraw, TintMultipliesTheImage) {
     }
 }
 
+TEST_F(WorldDraw, TransparentPixelsShowWhatIsBehindFlippedOrNot) {
+    // Left half red, right half clear; drawn over a green field, unflipped and flipped, as a
+    // sprite and as a UI image (solid images skip blending; these must not).
+    TextureId halfClear = renderer->loadImage(writePng("half_clear.png", 2, 1, {kRed, Rgba8{0, 0, 255, 0}}));
+    renderer->setCamera({0, 0}, 9);  // 80 px a unit
+    for (bool flip : {false, true}) {
+        SCOPED_TRACE(flip ? "flipped" : "unflipped");
+        renderer->beginFrame({0, 1, 0, 1});
+        renderer->drawSprite({.texture = halfClear, .size = {4, 2}, .flipX = flip});  // x 480..800
+        renderer->drawUiImage(halfClear, {100, 50}, {40, 20}, Color::white());
+        expectProbes(finishFrame(*renderer), {{560, 360, flip ? kGreen : kRed}, {720, 360, flip ? kRed : kGreen},
+                                              {110, 60, kRed}, {130, 60, kGreen}});
+    }
+}
+
 TEST_F(WorldDraw, UiRectFillsLogicalPixelsAndBlendsByAlpha) {
     renderer->beginFrame({0, 0, 0, 1});
     renderer->drawUiRect({10, 20}, {30, 40}, {1, 1, 1, 0.5f});

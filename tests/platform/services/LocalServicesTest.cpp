@@ -108,22 +108,23 @@ TEST_F(LocalServicesTest, LeaderboardKeepsTheBestScore) {
     EXPECT_EQ(services->screen(), (ServicesScreen{"Placar", {"Sua melhor pontuação: 80"}}));
 }
 
-TEST_F(LocalServicesTest, ProgressIsSavedAfterEveryChangeAndReadBack) {
-    {
-        auto services = open();
-        services->incrementAchievement("hat-trick", 2, nullptr);
-        services->reportAchievementProgress("first", 100.0, nullptr);
-        services->reportScore(int64_t{1} << 40, "board", nullptr);
-        // no flush or shutdown step: each change is already on disk
-        const ServicesProgress expected = {
-            .achievements = {{"hat-trick", {false, 2}}, {"first", {true, 0}}},
-            .bestScores = {{"board", int64_t{1} << 40}},
-        };
-        EXPECT_EQ(LocalServices(savePath, contentPath).progress(), expected);
-    }
-    auto reopened = open();
-    reopened->reportScore(5, "board", nullptr);
-    reopened->incrementAchievement("hat-trick", 1, nullptr);
+TEST_F(LocalServicesTest, ProgressIsSavedWhenAskedAndWhenTheClientCloses) {
+    auto services = open();
+    services->incrementAchievement("hat-trick", 2, nullptr);
+    services->reportAchievementProgress("first", 100.0, nullptr);
+    services->reportScore(int64_t{1} << 40, "board", nullptr);
+    EXPECT_FALSE(test::exists(savePath)) << "a report does not write on the game thread";
+    services->saveChanges();  // returns at once; the save thread writes
+    services->finishSaving();
+    const ServicesProgress expected = {
+        .achievements = {{"hat-trick", {false, 2}}, {"first", {true, 0}}},
+        .bestScores = {{"board", int64_t{1} << 40}},
+    };
+    EXPECT_EQ(LocalServices(savePath, contentPath).progress(), expected);
+
+    services->reportScore(5, "board", nullptr);
+    services->incrementAchievement("hat-trick", 1, nullptr);
+    services.reset();  // closing saves what changed
     EXPECT_EQ(open()->progress().achievements.at("hat-trick"), (AchievementProgress{true, 3}));
     EXPECT_EQ(open()->progress().bestScores.at("board"), int64_t{1} << 40);
     EXPECT_EQ(warnings, "");
@@ -161,6 +162,7 @@ TEST_F(LocalServicesTest, UnknownIdsAreLoggedAndRecorded) {
     services->reportScore(12, "other board", nullptr);
     EXPECT_EQ(services->requests().size(), 4u);
 
+    services->finishSaving();
     const auto progress = open()->progress();
     EXPECT_EQ(progress.achievements.at("secret"), (AchievementProgress{false, 10}));
     EXPECT_EQ(progress.achievements.at("mystery"), (AchievementProgress{true, 0}));
@@ -206,6 +208,7 @@ TEST_P(LocalServicesDamagedSave, IsMovedAsideWithOneWarningAndPlayStartsFresh) {
     EXPECT_EQ(services->progress(), ServicesProgress{});
 
     services->reportScore(3, "board", nullptr);
+    services->finishSaving();
     EXPECT_EQ(open()->progress().bestScores.at("board"), 3);
     EXPECT_EQ(warnings, "");
 }
@@ -224,6 +227,25 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedSave{"ScoreIsFraction", R"({"leaderboards": {"board": {"best": 1.5}}})"},
                     DamagedSave{"NulByte", std::string("{\"achievements\": {}\0}", 21)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalServicesTest, ADamagedSaveFallsBackToTheBackupOfThePreviousVersion) {
+    {
+        auto services = open();
+        services->incrementAchievement("hat-trick", 1, nullptr);
+        services->finishSaving();
+        services->incrementAchievement("hat-trick", 1, nullptr);
+    }  // closing saves the second version; the first is now the backup
+    EXPECT_EQ(open()->progress().achievements.at("hat-trick").steps, 2);
+    writeRaw(savePath, R"({"achievements": {"hat-trick": {"unlocked": fa)");  // cut short
+
+    auto services = open();
+    EXPECT_EQ(test::countLines(warnings), 1) << warnings;
+    EXPECT_NE(warnings.find("loaded the backup " + savePath + ".bak"), std::string::npos) << warnings;
+    EXPECT_EQ(services->progress().achievements.at("hat-trick").steps, 1);
+    services.reset();
+    EXPECT_EQ(open()->progress().achievements.at("hat-trick").steps, 1);
+    EXPECT_EQ(warnings, "") << "the recovered progress was written back";
+}
 
 struct DamagedContent {
     const char* name;

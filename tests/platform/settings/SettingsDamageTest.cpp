@@ -23,7 +23,7 @@ protected:
     const std::string path = folder.file("settings.txt");
 };
 
-TEST_P(SettingsDamage, KeepsGoodLinesMovesTheFileAsideAndWarnsOnce) {
+TEST_P(SettingsDamage, KeepsGoodLinesMovesTheFileAsideWritesThemBackAndWarnsOnce) {
     const std::string original = "first=1\n" + GetParam().badLine + "\nlast=-2\n";
     writeRaw(path, original);
 
@@ -39,10 +39,10 @@ TEST_P(SettingsDamage, KeepsGoodLinesMovesTheFileAsideAndWarnsOnce) {
     EXPECT_NE(warning.find("line 2"), std::string::npos) << warning;
     EXPECT_NE(warning.find(path + ".damaged"), std::string::npos) << warning;
     EXPECT_EQ(readRaw(path + ".damaged"), original);
-    EXPECT_FALSE(test::exists(path));
-    EXPECT_TRUE(store.dirty());
+    // The good values are written back at once, before anything can crash.
+    EXPECT_EQ(readRaw(path), "first=1\nlast=-2\n");
+    EXPECT_FALSE(store.dirty());
 
-    ASSERT_TRUE(store.flush());
     SettingsStore reopened(path);
     CaptureStderr();
     reopened.load();

@@ -1,0 +1,86 @@
+#include "platform/settings/SaveFile.h"
+
+#include <cstdio>
+
+#include "platform/settings/AtomicFile.h"
+
+namespace vz {
+
+SaveFile::SaveFile(std::string path, std::string owner) : path_(std::move(path)), owner_(std::move(owner)) {}
+
+SaveFile::~SaveFile() {
+    {
+        std::lock_guard lock(queue_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void SaveFile::loaded(std::optional<std::string> mainText, std::optional<std::string> backupText) {
+    std::lock_guard lock(writing_);
+    mainText_ = std::move(mainText);
+    backupText_ = std::move(backupText);
+}
+
+void SaveFile::writeLater(std::string contents) {
+    {
+        std::lock_guard lock(queue_);
+        waiting_ = std::move(contents);
+        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    }
+    changed_.notify_all();
+}
+
+bool SaveFile::writeNow(const std::string& contents) {
+    finish();
+    return write(contents);
+}
+
+void SaveFile::finish() {
+    std::unique_lock lock(queue_);
+    changed_.wait(lock, [this] { return !waiting_ && !busy_; });
+}
+
+void SaveFile::run() {
+    std::unique_lock lock(queue_);
+    for (;;) {
+        changed_.wait(lock, [this] { return waiting_ || stopping_; });
+        if (!waiting_) return;  // stopping with nothing left to write
+        std::string contents = std::move(*waiting_);
+        waiting_.reset();
+        busy_ = true;
+        lock.unlock();
+        write(contents);
+        lock.lock();
+        busy_ = false;
+        changed_.notify_all();
+    }
+}
+
+bool SaveFile::write(const std::string& contents) {
+    std::lock_guard lock(writing_);
+    std::string error;
+    // The backup takes what the main file holds, once per version. If it cannot be written
+    // the main file is still saved: new progress matters more than an older copy.
+    bool backupOk = true;
+    if (mainText_ && mainText_ != backupText_ && mainText_ != contents) {
+        backupOk = writeFileAtomically(backupPath(), *mainText_, &error);
+        if (backupOk) backupText_ = mainText_;
+    }
+    bool mainOk = mainText_ == contents || writeFileAtomically(path_, contents, &error);
+    if (mainOk) mainText_ = contents;
+    noteResult(mainOk && backupOk, error);
+    return mainOk;
+}
+
+void SaveFile::noteResult(bool ok, const std::string& error) {
+    // One line when saving stops working and one when it works again, not one per attempt.
+    if (!ok && !failing_)
+        std::fprintf(stderr, "%s: cannot save (will keep trying): %s\n", owner_.c_str(), error.c_str());
+    else if (ok && failing_)
+        std::fprintf(stderr, "%s: saving to %s works again\n", owner_.c_str(), path_.c_str());
+    failing_ = !ok;
+}
+
+}  // namespace vz

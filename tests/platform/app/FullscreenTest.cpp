@@ -1,0 +1,75 @@
+// The fullscreen toggle keys and the remembered choice.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/app/Fullscreen.h"
+
+namespace vz {
+namespace {
+
+SDL_Event keyDown(SDL_Scancode key, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = key;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+TEST(Fullscreen, F11AndAltEnterToggleAndNothingElse) {
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        bool toggles;
+    };
+    SDL_Event keyUp = keyDown(SDL_SCANCODE_F11);
+    keyUp.type = SDL_KEYUP;
+    const Case cases[] = {
+        {"F11", keyDown(SDL_SCANCODE_F11), true},
+        {"left Alt+Enter", keyDown(SDL_SCANCODE_RETURN, KMOD_LALT), true},
+        {"right Alt+keypad Enter", keyDown(SDL_SCANCODE_KP_ENTER, KMOD_RALT), true},
+        {"Enter alone (a menu press)", keyDown(SDL_SCANCODE_RETURN), false},
+        {"Ctrl+Enter", keyDown(SDL_SCANCODE_RETURN, KMOD_LCTRL), false},
+        {"F11 held down repeating", keyDown(SDL_SCANCODE_F11, KMOD_NONE, true), false},
+        {"F11 let go", keyUp, false},
+        {"F10", keyDown(SDL_SCANCODE_F10), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isFullscreenToggle(&c.event), c.toggles) << c.name;
+    EXPECT_FALSE(isFullscreenToggle(nullptr));
+}
+
+class FullscreenFile : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string folder = testing::TempDir() + "vz-fullscreen-" + std::to_string(::getpid());
+    std::string path = folder + "/window.txt";
+};
+
+TEST_F(FullscreenFile, TheChoiceIsRememberedAndAMissingFileMeansAWindow) {
+    FullscreenChoice choice(path);
+    EXPECT_FALSE(choice.load());
+    ASSERT_TRUE(choice.save(true));
+    EXPECT_TRUE(FullscreenChoice(path).load());
+    ASSERT_TRUE(choice.save(false));
+    EXPECT_FALSE(FullscreenChoice(path).load());
+}
+
+TEST_F(FullscreenFile, ADamagedFileIsReportedAndStartsInAWindow) {
+    std::ofstream(path) << "fullscreen=yes\n";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(FullscreenChoice(path).load());
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "varzeon: " + path + ": expected 'fullscreen=0' or 'fullscreen=1'; starting in a window\n");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(FullscreenChoice(folder + "/no-such-folder/window.txt").save(true));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot remember the fullscreen choice"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vz
