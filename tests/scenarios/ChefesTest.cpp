@@ -114,3 +114,35 @@ TEST(Chefes, AfterThePigTheCelebrationAndTheClosingStoryLeadToATitleSceneWhereTh
     EXPECT_EQ(behaviourOf(chosen, "Menu", "MenuGeral").value("mitoDesb", 0), 1);
     EXPECT_EQ(chosen.dump["settings"]["personagem"], 1) << "the legend is chosen and stored when the menu closes";
 }
+
+TEST(Chefes, EachOfTheThreeAttackKindsReachesEveryBossWeakSpot) {
+    struct Case {
+        const char* entry;
+        const char* replay;
+        int frames;  ///< just after the replay's first hit
+        int ataque;  ///< 0 punch, 1 fireball, 2 flying kick
+        const char* boss;
+        const char* behaviour;
+        const char* lives;
+    };
+    const Case cases[] = {
+        {"Est1BossPre", "est1boss.txt", 830, 0, "Boss Galinha", "BossGalinha", "vidas"},
+        {"Est1BossPre", "est1boss.txt", 830, 1, "Boss Galinha", "BossGalinha", "vidas"},
+        {"Est1BossPre", "est1boss.txt", 830, 2, "Boss Galinha", "BossGalinha", "vidas"},
+        {"Est2BossPre", "est2boss.txt", 840, 0, "Boss Orca", "BossOrca", "vida"},
+        {"Est2BossPre", "est2boss_fogo.txt", 880, 1, "Boss Orca", "BossOrca", "vida"},
+        {"Est2BossPre", "est2boss.txt", 840, 2, "Boss Orca", "BossOrca", "vida"},
+        {"Est3BossPre", "est3boss.txt", 930, 0, "Boss Porco", "BossPorco", "vida"},
+        {"Est3BossPre", "est3boss.txt", 930, 1, "Boss Porco", "BossPorco", "vida"},
+        {"Est3BossPre", "est3boss.txt", 930, 2, "Boss Porco", "BossPorco", "vida"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.boss) + " with attack " + std::to_string(c.ataque));
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", c.entry, "--seed", "7", "--frames", std::to_string(c.frames), "--set",
+                                       "ataque=" + std::to_string(c.ataque)},
+                              replay(c.replay));
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_EQ(behaviourOf(r, c.boss, c.behaviour)[c.lives], 2);
+    }
+}
