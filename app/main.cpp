@@ -3,18 +3,21 @@
 
 #include "game/registry.h"
 #include "platform/app/Application.h"
+#include "platform/app/Program.h"
 #include "platform/input/CommandLine.h"
 
 int main(int argc, char** argv) {
+    const vz::ProgramNames names{.command = "varzeon", .title = "Varzeon", .saveFolder = "Varzeon"};
+    vz::setProgramNames(names);
     vz::Options options;
     try {
         options = vz::parseCommandLine(argc, argv);
     } catch (const std::exception& e) {
-        std::cerr << "varzeon: " << e.what() << "\n";
+        std::cerr << names.command << ": " << e.what() << "\n";
         return vz::kExitBadInput;
     }
     if (options.help) {
-        std::cout << vz::helpText();
+        std::cout << vz::helpText(names.command);
         return vz::kExitOk;
     }
     if (options.checkContent)

@@ -1,11 +1,13 @@
-# vz_module(NAME [DEPS target...])
-# A static library vz_NAME from every .cpp below the calling directory.
+# vz_module(NAME [DEPS target...] [BACKENDS target...])
+# A static library vz_NAME from every .cpp below the calling directory. DEPS are engine
+# modules its headers use (passed on to whatever links it); BACKENDS are the libraries it
+# wraps (SDL2, Box2D), linked PRIVATE so their headers stay inside the module.
 function(vz_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;BACKENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(vz_${name} STATIC ${sources})
   target_include_directories(vz_${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(vz_${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(vz_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_BACKENDS})
 endfunction()
 
 # vz_test(NAME [DEPS target...])

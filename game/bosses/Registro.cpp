@@ -1,5 +1,6 @@
 #include "game/bosses/BossGalinha.h"
 #include "game/bosses/BossOrca.h"
+#include "game/bosses/BossPorco.h"
 #include "game/bosses/BossSom.h"
 #include "game/bosses/CabecaGalinha.h"
 #include "game/bosses/Estalac.h"
@@ -20,6 +21,7 @@ void registerBosses(vz::Registry& registry) {
     registry.add(Gota::type());
     registry.add(Onda::type());
     registry.add(Peixe::type());
+    registry.add(BossPorco::type());
     registry.add(BossSom::type());
     registry.add(Estalac::type());
 }

@@ -20,6 +20,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/Fullscreen.h"
+#include "platform/app/Program.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/SdlInputMapping.h"
@@ -48,7 +49,7 @@ struct Backends {
 
 std::string saveDirectory(const Options& o) {
     if (o.saveDir) return *o.saveDir;
-    char* pref = SDL_GetPrefPath("Varzeon", "Varzeon");
+    char* pref = SDL_GetPrefPath(programNames().saveFolder.c_str(), programNames().saveFolder.c_str());
     std::string dir = pref ? pref : ".";
     SDL_free(pref);
     if (!dir.empty() && dir.back() == '/') dir.pop_back();
@@ -60,7 +61,7 @@ std::unique_ptr<AudioDevice> openAudio(const Options& o) {
     try {
         return AudioDevice::createSdl();
     } catch (const std::exception& e) {
-        std::cerr << "varzeon: no sound: " << e.what() << "\n";
+        std::cerr << programNames().command << ": no sound: " << e.what() << "\n";
         return AudioDevice::createSilent();
     }
 }
@@ -79,7 +80,7 @@ bool writeDump(Json state, Engine& engine, const std::string& path) {
     state["services"] = after["services"];
     std::ofstream out(path);
     out << state.dump(1) << "\n";
-    if (!out) std::cerr << "varzeon: cannot write the dump to " << path << "\n";
+    if (!out) std::cerr << programNames().command << ": cannot write the dump to " << path << "\n";
     return static_cast<bool>(out);
 }
 
@@ -233,7 +234,7 @@ void setUpInput(Input& input, const Options& o) {
     if (o.headless) return;
     input.setTouchScreen(hasTouchScreen());
     std::string error;
-    if (!startGamepads(&error)) std::cerr << "varzeon: no gamepads: " << error << "\n";
+    if (!startGamepads(&error)) std::cerr << programNames().command << ": no gamepads: " << error << "\n";
 }
 
 int runHeadless(Engine& engine, const Options& o, const FrameInput& input) {
@@ -247,21 +248,21 @@ int runHeadless(Engine& engine, const Options& o, const FrameInput& input) {
 
 /// The options a replay of this run needs, as the recording's header says them.
 std::vector<std::string> replayHeader(const Options& o, const Engine& engine, uint64_t seed) {
-    std::string command = "varzeon --headless --input THIS_FILE --frames " + std::to_string(engine.time().frame()) +
+    std::string command = programNames().command + " --headless --input THIS_FILE --frames " + std::to_string(engine.time().frame()) +
                           " --seed " + std::to_string(seed);
     if (o.scene) command += " --scene '" + *o.scene + "'";
     for (const auto& [key, value] : o.sets) command += " --set '" + key + "=" + std::to_string(value) + "'";
     if (o.services != "local") command += " --services " + o.services;
     if (o.touch) command += " --touch";
     if (o.headless && o.dt != 1.0 / 60) command += " --dt " + std::to_string(o.dt);
-    return {"Input recorded by varzeon --record. Replay it from a copy of the save folder as it was",
+    return {"Input recorded by " + programNames().command + " --record. Replay it from a copy of the save folder as it was",
             "before the recording (or an empty one) with:", "  " + command};
 }
 
 bool writeRecording(const InputRecorder& recorder, const std::vector<std::string>& header, const std::string& path) {
     std::string error;
     if (writeFileAtomically(path, recorder.script(header), &error)) return true;
-    std::cerr << "varzeon: --record: " << error << "\n";
+    std::cerr << programNames().command << ": --record: " << error << "\n";
     return false;
 }
 }  // namespace
@@ -286,7 +287,7 @@ int runApplication(const Options& o, const Registry& registry) {
     if (o.inputFile) {
         auto text = readWholeFile(*o.inputFile);
         if (!text) {
-            std::cerr << "varzeon: --input: cannot read " << *o.inputFile << "\n";
+            std::cerr << programNames().command << ": --input: cannot read " << *o.inputFile << "\n";
             return kExitBadInput;
         }
         try {
@@ -299,7 +300,7 @@ int runApplication(const Options& o, const Registry& registry) {
                 return "";
             });
         } catch (const std::exception& e) {
-            std::cerr << "varzeon: " << e.what() << "\n";
+            std::cerr << programNames().command << ": " << e.what() << "\n";
             return kExitBadInput;
         }
     }
@@ -308,7 +309,7 @@ int runApplication(const Options& o, const Registry& registry) {
     try {
         content = std::make_unique<ContentLibrary>(contentDir);
     } catch (const ContentError& e) {
-        std::cerr << "varzeon: content: " << e.what() << "\n";
+        std::cerr << programNames().command << ": content: " << e.what() << "\n";
         return kExitBadInput;
     }
 
@@ -327,13 +328,13 @@ int runApplication(const Options& o, const Registry& registry) {
     FullscreenChoice fullscreen(saveDir + "/window.txt");
     try {
         if (!o.headless)
-            b.renderer = Renderer::createWindowed("Varzeon", 1280, 720,
+            b.renderer = Renderer::createWindowed(programNames().title, 1280, 720,
                                                   {.canvas = o.screenshotFile.has_value(),
                                                    .fullscreen = o.fullscreen || fullscreen.load()});
         else if (o.screenshotFile)
             b.renderer = Renderer::createOffscreen();
     } catch (const std::exception& e) {
-        std::cerr << "varzeon: " << e.what() << "\n";
+        std::cerr << programNames().command << ": " << e.what() << "\n";
         return kExitFailure;
     }
     if (b.renderer) b.renderer->setFont(fontPath(contentDir));
@@ -350,7 +351,7 @@ int runApplication(const Options& o, const Registry& registry) {
     // A headless run has no one to show a browser to: the address is only recorded.
     if (!o.headless)
         setup.openUrl = [](const std::string& url) {
-            if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "varzeon: cannot open " << url << ": " << SDL_GetError() << "\n";
+            if (SDL_OpenURL(url.c_str()) != 0) std::cerr << programNames().command << ": cannot open " << url << ": " << SDL_GetError() << "\n";
         };
 
     int code = kExitOk;
@@ -370,7 +371,7 @@ int runApplication(const Options& o, const Registry& registry) {
             engine.renderWith(b.renderer.get());
             std::string error;
             if (!b.renderer->saveScreenshot(*o.screenshotFile, &error)) {
-                std::cerr << "varzeon: --screenshot: " << error << "\n";
+                std::cerr << programNames().command << ": --screenshot: " << error << "\n";
                 code = kExitFailure;
             }
         }
@@ -378,11 +379,11 @@ int runApplication(const Options& o, const Registry& registry) {
         engine.shutdown();
         if (o.dumpFile && !writeDump(std::move(lastFrame), engine, *o.dumpFile)) code = kExitFailure;
     } catch (const ContentError& e) {
-        std::cerr << "varzeon: content: " << e.what() << "\n";
+        std::cerr << programNames().command << ": content: " << e.what() << "\n";
         return kExitBadInput;
     } catch (const std::exception& e) {
         // A library error the loader did not turn into a content error: still one line, never an abort.
-        std::cerr << "varzeon: stopped: " << e.what() << "\n";
+        std::cerr << programNames().command << ": stopped: " << e.what() << "\n";
         return kExitFailure;
     }
     return code;

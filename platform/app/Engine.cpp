@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/app/ContentLibrary.h"
+#include "platform/app/Program.h"
 #include "platform/app/SceneBuilder.h"
 #include "platform/app/UiLayer.h"
 #include "platform/audio/AudioDevice.h"
@@ -32,7 +33,7 @@ Engine::Engine(EngineSetup setup)
       physics_(std::make_unique<PhysicsWorld>(setup_.content->layers())),
       builder_(std::make_unique<SceneBuilder>(*setup_.registry, *setup_.content)),
       ui_(std::make_unique<UiLayer>(*this)),
-      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
+      persistent_(std::make_unique<Scene>("Persistent", -1)) {}
 
 Engine::~Engine() {
     shutdown();
@@ -117,7 +118,7 @@ Object* Engine::spawn(std::string_view templateName, Vec3 position, float rotati
             return persistent_->findPath(path);
         });
     } catch (const ContentError& e) {
-        std::cerr << "varzeon: cannot spawn: " << e.what() << "\n";
+        std::cerr << programNames().command << ": cannot spawn: " << e.what() << "\n";
         return nullptr;
     }
     if (!object) return nullptr;
@@ -250,7 +251,7 @@ void Engine::loadScene(std::string_view name) {
         firstLoadRedirected_ = true;
     }
     if (setup_.content->buildIndex(target) < 0) {
-        std::cerr << "varzeon: scene \"" << target << "\" is not in the build order; load ignored\n";
+        std::cerr << programNames().command << ": scene \"" << target << "\" is not in the build order; load ignored\n";
         return;
     }
     pendingLoadName_ = target;
@@ -264,7 +265,7 @@ void Engine::loadScene(int buildIndex) {
     }
     int count = static_cast<int>(setup_.content->buildOrder().size());
     if (buildIndex < 0 || buildIndex >= count) {
-        std::cerr << "varzeon: build index " << buildIndex << " is outside the build order (0 to " << count - 1
+        std::cerr << programNames().command << ": build index " << buildIndex << " is outside the build order (0 to " << count - 1
                   << "); load ignored\n";
         return;
     }
@@ -521,7 +522,7 @@ void Engine::runCalls() {
         std::string error;
         if (dot == std::string::npos || !callOperation(std::string_view(call).substr(0, dot),
                                                        std::string_view(call).substr(dot + 1), &error))
-            std::cerr << "varzeon: frame " << time_.frame() << ": call " << call << " failed: " << error << "\n";
+            std::cerr << programNames().command << ": frame " << time_.frame() << ": call " << call << " failed: " << error << "\n";
     }
 }
 

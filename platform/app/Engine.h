@@ -154,6 +154,9 @@ public:
 
     // ObjectHost
     void activeFlagChanged(Object& object, bool wasActiveInHierarchy) override;
+    Engine& engine() override { return *this; }
+    void schedule(Behaviour& b, std::function<void(Behaviour&)> call, float seconds) override;
+    void cancelScheduled(Behaviour& b) override;
 
     // SoundListener: sounds are heard from the main camera's view (everything at full volume
     // while there is no camera).
@@ -174,9 +177,6 @@ private:
         Life life;
         double due;
     };
-    friend class Behaviour;
-    void schedule(Behaviour& b, std::function<void(Behaviour&)> call, float seconds);
-    void cancelScheduled(Behaviour& b);
 
     void performLoad();
     void buildScene(const std::string& name, int buildIndex);

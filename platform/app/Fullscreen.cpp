@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/app/Program.h"
 #include "platform/settings/AtomicFile.h"
 
 namespace vz {
@@ -26,7 +27,7 @@ bool FullscreenChoice::load() const {
     if (line.ends_with('\n')) line.remove_suffix(1);
     if (line == "fullscreen=1") return true;
     if (line == "fullscreen=0") return false;
-    std::cerr << "varzeon: " << path_ << ": " << (text ? "expected 'fullscreen=0' or 'fullscreen=1'" : "cannot be read")
+    std::cerr << programNames().command << ": " << path_ << ": " << (text ? "expected 'fullscreen=0' or 'fullscreen=1'" : "cannot be read")
               << "; starting in a window\n";
     return false;
 }
@@ -34,7 +35,7 @@ bool FullscreenChoice::load() const {
 bool FullscreenChoice::save(bool fullscreen) const {
     std::string error;
     if (writeFileAtomically(path_, fullscreen ? "fullscreen=1\n" : "fullscreen=0\n", &error)) return true;
-    std::cerr << "varzeon: cannot remember the fullscreen choice: " << error << "\n";
+    std::cerr << programNames().command << ": cannot remember the fullscreen choice: " << error << "\n";
     return false;
 }
 

@@ -10,6 +10,7 @@
 // and collider offsets. Setting a transform by code moves the object's body (and those
 // of its children) before the next physics step.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,12 +35,21 @@ class TileMap;
 class Scene;
 class Object;
 
-/// What an object tells the engine that owns it. The engine implements it.
+class Engine;
+
+/// What objects and behaviours ask of the engine that owns them. The engine implements it,
+/// so the object model needs nothing of the engine's own code.
 class ObjectHost {
 public:
     virtual ~ObjectHost() = default;
     /// `object` (and so its subtree) changed its own active flag.
     virtual void activeFlagChanged(Object& object, bool wasActiveInHierarchy) = 0;
+    /// The engine itself, for behaviours.
+    virtual Engine& engine() = 0;
+    /// Runs `call` on `behaviour` once, after `seconds` of scaled time.
+    virtual void schedule(Behaviour& behaviour, std::function<void(Behaviour&)> call, float seconds) = 0;
+    /// Drops every pending delayed call of `behaviour`.
+    virtual void cancelScheduled(Behaviour& behaviour) = 0;
 };
 
 class Object {

@@ -117,8 +117,8 @@ Options parseCommandLine(int argc, char** argv) {
     return options;
 }
 
-std::string helpText() {
-    return R"(Usage: varzeon [options]
+std::string helpText(const std::string& command) {
+    return "Usage: " + command + R"( [options]
   --headless            run without a window or sound, at a fixed time step
   --scene NAME          load NAME where the start-up scene asks for its first scene
   --frames N            stop after N frames

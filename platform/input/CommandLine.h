@@ -24,7 +24,7 @@ struct Options {
 /// An option given twice keeps its last value, except --set, which collects every pair.
 Options parseCommandLine(int argc, char** argv);
 
-/// The usage text that --help prints.
-std::string helpText();
+/// The usage text that --help prints, for the program called `command`.
+std::string helpText(const std::string& command);
 
 }  // namespace vz

@@ -150,14 +150,14 @@ void LocalServices::reportScore(int64_t score, const std::string& leaderboard, D
 std::string LocalServices::achievementLine(const AchievementInfo& info) const {
     auto found = progress_.achievements.find(info.id);
     const AchievementProgress progress = found == progress_.achievements.end() ? AchievementProgress{} : found->second;
-    if (progress.unlocked) return info.name + " — desbloqueada";
+    if (progress.unlocked) return info.name + " — " + content_.words.unlocked;
     if (info.incremental()) return info.name + " — " + std::to_string(progress.steps) + "/" + std::to_string(info.steps);
-    return info.name + " — bloqueada";
+    return info.name + " — " + content_.words.locked;
 }
 
 void LocalServices::showAchievements() {
     requests_.push_back({.op = "ShowAchievement"});
-    ServicesScreen shown{.title = "Conquistas"};
+    ServicesScreen shown{.title = content_.words.achievements};
     for (const AchievementInfo& info : content_.achievements) shown.lines.push_back(achievementLine(info));
     screen_ = std::move(shown);
 }
@@ -167,8 +167,9 @@ void LocalServices::showLeaderboard(const std::string& leaderboard) {
     const LeaderboardInfo* info = content_.findLeaderboard(leaderboard);
     ServicesScreen shown{.title = info ? info->name : leaderboard};
     auto best = progress_.bestScores.find(leaderboard);
-    shown.lines.push_back(best == progress_.bestScores.end() ? "Nenhuma pontuação ainda"
-                                                             : "Sua melhor pontuação: " + std::to_string(best->second));
+    shown.lines.push_back(best == progress_.bestScores.end()
+                              ? content_.words.noScore
+                              : content_.words.bestScore + ": " + std::to_string(best->second));
     screen_ = std::move(shown);
 }
 

@@ -33,7 +33,7 @@ public:
     void incrementAchievement(const std::string& id, int32_t steps, Done done) override;
     /// Keeps the best (highest) score per leaderboard.
     void reportScore(int64_t score, const std::string& leaderboard, Done done) override;
-    /// Opens the "Conquistas" screen listing each listed achievement's progress.
+    /// Opens the achievements screen listing each listed achievement's progress.
     void showAchievements() override;
     /// Opens a screen with the player's best score on that leaderboard.
     void showLeaderboard(const std::string& leaderboard) override;

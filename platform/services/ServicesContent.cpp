@@ -35,8 +35,27 @@ const json& optionalArray(const json& document, const char* key) {
     return list;
 }
 
+// Absent words keep their defaults.
+ServicesScreenWords readWords(const json& document) {
+    ServicesScreenWords words;
+    const json& screen = optionalMember(document, "screen");
+    if (screen.is_null()) return words;
+    if (!screen.is_object()) throw std::runtime_error("(/screen) must be an object");
+    auto word = [&](const char* key, std::string& into) {
+        const json& value = optionalMember(screen, key);
+        if (!value.is_null()) into = value.get<std::string>();
+    };
+    word("achievements", words.achievements);
+    word("unlocked", words.unlocked);
+    word("locked", words.locked);
+    word("noScore", words.noScore);
+    word("bestScore", words.bestScore);
+    return words;
+}
+
 ServicesContent readContent(const json& document) {
     ServicesContent content;
+    content.words = readWords(document);
     const json& achievements = optionalArray(document, "achievements");
     for (size_t i = 0; i < achievements.size(); ++i)
         content.achievements.push_back(readAchievement(achievements[i], "/achievements/" + std::to_string(i)));

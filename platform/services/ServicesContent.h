@@ -22,9 +22,19 @@ struct LeaderboardInfo {
     std::string name;
 };
 
+/// The words of the local client's screens, from the content's "screen" object.
+struct ServicesScreenWords {
+    std::string achievements = "Achievements";  ///< the achievements screen's title
+    std::string unlocked = "unlocked";          ///< after an unlocked achievement's name
+    std::string locked = "locked";              ///< after a locked plain achievement's name
+    std::string noScore = "No score yet";       ///< a leaderboard with no score posted
+    std::string bestScore = "Your best score";  ///< before the best score ("Your best score: 80")
+};
+
 struct ServicesContent {
     std::vector<AchievementInfo> achievements;  ///< in file order
     std::vector<LeaderboardInfo> leaderboards;
+    ServicesScreenWords words;
 
     /// The listed achievement with this id, or nullptr.
     const AchievementInfo* findAchievement(const std::string& id) const;

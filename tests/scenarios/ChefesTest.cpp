@@ -78,3 +78,71 @@ TEST(Chefes, TheChickenFallsToHeadPunchesDuringItsPecks) {
     checkFight({"Est1BossPre", "Est1Boss", "est1boss.txt", "Boss Galinha", "BossGalinha", "vidas", "CgkI0000000000AQBQ",
                 "Mundial1", 7, 2.5});
 }
+
+TEST(Chefes, TheOrcaFallsToPunchesDuringItsWaterAttacks) {
+    checkFight({"Est2BossPre", "Est2Boss", "est2boss.txt", "Boss Orca", "BossOrca", "vida", "CgkI0000000000AQBg",
+                "Mundial2", 14, 2.5});
+}
+
+TEST(Chefes, ThePigFallsToPunchesInTheWeakWindowsOfItsCharges) {
+    checkFight({"Est3BossPre", "Est3Boss", "est3boss.txt", "Boss Porco", "BossPorco", "vida", "CgkI0000000000AQCQ",
+                "Mundial3", 21, 5.0});
+}
+
+TEST(Chefes, AfterThePigTheCelebrationAndTheClosingStoryLeadToATitleSceneWhereTheLegendCanBeChosen) {
+    RunFolder folder;
+    const std::vector<std::string> base = {"--scene", "Est3BossPre", "--seed", "7", "--set", "fases=20"};
+    std::vector<std::string> args = base;
+    args.insert(args.end(), {"--until-scene", "TelaInicial", "--frames", "12000"});
+    RunResult home = runGame(folder, args, replay("est3boss.txt"));
+    ASSERT_EQ(home.exitCode, 0) << home.stderrText;
+    auto names = sceneNames(home);
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()),
+              (std::vector<std::string>{"Est3Boss", "Mundial3", "Final", "TelaInicial"}));
+    EXPECT_EQ(home.dump["settings"]["mito"], 1);
+    EXPECT_EQ(home.dump["settings"]["fases"], 21);
+
+    int title = sceneFrame(home, "TelaInicial");
+    std::vector<std::string> chooseArgs = base;
+    chooseArgs.insert(chooseArgs.end(), {"--frames", std::to_string(title + 30)});
+    RunResult chosen = runGame(folder, chooseArgs,
+                               replay("est3boss.txt") + std::to_string(title + 5) + " call MenuGeral.Personagem\n" +
+                                   std::to_string(title + 10) + " call MenuGeral.Mito\n");
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.stderrText;
+    ASSERT_EQ(chosen.dump["scene"], "TelaInicial");
+    EXPECT_EQ(behaviourOf(chosen, "Menu", "MenuGeral").value("mitoDesb", 0), 1);
+    EXPECT_EQ(chosen.dump["settings"]["personagem"], 1) << "the legend is chosen and stored when the menu closes";
+}
+
+TEST(Chefes, EachOfTheThreeAttackKindsReachesEveryBossWeakSpot) {
+    struct Case {
+        const char* entry;
+        const char* replay;
+        int frames;  ///< just after the replay's first hit
+        int ataque;  ///< 0 punch, 1 fireball, 2 flying kick
+        const char* boss;
+        const char* behaviour;
+        const char* lives;
+    };
+    const Case cases[] = {
+        {"Est1BossPre", "est1boss.txt", 830, 0, "Boss Galinha", "BossGalinha", "vidas"},
+        {"Est1BossPre", "est1boss.txt", 830, 1, "Boss Galinha", "BossGalinha", "vidas"},
+        {"Est1BossPre", "est1boss.txt", 830, 2, "Boss Galinha", "BossGalinha", "vidas"},
+        {"Est2BossPre", "est2boss.txt", 840, 0, "Boss Orca", "BossOrca", "vida"},
+        {"Est2BossPre", "est2boss_fogo.txt", 880, 1, "Boss Orca", "BossOrca", "vida"},
+        {"Est2BossPre", "est2boss.txt", 840, 2, "Boss Orca", "BossOrca", "vida"},
+        {"Est3BossPre", "est3boss.txt", 930, 0, "Boss Porco", "BossPorco", "vida"},
+        {"Est3BossPre", "est3boss.txt", 930, 1, "Boss Porco", "BossPorco", "vida"},
+        {"Est3BossPre", "est3boss.txt", 930, 2, "Boss Porco", "BossPorco", "vida"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.boss) + " with attack " + std::to_string(c.ataque));
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", c.entry, "--seed", "7", "--frames", std::to_string(c.frames), "--set",
+                                       "ataque=" + std::to_string(c.ataque)},
+                              replay(c.replay));
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_EQ(behaviourOf(r, c.boss, c.behaviour)[c.lives], 2);
+    }
+}

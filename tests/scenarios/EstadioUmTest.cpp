@@ -19,7 +19,6 @@ struct Stage {
 
 const Stage kStages[] = {
     {"est1fase2.txt", "Est1Fase2", 2, "score2"},
-    {"est2fase1.txt", "Est2Fase1", 8, "score7"},   // the second stadium's first stage, swum the same way
 };
 
 std::string readReplay(const std::string& name) {

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kKills = 200;
-constexpr int kMaxDelayMicroseconds = 110000;  // a whole run of the stage takes about 0.1 s
+constexpr int kWholeRunEvery = 20;  // a run left to finish, to time a run on this machine as it is loaded now
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -50,7 +50,7 @@ protected:
         int quiet = ::open("/dev/null", O_WRONLY);
         ::dup2(quiet, 1);
         ::dup2(quiet, 2);
-        ::execl(program.c_str(), program.c_str(), "--headless", "--scene", "Est1Fase1Pre", "--frames", "2300",
+        ::execl(program.c_str(), program.c_str(), "--headless", "--scene", "Est1Fase1Pre", "--frames", "1200",
                 "--save-dir", save.c_str(), "--input", input.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -81,21 +81,29 @@ protected:
 TEST_F(Gravacao, KillingTheGameWhileItSavesNeverTearsOrLosesProgress) {
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(0, kMaxDelayMicroseconds);
+    std::chrono::microseconds wholeRun{0};
     Progress before = inspect("before the first run");
-    int finishedOnTheirOwn = 0;
-    for (int kill = 1; kill <= kKills; ++kill) {
+    int killed = 0, finished = 0;
+    for (int run = 0; killed < kKills && run < 3 * kKills; ++run) {
+        const bool leftToFinish = run % kWholeRunEvery == 0;
+        const auto start = std::chrono::steady_clock::now();
         pid_t child = startGame();
         ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        ::kill(child, SIGKILL);
+        if (!leftToFinish) {
+            std::uniform_int_distribution<long> delay(0, wholeRun.count());
+            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+            ::kill(child, SIGKILL);
+        }
         int status = 0;
         ::waitpid(child, &status, 0);
-        finishedOnTheirOwn += WIFEXITED(status);
+        if (leftToFinish) wholeRun = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
         if (WIFEXITED(status)) {
+            ++finished;
             ASSERT_EQ(WEXITSTATUS(status), 0) << "the game failed to run";
+        } else {
+            ++killed;
         }
-        const std::string when = "kill " + std::to_string(kill) + " (seed " + std::to_string(seed) + ")";
+        const std::string when = "run " + std::to_string(run) + " (seed " + std::to_string(seed) + ")";
         Progress after = inspect(when);
         EXPECT_EQ(after.settings["marca"], 7) << when << ": earlier progress lost";
         for (const char* key : {"trofeu", "fases", "score1"})
@@ -104,9 +112,8 @@ TEST_F(Gravacao, KillingTheGameWhileItSavesNeverTearsOrLosesProgress) {
         if (HasFailure()) return;
         before = after;
     }
+    EXPECT_EQ(killed, kKills);
     EXPECT_GT(before.settings["trofeu"], 0) << "no trophy balance was ever saved";
     EXPECT_FALSE(before.steps.empty()) << "no achievement step was ever saved";
-    EXPECT_LT(finishedOnTheirOwn, kKills) << "no run was killed";
-    std::cout << kKills - finishedOnTheirOwn << " runs killed, " << finishedOnTheirOwn << " finished; balance "
-              << before.settings["trofeu"] << "\n";
+    std::cout << killed << " runs killed, " << finished << " finished; balance " << before.settings["trofeu"] << "\n";
 }

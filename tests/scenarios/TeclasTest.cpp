@@ -79,7 +79,9 @@ TEST(Teclas, TheFocusMovesAndPressesOnEveryKindOfScreen) {
         SCOPED_TRACE(std::string(c.screen) + ": " + c.keys);
         RunResult r = run(c.args, c.opens + taps(10, c.keys), 30);
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-        if (*c.focus) EXPECT_EQ(r.dump["focus"], c.focus);
+        if (*c.focus) {
+            EXPECT_EQ(r.dump["focus"], c.focus);
+        }
         if (c.did) c.did(r);
     }
 }

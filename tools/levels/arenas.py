@@ -77,3 +77,93 @@ def est1boss():
 
 
 BUILT = {7: est1boss}
+
+
+# --- The orca (level 14) ---------------------------------------------------------------
+
+DROPS_X = (-8.6, -6.0, -3.4, -0.8, 1.8, 6.4)
+
+
+def est2boss():
+    g = Grid(30, 16, -14, -6)
+    g.fill(-14, -10, -6, 10, "S")          # left wall
+    g.fill(-10, 12, -6, -2, "T")            # the pool floor, top at y = -2
+    g.fill(-10, 12, 5, 10, "S")             # the ceiling the drops hang from
+    g.fill(12, 16, -6, 10, "S")             # right wall
+    tiles = g.tiles()
+    tiles["legend"]["T"] = "art/azulejo.png"
+
+    objects = boss_common(14, "music/chefe2.wav", start=(-7, -1))
+    boss = {
+        "name": "Boss Orca", "tag": "Inimigo", "layer": "Enemy", "position": [7, -0.65],
+        "note": "The orca takes hits on its body, one per water attack, in the attack's first four seconds.",
+        "body": {"type": "dynamic", "gravityScale": 0, "freezeRotation": True, "freezeX": True, "freezeY": True},
+        "colliders": [{"box": [3.8, 1.7], "offset": [0.2, -0.2]}],
+        "sprite": {"image": "art/boss_orca_idle_0.png", "size": [5.4, 2.7], "order": 6},
+        "animator": "anims/boss_orca.json",
+        "behaviours": [{"type": "BossOrca", "tempoAtaque": 1.2, "objetoPeixe": "Peixe", "spawnPeixe": "Boss Orca/Boca",
+                        "objetoOnda": "Onda", "spawnOnda": "Boss Orca/Onda", "local": "Boss Orca/Costas",
+                        "local2": "Boss Orca/Cauda", "objetoFumaca": "ExplosaoChefe",
+                        "vermelho": "Boss Orca/Vermelho", "musica": "Musica"}],
+        "children": [{"name": "Boca", "position": [-2.6, -0.3]},
+                     {"name": "Onda", "position": [-3.0, -0.95]},
+                     {"name": "Costas", "position": [0.5, 0.6]},
+                     {"name": "Cauda", "position": [2.2, 0.2]},
+                     {"name": "Vermelho", "active": False, "position": [0.3, 0.2],
+                      "sprite": {"image": "art/alvo_vermelho_0.png", "size": [1.8, 1.8], "order": 9},
+                      "animator": {"initial": "a", "states": [{"name": "a", "frames": ["art/alvo_vermelho_0.png", "art/alvo_vermelho_1.png"], "fps": 6}]}}],
+    }
+    drops = [at("Gota", x, 4.45, name="Gota%d" % i) for i, x in enumerate(DROPS_X)]
+    objects += [boss] + drops
+    objects += arena_backdrop(-14, 16, -2, [0.6, 0.8, 1.0, 1], [0.55, 0.7, 0.9, 1])
+    return {"note": "Stadium 2, the boss: the orca at the end of its pool leaps to send waves, spouts water that lets the drops fall, and sends fish.",
+            "tiles": tiles, "objects": objects}
+
+
+BUILT[14] = est2boss
+
+
+# --- The pig (level 21) ----------------------------------------------------------------
+
+def est3boss():
+    g = Grid(34, 16, -14, -5)
+    g.fill(-14, -10, -5, 11, "S")          # left wall
+    g.fill(-10, 11, -5, -1, "L")            # the pen's mud floor, top at y = -1
+    g.fill(11, 20, -5, 11, "S")             # right wall, behind the pig's corner
+    tiles = g.tiles()
+    tiles["legend"]["L"] = "art/chao_lama.png"
+
+    objects = boss_common(21, "music/chefe3.wav", start=(-7, 0))
+    boss = {
+        "name": "Boss Porco", "tag": "Inimigo", "layer": "Enemy", "position": [7, 0.35],
+        "note": "The pig takes hits on its body while its stakes are down at the start of a charge. It runs 13 units left "
+                "and back; the corner behind it (x 8.6 to 11) is the spot that a charge never reaches.",
+        "body": {"type": "dynamic", "mass": 20, "gravityScale": 3, "freezeRotation": True},
+        "colliders": [{"box": [3.0, 2.0], "offset": [0, -0.3], "friction": 0}],
+        "sprite": {"image": "art/boss_porco_idle_0.png", "size": [3.6, 2.7], "order": 6},
+        "animator": "anims/boss_porco.json",
+        "behaviours": [{"type": "BossPorco", "vida": 3, "tempoAtaque": 1.2, "espinhos": "Estacas",
+                        "spawnPorco": "Boss Porco/Pe", "objetoPorco": "Leitao",
+                        "spawnLama": "Boss Porco/Focinho", "objetoLama": "Lama", "objetoFumaca": "ExplosaoChefe",
+                        "local1": "Boss Porco/Costas", "local2": "Boss Porco/Cabeca", "local3": "Boss Porco/Rabo",
+                        "vermelho": "Boss Porco/Vermelho", "musica": "Musica"}],
+        "children": [{"name": "Pe", "position": [-2.0, -0.6]},
+                     {"name": "Focinho", "position": [-2.2, -0.95]},
+                     {"name": "Costas", "position": [0.4, 0.8]},
+                     {"name": "Cabeca", "position": [-1.2, 0.4]},
+                     {"name": "Rabo", "position": [1.4, 0.2]},
+                     {"name": "Vermelho", "active": False, "position": [0, 0.2],
+                      "sprite": {"image": "art/alvo_vermelho_0.png", "size": [1.8, 1.8], "order": 9},
+                      "animator": {"initial": "a", "states": [{"name": "a", "frames": ["art/alvo_vermelho_0.png", "art/alvo_vermelho_1.png"], "fps": 6}]}}],
+    }
+    stakes = {"name": "Estacas", "tag": "Inimigo", "layer": "EnemyWeapon", "position": [3.5, -0.1],
+              "note": "The pig's stakes: raised at y = -0.1 they hurt, lowered to -1.5 in its weak moment they are below the feet.",
+              "colliders": [{"box": [2.8, 0.6], "offset": [0, 0.15], "trigger": True}],
+              "sprite": {"image": "art/estacas.png", "size": [3, 1.4], "order": -12}}
+    objects += [boss, stakes]
+    objects += arena_backdrop(-14, 20, -1, [1.0, 0.7, 0.6, 1], [0.8, 0.6, 0.5, 1])
+    return {"note": "Stadium 3, the boss: the pig behind its stakes slams mud, calls piglets and charges 13 units each way.",
+            "tiles": tiles, "objects": objects}
+
+
+BUILT[21] = est3boss

@@ -69,4 +69,145 @@ def est2fase1():
             "tiles": g.tiles(), "objects": objects}
 
 
-BUILT = {8: est2fase1}
+THIEF_Y = -3.25   # a thief standing on ground whose top is at -4
+
+
+def est2fase2():
+    """The thief's alley: thieves shoot along the ground; walls two tiles high hide the player."""
+    g = Grid(136, 22, -6, -12)
+    g.fill(-6, -4, -12, 10, "S")           # left wall
+    g.ground(-4, 48, -4)
+    g.fill(30, 32, -4, -2, "S")             # cover before the second thief
+    g.ground(48, 52, -10)                   # pit floor, under the spikes
+    g.ground(52, 130, -4)
+    g.fill(90, 92, -4, -2, "S")             # cover before the last thief
+    g.fill(88, 90, -4, -3, "S")             # and a step up to it
+    g.fill(130, 136, -12, 10, "S")          # end wall
+
+    objects = level_common(9, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    pickups = [
+        at("Trofeu", 3, -3.2), at("Trofeu", 4.5, -3.2), at("Trofeu", 6, -3.2),
+        at("Trofeu", 22, -3.2), at("Trofeu", 23.5, -3.2),          # behind the first thief
+        at("Trofeu", 31, -1.2),                                     # on the first cover
+        at("Trofeu", 50, -1.5),                                     # over the pit
+        at("Trofeu", 57, -3.2), at("Trofeu", 58.5, -3.2),
+        at("Trofeu", 70, -1.0),                                     # over the third thief: jump him
+        at("Trofeu", 80, -3.2), at("Trofeu", 82, -3.2),
+        at("Trofeu", 91, -1.2),                                     # on the last cover
+        at("TrofeuMaster", 91, 1.5),                                 # high above it
+        at("Trofeu", 112, -3.2), at("Trofeu", 114, -3.2), at("Trofeu", 116, -3.2),
+    ]
+    hazards = [
+        scaled("Espinho", 50, -9.75, 4, 1),
+        scaled("Buraco", 50, -5, 4, 1),
+    ]
+    enemies = [
+        at("Ladrao", 14, THIEF_Y),                          # alone, walking away: come up behind him
+        at("Ladrao", 36, THIEF_Y, scale=[-1, 1]),           # facing the player beyond the cover
+        at("Ladrao", 72, THIEF_Y, scale=[-1, 1]),           # in the open: jump his bullet and him
+        at("Ladrao", 98, THIEF_Y, scale=[-1, 1]),           # the last, past the high cover
+    ]
+    goal = [at("Bola", 118, -3.4), at("Trave", 126, -2.75),
+            {"name": "Placa", "position": [108, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
+    objects += pickups + hazards + enemies + goal + backdrop(-6, 130, -4)
+    controller = objects[5]["behaviours"][0]
+    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
+    controller["InimigoMax"] = count(objects, "Ladrao")
+    return {"note": "Stadium 2, stage 2: the thief's alley. Thieves shoot along the ground; stone walls two tiles high "
+                    "hide the player, also from on top; one in the open to jump over, a pit, and the goal.",
+            "tiles": g.tiles(), "objects": objects}
+
+
+STALACTITE_Y = 0.15   # hanging with its top just under a ceiling whose underside is at y = 1
+DRUNK_Y = -3.25       # a drunkard standing on ground whose top is at -4
+
+
+def est2fase3():
+    """Under the bleachers: stalactites hang from the stands' underside and drop on a player below."""
+    g = Grid(150, 22, -6, -12)
+    g.fill(-6, -4, -12, 10, "S")           # left wall
+    g.fill(-4, 140, 1, 3, "S")              # the underside of the stands: the ceiling
+    g.ground(-4, 30, -4)
+    g.ground(30, 38, -5)                    # a puddle: half speed under two stalactites
+    g.ground(38, 56, -4)
+    g.ground(56, 72, -11)                   # a deep pool; its far exit under a stalactite
+    g.ground(72, 140, -4)
+    g.fill(92, 96, -4, -3, "S")             # a step to hop
+    g.fill(140, 146, -12, 10, "S")          # end wall
+
+    objects = level_common(10, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    pickups = [
+        at("Trofeu", 4, -3.2), at("Trofeu", 5.5, -3.2),
+        at("Trofeu", 16, -3.2), at("Trofeu", 17.5, -3.2), at("Trofeu", 19, -3.2),   # under the first stalactites
+        at("Trofeu", 33, -4.2), at("Trofeu", 35, -4.2),                            # in the puddle
+        at("Trofeu", 60, -9.5), at("Trofeu", 64, -10.2), at("Trofeu", 68, -9.5),   # under water
+        at("Trofeu", 80, -3.2), at("Trofeu", 82, -3.2),
+        at("Vida", 94, -1.5),                                                      # over the step
+        at("Trofeu", 110, -3.2), at("Trofeu", 112, -3.2), at("Trofeu", 114, -3.2),
+    ]
+    hazards = [
+        scaled("AguaRasa", 34, -4.6, 8, 0.8),
+        scaled("Agua", 64, -7.5, 16, 7),
+    ]
+    stalactites = [at("Estalac", x, STALACTITE_Y) for x in (12, 18, 32, 36, 50, 74, 86, 100, 104, 108)]
+    enemies = [
+        at("Cabeludo", 53, -3.25),
+        at("Cabeludo", 90, -3.25),
+    ]
+    goal = [at("Bola", 120, -3.4), at("Trave", 134, -2.75),
+            {"name": "Placa", "position": [116, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
+    objects += pickups + hazards + stalactites + enemies + goal + backdrop(-6, 140, -4)
+    controller = objects[5]["behaviours"][0]
+    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
+    controller["InimigoMax"] = count(objects, "Cabeludo")
+    return {"note": "Stadium 2, stage 3: under the bleachers. Stalactites hang from the stands and drop on a player "
+                    "below; a puddle slows the run under two of them; a pool whose exit lies under one.",
+            "tiles": g.tiles(), "objects": objects}
+
+
+def est2fase4():
+    """The beach bar: drunkards lob bottles where the player stands; keep moving."""
+    g = Grid(150, 22, -6, -12)
+    g.fill(-6, -4, -12, 10, "S")           # left wall
+    g.ground(-4, 58, -4)
+    g.fill(40, 46, -4, -2, "=")             # the bar counter, a drunkard on top
+    g.ground(58, 62, -10)                   # pit floor, under the spikes
+    g.ground(62, 140, -4)
+    g.ground(100, 104, -10)                 # a second pit, a drunkard beyond it
+    g.fill(140, 146, -12, 10, "S")          # end wall
+
+    objects = level_common(11, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    pickups = [
+        at("Trofeu", 4, -3.2), at("Trofeu", 5.5, -3.2), at("Trofeu", 7, -3.2),
+        at("Trofeu", 30, -3.2), at("Trofeu", 31.5, -3.2),
+        at("Trofeu", 42, -1.2), at("Trofeu", 44, -1.2),                            # on the counter
+        at("Trofeu", 60, -1.5),                                                    # over the pit
+        at("Trofeu", 74, -3.2), at("Trofeu", 76, -3.2),
+        at("Trofeu", 102, -1.5),                                                   # over the second pit
+        at("Trofeu", 116, -3.2), at("Trofeu", 118, -3.2), at("Trofeu", 120, -3.2),
+    ]
+    hazards = [
+        at("Cacos", 26, -3.7),
+        scaled("Espinho", 60, -9.75, 4, 1), scaled("Buraco", 60, -5, 4, 1),
+        at("Cacos", 84.5, -3.7),
+        scaled("Espinho", 102, -9.75, 4, 1), scaled("Buraco", 102, -5, 4, 1),
+    ]
+    enemies = [
+        at("Pinguco", 20, DRUNK_Y),                  # alone on the sand
+        at("Pinguco", 44, DRUNK_Y + 2),              # on the bar counter
+        at("Pinguco", 80, DRUNK_Y),                  # a pair with glass between them
+        at("Pinguco", 92, DRUNK_Y),
+        at("Pinguco", 108, DRUNK_Y),                 # beyond the second pit
+    ]
+    goal = [at("Bola", 124, -3.4), at("Trave", 134, -2.75),
+            {"name": "Placa", "position": [121, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
+    objects += pickups + hazards + enemies + goal + backdrop(-6, 140, -4)
+    controller = objects[5]["behaviours"][0]
+    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
+    controller["InimigoMax"] = count(objects, "Pinguco")
+    return {"note": "Stadium 2, stage 4: the beach bar. Drunkards lob bottles at where the player stands, broken glass "
+                    "on the sand, one on the bar counter, one beyond a pit.",
+            "tiles": g.tiles(), "objects": objects}
+
+
+BUILT = {8: est2fase1, 9: est2fase2, 10: est2fase3, 11: est2fase4}

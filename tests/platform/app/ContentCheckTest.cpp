@@ -81,6 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"objects": [{"template": "P", "name": "jogador", "positon": [1, 2]},
                                    {"name": "B", "button": {"onClick": ["jogador:Ping"]}}]})",
                    "scenes/S.json: /objects/0/positon: unknown key \"positon\""},
+        // The copy fails after its behaviour's fields were queued; they must not be set on the freed copy.
+        BrokenFile{"template copy that fails after its behaviours", "scenes/S.json",
+                   R"({"objects": [{"template": "P", "name": "jogador", "children": 5},
+                                   {"name": "B", "button": {"onClick": ["jogador:Ping"]}}]})",
+                   "scenes/S.json: /objects/0/children: expected a list"},
         BrokenFile{"number too large for the JSON library", "scenes/S.json", R"({"objects": [{"position": [1e400, 0]}]})",
                    "scenes/S.json: not valid JSON: number overflow"},
         BrokenFile{"position that overflows a float", "templates/P.json", player(R"("position": [1e39, 0])"),

@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 
 #include <signal.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,7 +59,7 @@ protected:
     }
 
     // The game, until it is killed: a frame is a quarter second, so a save moment comes every 4 frames.
-    [[noreturn]] void runChild() {
+    [[noreturn]] void runChild(int ready) {
         vz::Registry registry;
         registry.add(Progress::type());
         vz::ContentLibrary library(content.path());
@@ -72,6 +73,8 @@ protected:
         setup.services = &services;
         vz::Engine engine(setup);
         engine.start();
+        engine.runFrame(0.25);
+        (void)!::write(ready, "r", 1);
         for (;;) engine.runFrame(0.25);
     }
 
@@ -120,9 +123,19 @@ TEST_F(CrashTest, AKillAtAnyMomentLeavesTheOldOrTheNewProgressNeverAMix) {
     Found before;
     int killsInsideAWrite = 0;
     for (int kill = 1; kill <= kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) runChild();
+        if (child == 0) runChild(ready[1]);
+        ::close(ready[1]);
+        // Every other kill counts from the start (it may land while the files load), the others
+        // from the first frame, so that a slow machine (a sanitizer build) still gets to save.
+        if (kill % 2 == 0) {
+            pollfd wait{ready[0], POLLIN, 0};
+            ::poll(&wait, 1, 10000);
+        }
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;

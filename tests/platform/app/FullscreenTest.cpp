@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/app/Fullscreen.h"
+#include "platform/app/Program.h"
 
 namespace vz {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(FullscreenFile, ADamagedFileIsReportedAndStartsInAWindow) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(FullscreenChoice(path).load());
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "varzeon: " + path + ": expected 'fullscreen=0' or 'fullscreen=1'; starting in a window\n");
+    EXPECT_EQ(said, programNames().command + ": " + path + ": expected 'fullscreen=0' or 'fullscreen=1'; starting in a window\n");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(FullscreenChoice(folder + "/no-such-folder/window.txt").save(true));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot remember the fullscreen choice"), std::string::npos);

@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(CommandLine, HelpNamesEveryOption) {
-    const std::string help = helpText();
+    const std::string help = helpText("prog");
+    EXPECT_EQ(help.rfind("Usage: prog [options]\n", 0), 0u) << help;
     for (const char* option : {"--headless", "--scene", "--frames", "--until-scene", "--dt", "--input", "--save-dir",
                                "--set", "--seed", "--services", "--dump", "--screenshot", "--mute", "--help",
                                "--check-content", "--content", "--record", "--fullscreen", "--touch"})

@@ -17,7 +17,9 @@ constexpr const char* kContent = R"({
     {"id": "hat-trick", "name": "Três gols", "steps": 3},
     {"id": "first", "name": "Primeiro troféu"}
   ],
-  "leaderboards": [{"id": "board", "name": "Placar"}]
+  "leaderboards": [{"id": "board", "name": "Placar"}],
+  "screen": {"achievements": "Conquistas", "unlocked": "desbloqueada", "locked": "bloqueada",
+             "noScore": "Nenhuma pontuação ainda", "bestScore": "Sua melhor pontuação"}
 })";
 
 class LocalServicesTest : public testing::Test {
@@ -269,7 +271,7 @@ TEST_P(LocalServicesDamagedContent, WarnsWithTheJsonPathAndRunsWithNoList) {
     services->incrementAchievement("hat-trick", 5, nullptr);  // now an unknown id: no step count
     EXPECT_EQ(services->progress().achievements.at("hat-trick"), (AchievementProgress{false, 5}));
     services->showAchievements();
-    EXPECT_EQ(services->screen(), (ServicesScreen{"Conquistas", {}}));
+    EXPECT_EQ(services->screen(), (ServicesScreen{"Achievements", {}})) << "a damaged file's words are the defaults";
 }
 
 INSTANTIATE_TEST_SUITE_P(

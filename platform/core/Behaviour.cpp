@@ -2,12 +2,11 @@
 
 #include <stdexcept>
 
-#include "platform/app/Engine.h"
 #include "platform/core/Object.h"
 
 namespace vz {
 
-Engine& Behaviour::engine() const { return static_cast<Engine&>(*object_->host()); }
+Engine& Behaviour::engine() const { return object_->host()->engine(); }
 
 bool Behaviour::isActive() const { return enabled_ && object_ && object_->activeInHierarchy(); }
 
@@ -25,9 +24,9 @@ void Behaviour::setEnabled(bool on) {
 void Behaviour::invoke(std::string_view operation, float seconds) {
     const OperationInfo* op = typeInfo().operation(operation);
     if (!op) throw std::logic_error(typeInfo().name + " has no operation " + std::string(operation) + " to invoke");
-    engine().schedule(*this, op->call, seconds);
+    object_->host()->schedule(*this, op->call, seconds);
 }
 
-void Behaviour::cancelInvokes() { engine().cancelScheduled(*this); }
+void Behaviour::cancelInvokes() { object_->host()->cancelScheduled(*this); }
 
 }  // namespace vz

@@ -1,0 +1,167 @@
+#include "game/bosses/BossPorco.h"
+
+#include "game/frontend/Progresso.h"
+#include "game/services/VarzeonServices.h"
+#include "platform/app/Engine.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace game {
+
+namespace {
+constexpr int32_t kNivel = 21;
+// Spike heights: lowered in the weak window, raised the rest of the time.
+constexpr float kEspinhosBaixos = -1.5f;
+constexpr double kEspinhosAltos = -0.1;
+constexpr float kVelocidadeEspinhos = 1;
+constexpr float kCarreira = 10;
+// The charge's timeline, in seconds.
+constexpr float kFraqueza = 1;
+constexpr float kPartida = 4.5f;
+constexpr double kVolta = 5.8;
+constexpr double kParada = 7.1;
+constexpr float kEspinhosVoltam = 8;
+
+// Three minions or mud blobs 2.6 s apart, each announced 0.6 s ahead.
+const PadraoChefe::Soltura kCapangas{2.6, nullptr, 2, 2.02, "Mao"};
+const PadraoChefe::Soltura kLama{2.6, nullptr, 2, 2.02, "Soco"};
+}  // namespace
+
+const vz::TypeInfo& BossPorco::type() {
+    static const vz::TypeInfo info = vz::TypeBuilder<BossPorco>("BossPorco")
+                                         .state("faseDesb", &BossPorco::faseDesb)
+                                         .state("atacar", &BossPorco::atacar)
+                                         .field("vida", &BossPorco::vida)
+                                         .state("levandoDano", &BossPorco::levandoDano)
+                                         .state("morrendo", &BossPorco::morrendo)
+                                         .state("ordemAtaque", &BossPorco::ordemAtaque)
+                                         .state("timer", &BossPorco::timer)
+                                         .field("tempoAtaque", &BossPorco::tempoAtaque)
+                                         .state("contador", &BossPorco::contador)
+                                         .state("vulneravel", &BossPorco::vulneravel)
+                                         .state("corrida", &BossPorco::corrida)
+                                         .state("lama", &BossPorco::lama)
+                                         .state("capanga", &BossPorco::capanga)
+                                         .field("espinhos", &BossPorco::espinhos)
+                                         .field("spawnPorco", &BossPorco::spawnPorco)
+                                         .field("objetoPorco", &BossPorco::objetoPorco)
+                                         .field("spawnLama", &BossPorco::spawnLama)
+                                         .field("objetoLama", &BossPorco::objetoLama)
+                                         .field("objetoFumaca", &BossPorco::objetoFumaca)
+                                         .field("local1", &BossPorco::local1)
+                                         .field("local2", &BossPorco::local2)
+                                         .field("local3", &BossPorco::local3)
+                                         .field("vermelho", &BossPorco::vermelho)
+                                         .state("explosoes", &BossPorco::explosoes)
+                                         .state("opcoes", &BossPorco::opcoes)
+                                         .field("musica", &BossPorco::musica)
+                                         .operation("Lama", &BossPorco::Lama, vz::Access::Private)
+                                         .operation("Corrida", &BossPorco::Corrida, vz::Access::Private)
+                                         .operation("SoltandoCapanga", &BossPorco::SoltandoCapanga, vz::Access::Private)
+                                         .operation("VoltandoNormal", &BossPorco::VoltandoNormal, vz::Access::Private)
+                                         .build();
+    return info;
+}
+
+// The pig sets its music both ways: on with music, off without.
+void BossPorco::onCreate() {
+    lerProgresso();
+    if (musica) musica->setActive(musicaLigada(opcoes));
+}
+
+// No attack is scheduled once the defeat has begun, and the defeat runs before the attack
+// steps, stopping a charge under way so the explosions keep their one-second rhythm.
+void BossPorco::onFrame() {
+    if (!morrendo) agendarAtaque({"Lama", "Corrida"});
+    fecharCiclo();
+    piscarDano();
+    if (vida <= 0) {
+        corrida = false;
+        passoDerrota({VarzeonServices::achievement_tricampeo.c_str(), kNivel}, {&local1, &local2, &local3});
+    }
+    if (corrida) passoCorrida();
+    if (capanga) passoCapanga();
+    if (lama) passoLama();
+}
+
+void BossPorco::guardarVitoria(const Vitoria& vitoria) {
+    PadraoChefe::guardarVitoria(vitoria);
+    engine().settings().setInt(chave::mito, 1);
+}
+
+void BossPorco::onTriggerEnter(vz::Collider& other) { receberGolpe(other, vulneravel, vida); }
+
+void BossPorco::Lama() { lama = true; }
+void BossPorco::SoltandoCapanga() { capanga = true; }
+void BossPorco::Corrida() {
+    vulneravel = true;
+    corrida = true;
+}
+
+// A charge: a second of nothing, the weak window while the spikes sink and the red marker
+// blinks, at 4.5 s a run left, at 5.8 s a run back right, a stop at 7.1 s, and from 8 s the
+// spikes rise again; the charge ends when they are up.
+void BossPorco::passoCorrida() {
+    timer += delta();
+    double t = timer;
+    if (timer > kEspinhosVoltam) {
+        if (espinhos && static_cast<double>(espinhos->position().y) < kEspinhosAltos) {
+            moverEspinhos(kVelocidadeEspinhos * delta());
+        } else {
+            atacar = true;
+            corrida = false;
+            timer = 0;
+            return;
+        }
+    }
+    if (t > kParada) {
+        animacaoFlag("Correndo", false);
+        correr({0, 0}, false);
+    } else if (t > kVolta) {
+        correr({kCarreira, 0}, true);
+    } else if (timer > kPartida) {
+        animacaoFlag("Correndo", true);
+        animacaoFlag("Parado", false);
+        correr({-kCarreira, 0}, false);
+        mostrar(vermelho, false);
+        vulneravel = false;
+    } else if (timer > kFraqueza) {
+        if (espinhos && espinhos->position().y > kEspinhosBaixos) moverEspinhos(-kVelocidadeEspinhos * delta());
+        animacaoFlag("Parado", true);
+    }
+    // The marker blinks in half-second steps through the weak window.
+    if (timer > 4 && timer < 4.5f)
+        mostrar(vermelho, true);
+    else if (timer > 3.5f)
+        mostrar(vermelho, false);
+    else if (timer > 3)
+        mostrar(vermelho, true);
+    else if (timer > 2.5f)
+        mostrar(vermelho, false);
+    else if (timer > 2)
+        mostrar(vermelho, true);
+    else if (timer > 1.5f)
+        mostrar(vermelho, false);
+    else if (timer > 1)
+        mostrar(vermelho, true);
+}
+
+void BossPorco::moverEspinhos(float dy) {
+    vz::Vec3 p = espinhos->position();
+    espinhos->setPosition({p.x, p.y + dy, 0});
+}
+
+// "Flip off" leaves the picture as drawn: the pig faces left.
+void BossPorco::correr(vz::Vec2 velocidade, bool espelhado) {
+    if (vz::Body* corpo = object().body()) corpo->setVelocity(velocidade);
+    virarSprite(espelhado);
+}
+
+void BossPorco::passoCapanga() {
+    if (soltar(kCapangas, contador, objetoPorco, spawnPorco)) capanga = false;
+}
+
+void BossPorco::passoLama() {
+    if (soltar(kLama, contador, objetoLama, spawnLama)) lama = false;
+}
+
+}  // namespace game

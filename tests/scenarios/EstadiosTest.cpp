@@ -1,0 +1,68 @@
+// The stages of the second and third stadiums, each played from its entry scene to the
+// stored score by a replay kept with the tests. The third stadium's are played with the
+// flying kick, which a player has bought by then.
+#include <fstream>
+#include <sstream>
+
+#include "Cenas.h"
+
+using namespace vztest;
+
+namespace {
+
+std::string replay(const std::string& name) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// The tally's table: 15 a trophy, 165 a life (4 lives count as 3), 45 an enemy, 2 a second left.
+int expectedScore(const nlohmann::json& g) {
+    int vidas = g["vidas"];
+    int lives = vidas == 4 ? 495 : vidas * 165;
+    int time = std::max(0, 2 * (g["tempoMax"].get<int>() - static_cast<int>(std::floor(g["tempo"].get<double>()))));
+    return g["trofeusFase"].get<int>() * 15 + lives + g["inimigosMortos"].get<int>() * 45 + time;
+}
+
+struct Estagio {
+    const char* cena;
+    const char* replay;
+    int numero;            // the level number, which the finished stage unlocks
+    const char* recorde;   // its best-score key
+    int quadros;           // long enough for the goal and the whole tally
+    bool voadora = false;  // played with the flying kick bought and chosen
+};
+
+std::ostream& operator<<(std::ostream& os, const Estagio& e) { return os << e.cena; }
+
+class Replay : public ::testing::TestWithParam<Estagio> {};
+
+TEST_P(Replay, BeatsTheStageFromItsEntrySceneAndTheTallyStoresTheScore) {
+    const Estagio& e = GetParam();
+    RunFolder folder;
+    std::vector<std::string> args = {"--scene", std::string(e.cena) + "Pre", "--frames", std::to_string(e.quadros)};
+    if (e.voadora) args.insert(args.end(), {"--set", "ataque=2", "--set", "voadora=1"});
+    RunResult r = runGame(folder, args, replay(e.replay));
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    ASSERT_EQ(r.dump["scene"], e.cena) << "no death sent the player back to the entry scene";
+    const auto& g = gameGeral(r);
+    ASSERT_EQ(g["finalizar"], false) << "the tally has ended";
+    EXPECT_EQ(g["inimigosMortos"], g["InimigoMax"]) << "every rival beaten";
+    EXPECT_EQ(g["vidas"], 3) << "without a hit";
+    int total = expectedScore(g);
+    EXPECT_EQ(g["scoreTotal"], total);
+    EXPECT_EQ(r.dump["settings"][e.recorde], total);
+    EXPECT_EQ(r.dump["settings"]["fases"], e.numero);
+}
+
+INSTANTIATE_TEST_SUITE_P(Estadios, Replay,
+                         ::testing::Values(Estagio{"Est2Fase1", "est2fase1.txt", 8, "score7", 2950},
+                                           Estagio{"Est2Fase2", "est2fase2.txt", 9, "score8", 2100},
+                                           Estagio{"Est2Fase3", "est2fase3.txt", 10, "score9", 2000},
+                                           Estagio{"Est2Fase4", "est2fase4.txt", 11, "score10", 2000},
+                                           Estagio{"Est3Fase1", "est3fase1.txt", 15, "score13", 2000, true},
+                                           Estagio{"Est3Fase2", "est3fase2.txt", 16, "score14", 2000, true}),
+                         [](const auto& info) { return std::string(info.param.cena); });
+
+}  // namespace
