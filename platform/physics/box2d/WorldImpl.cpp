@@ -79,7 +79,11 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& record) {
         placeAt(*record.ownStatic, o);
         record.followedPose = o.poseVersion();
     }
-    box2d::FixtureRecipe recipe = box2d::recipeFor(*record.collider, &owner);
+    bool cached = false;
+    box2d::FixtureRecipe recipe = box2d::recipeFor(*record.collider, &owner, &record.placement, &cached);
+    if (box2d::sameFixture(record.built, recipe)) return;
+    // A new fixture is built from a placement worked out now, exactly as it would be without the cache.
+    if (cached) recipe = box2d::recipeFor(*record.collider, &owner);
     if (!box2d::sameFixture(record.built, recipe)) rebuildFixture(record, recipe);
 }
 

@@ -18,6 +18,7 @@ struct ColliderRecord {
     b2Fixture* fixture = nullptr;
     b2Body* ownStatic = nullptr;  ///< static body of a collider with no body above it
     uint64_t followedPose = 0;    ///< object poseVersion the own static body was last placed at
+    box2d::PlacementCache placement;
 };
 
 inline ColliderRecord& recordOf(b2Fixture& fixture) {
