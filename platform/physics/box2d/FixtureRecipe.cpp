@@ -146,6 +146,15 @@ bool sameFixture(const FixtureRecipe& a, const FixtureRecipe& b) {
            a.bounciness == b.bounciness && a.density == b.density && samePlacement(a.toHost, b.toHost);
 }
 
+bool onlyTurnedOrMoved(const FixtureRecipe& a, const FixtureRecipe& b) {
+    constexpr float tolerance = 1e-4f;
+    FixtureRecipe placedAlike = b;
+    placedAlike.toHost = a.toHost;
+    Vec2 scaleA = a.toHost.scale(), scaleB = b.toHost.scale();
+    return a.wanted && b.wanted && sameFixture(a, placedAlike) && near(scaleA.x, scaleB.x, tolerance) &&
+           near(scaleA.y, scaleB.y, tolerance);
+}
+
 const b2Shape* makeShape(const FixtureRecipe& recipe, ShapeStore& store, std::string& problem) {
     problem = materialProblem(recipe);
     if (!problem.empty()) return nullptr;
