@@ -244,7 +244,7 @@ def est2fase5():
                + [at("Trofeu", 68, -9.5), at("Trofeu", 76, -10.2), at("TrofeuMaster", 84, -10.2)]  # deep
                + row("Trofeu", 96.5, 99.5, -1.2, 1.5)           # on the wall
                + row("Trofeu", 106, 110, -3.2, 2) + [at("Trofeu", 113, -1.2), at("Trofeu", 115, -1.2)]
-               + row("Trofeu", 124, 134, 0.0, 2.5)                    # over the platform's way: jump for them
+               + row("Trofeu", 124, 134, -0.8, 2.5)                   # along the ride, at the rider's head
                + row("Trofeu", 150, 162, -3.2, 1.5))
     thieves = [at("Ladrao", 45, THIEF_Y),                       # alone, walking away
                at("Ladrao", 108, THIEF_Y, scale=[-1, 1]),       # facing the water, beyond the wall
