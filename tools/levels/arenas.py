@@ -41,7 +41,7 @@ def est1boss():
     tiles = g.tiles()
     tiles["legend"]["P"] = "art/palha.png"
 
-    objects = boss_common(7, "music/chefe1.wav", start=(-6, 2))
+    objects = boss_common(7, "music/chefe1.wav", start=(-1, 2))
     boss = {
         "name": "Boss Galinha", "tag": "Inimigo", "layer": "Enemy", "position": [7, 7.75],
         "sprite": {"image": "art/boss_galinha_idle_0.png", "size": [5.5, 5.5], "order": 6},
