@@ -293,4 +293,25 @@ def est2fase6():
             "tiles": g.tiles(), "objects": objects}
 
 
-BUILT = {8: est2fase1, 9: est2fase2, 10: est2fase3, 11: est2fase4, 12: est2fase5, 13: est2fase6}
+
+# The second stadium's look: its own tiles (tools/art/*2.txt, palette stadium2.pal), grey, rainy
+# stands behind and its own music. Pictures and sound only: no collider changes.
+LEGEND = {"G": "art/grass2.png", "#": "art/dirt2.png", "=": "art/brick2.png", "S": "art/stone2.png"}
+STANDS_TINT = [0.55, 0.62, 0.7, 1]
+
+
+def dressed(make):
+    def scene():
+        s = make()
+        s["tiles"]["legend"] = dict(LEGEND)
+        for o in s["objects"]:
+            if o.get("name") == "Musica":
+                o["audio"]["clip"] = "music/level2.wav"
+            elif o.get("name", "").startswith("Arquibancada"):
+                o["sprite"]["tint"] = list(STANDS_TINT)
+        return s
+    scene.__name__ = make.__name__
+    return scene
+
+
+BUILT = {n: dressed(f) for n, f in {8: est2fase1, 9: est2fase2, 10: est2fase3, 11: est2fase4, 12: est2fase5, 13: est2fase6}.items()}
