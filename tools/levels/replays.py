@@ -13,7 +13,7 @@ from recorder import Recorder, ReplayError, find
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 REPLAYS = os.path.join(ROOT, "tests", "scenarios", "replays")
-KINDS = ("Cabeludo", "Galinha", "Juiz", "Veio")
+KINDS = ("Cabeludo", "Galinha", "Juiz", "Veio", "Ladrao")
 
 
 def enemies(d):
@@ -195,12 +195,85 @@ def est2fase1(rec):
     finish(rec)
 
 
+def thief_walked_away(rec, gap):
+    """A test: the nearest thief ahead walks away from the player (faces right), `gap` or more ahead."""
+    def test(d):
+        px = rec.player(d)["position"][0]
+        ahead = [o for o in thieves(d) if o["position"][0] > px]
+        nearest = min(ahead, key=lambda o: o["position"][0]) if ahead else None
+        return nearest is not None and nearest["localScale"][0] > 0 and nearest["position"][0] - px >= gap
+    return test
+
+
+def thieves(d):
+    out = []
+
+    def visit(objects):
+        for o in objects:
+            if "Ladrao" in o.get("behaviours", {}) and o["active"]:
+                out.append(o)
+            visit(o.get("children", []))
+    visit(d["objects"])
+    return out
+
+
+def est2fase5(rec):
+    rec.until_level()
+    rec.down("Right")
+    swim_out(rec, 31.4, "across the first stretch of canal")
+    punch_next(rec, "catch the thief walking away and punch his back")
+    swim_out(rec, 91.4, "the long swim, under the thieves' sight, and out")
+    rec.until_landed()
+    jump_at(rec, 93.0, "onto the stone wall")
+    rec.until_landed()
+    rec.up("Right", "on the wall the thief beyond cannot see the player: wait for his back")
+    rec.until(thief_walked_away(rec, 6), "the thief walking away", 900)
+    rec.down("Right")
+    punch_next(rec, "down behind him and punch")
+    jump_at(rec, 110.6, "up to the quay")
+    rec.until_landed()
+    jump_at(rec, 117.2, "onto the moving platform")
+    rec.until_landed()
+    rec.up("Right", "and ride it high over the water")
+    rec.until(lambda d: rec.player(d)["position"][0] >= 136.5, "the platform near the far block", 600, max_step=16)
+    rec.down("Right", "off the platform, down onto the far bank")
+    rec.until(lambda d: rec.player(d)["behaviours"]["Jogador"]["noChao"] and rec.player(d)["position"][1] < -3,
+              "the bank", 200)
+    rec.tap("Jump", "over the block")
+    punch_next(rec, "catch the last thief and punch him", rise=3)
+    rec.until_x(164)
+    finish(rec)
+
+
+def est2fase6(rec):
+    rec.until_level()
+    rec.down("Right", "run: the stalactites fall behind")
+    swim_out(rec, 43.4, "across the pool and out under the stalactite")
+    punch_next(rec, "catch the thief walking away and punch his back")
+    jump_at(rec, 74.6, "onto the step")
+    rec.until_landed()
+    rec.up("Right")
+    rec.tap("Jump", "and the pillar, for the life")
+    rec.wait(10)
+    rec.down("Right")
+    rec.until_landed()
+    punch_next(rec, "the last thief", rise=3)
+    rec.until_x(112)
+    finish(rec)
+
+
 PLANS = {
     "est1fase2": ("Est1Fase2Pre", est1fase2,
                   "Stadium 1, stage 2 (heights) from its entry scene (--scene Est1Fase2Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),
     "est1fase3": ("Est1Fase3Pre", est1fase3,
                   "Stadium 1, stage 3 (puddles and chickens) from its entry scene (--scene Est1Fase3Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
+    "est2fase5": ("Est2Fase5Pre", est2fase5,
+                  "Stadium 2, stage 5 (the canal) from its entry scene (--scene Est2Fase5Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
+    "est2fase6": ("Est2Fase6Pre", est2fase6,
+                  "Stadium 2, stage 6 (the storm) from its entry scene (--scene Est2Fase6Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),
     "est2fase1": ("Est2Fase1Pre", est2fase1,
                   "Stadium 2, stage 1 (the flooded stands) from its entry scene (--scene Est2Fase1Pre) to the stored score, at 1/60 s.\n"
