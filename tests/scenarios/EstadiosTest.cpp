@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Estadios, Replay,
                                            Estagio{"Est2Fase3", "est2fase3.txt", 10, "score9", 2000},
                                            Estagio{"Est2Fase4", "est2fase4.txt", 11, "score10", 2000},
                                            Estagio{"Est3Fase1", "est3fase1.txt", 15, "score13", 2000, true},
-                                           Estagio{"Est3Fase2", "est3fase2.txt", 16, "score14", 2000, true}),
+                                           Estagio{"Est3Fase2", "est3fase2.txt", 16, "score14", 2000, true},
+                                           Estagio{"Est3Fase3", "est3fase3.txt", 17, "score15", 2900, true}),
                          [](const auto& info) { return std::string(info.param.cena); });
 
 }  // namespace
