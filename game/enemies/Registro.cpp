@@ -13,6 +13,7 @@
 #include "game/enemies/Movel.h"
 #include "game/enemies/Pinguco.h"
 #include "game/enemies/Porco.h"
+#include "game/enemies/RegraDasTaxas.h"
 #include "game/enemies/RegraDoGolpe.h"
 #include "game/enemies/Veio.h"
 #include "game/enemies/VeioMorrendo.h"
@@ -42,6 +43,7 @@ void registerEnemies(vz::Registry& registry) {
     registry.add(Craqueiro::type());
     registry.add(Couro::type());
     registry.addContentRule(umGolpePorInimigo);
+    registry.addContentRule(taxasPositivas);
 }
 
 }  // namespace game

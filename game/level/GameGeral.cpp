@@ -1,5 +1,7 @@
 #include "game/level/GameGeral.h"
 
+#include <cmath>
+
 #include "game/Procura.h"
 #include "game/frontend/Progresso.h"
 #include "game/level/Placar.h"
@@ -111,6 +113,10 @@ void GameGeral::atualizarTela() {
 void GameGeral::atualizarRelogio() {
     bool parado = finalizar || (jogador && jogador->morreu);
     if (!parado) tempo = engine().time().levelTime();
+    // The texts show whole seconds: write them only when the second changes.
+    const double segundo = std::floor(tempo);
+    if (segundo == segundoEscrito) return;
+    segundoEscrito = segundo;
     minutos = textoMinutos(tempo);
     segundos = textoSegundos(tempo);
     escrever(tempoTela, textoRelogio(tempo));

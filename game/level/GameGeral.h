@@ -80,6 +80,7 @@ public:
 private:
     void atualizarTela();
     void atualizarRelogio();
+    double segundoEscrito = -1;  ///< the whole second the clock texts last showed
     void rodarPlacar();
     void calcularPlacar();
     void escreverLinhas();

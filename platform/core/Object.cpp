@@ -11,7 +11,15 @@
 
 namespace vz {
 
-Object::Object(std::string name) : name_(std::move(name)), life_(std::make_shared<LifeToken>()) {
+namespace {
+uint64_t nextLocalStamp() {
+    static uint64_t stamp = 0;
+    return ++stamp;
+}
+}  // namespace
+
+Object::Object(std::string name)
+    : name_(std::move(name)), localStamp_(nextLocalStamp()), life_(std::make_shared<LifeToken>()) {
     life_->object = this;
 }
 
@@ -68,6 +76,7 @@ Object& Object::addChild(std::unique_ptr<Object> child) {
     c.parent_ = this;
     children_.push_back(std::move(child));
     c.attachToScene(scene_, host_);
+    c.localChanged();
     c.poseChanged();
     c.scaleChanged();
     return c;
@@ -79,6 +88,7 @@ std::unique_ptr<Object> Object::detachChild(Object& child) {
     std::unique_ptr<Object> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    owned->localChanged();
     return owned;
 }
 
@@ -120,6 +130,7 @@ void Object::setParent(Object* newParent, bool keepWorldPose) {
         Vec2 s = local.scale();
         localScale_ = {s.x, s.y, localScale_.z};
     }
+    localChanged();
     poseChanged();
     scaleChanged();
     if (was != activeInHierarchy() && host_) host_->activeFlagChanged(*this, was);
@@ -127,23 +138,30 @@ void Object::setParent(Object* newParent, bool keepWorldPose) {
 
 void Object::setLocalPosition(Vec3 p) {
     localPosition_ = p;
+    localChanged();
     poseChanged();
 }
 
 void Object::setLocalRotation(float degrees) {
     localRotation_ = degrees;
+    localChanged();
     poseChanged();
 }
 
 void Object::setLocalScale(Vec3 s) {
     localScale_ = s;
+    localChanged();
     poseChanged();
     scaleChanged();
 }
 
 Affine2 Object::worldMatrix() const {
-    Affine2 local = Affine2::trs(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
-    return parent_ ? parent_->worldMatrix() * local : local;
+    if (!worldKnown_) {
+        Affine2 local = Affine2::trs(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+        world_ = parent_ ? parent_->worldMatrix() * local : local;
+        worldKnown_ = true;
+    }
+    return world_;
 }
 
 Vec3 Object::position() const {
@@ -160,6 +178,7 @@ void Object::setPosition(Vec3 world) {
     } else {
         localPosition_ = world;
     }
+    localChanged();
     poseChanged();
 }
 
@@ -173,6 +192,7 @@ void Object::setRotation(float worldDegrees) {
     } else {
         localRotation_ = worldDegrees;
     }
+    localChanged();
     poseChanged();
 }
 
@@ -209,13 +229,25 @@ void Object::setWorldPoseFromPhysics(Vec2 position, float degrees) {
         localPosition_.y = position.y;
         localRotation_ = degrees;
     }
+    localChanged();
     // Children ride along: their world pose changed although this object's did not by code.
     for (auto& c : children_) c->poseChanged();
 }
 
 void Object::poseChanged() {
     ++poseVersion_;
+    worldKnown_ = false;
     for (auto& c : children_) c->poseChanged();
+}
+
+void Object::localChanged() {
+    localStamp_ = nextLocalStamp();
+    forgetWorld();
+}
+
+void Object::forgetWorld() {
+    worldKnown_ = false;
+    for (auto& c : children_) c->forgetWorld();
 }
 
 void Object::scaleChanged() {

@@ -123,6 +123,9 @@ public:
     uint64_t scaleVersion() const { return scaleVersion_; }
     /// Used by physics to write a body's pose back without marking it as moved by code.
     void setWorldPoseFromPhysics(Vec2 position, float degrees);
+    /// A stamp from one game-wide counter, taken whenever this object's own local transform or
+    /// parent changes, by code or by physics. A later change always has a larger stamp.
+    uint64_t localStamp() const { return localStamp_; }
 
     // --- components (null when absent) ---
     Body* body() const { return body_.get(); }
@@ -184,6 +187,9 @@ public:
 private:
     void poseChanged();
     void scaleChanged();
+    /// The own local transform or parent changed: a new stamp, and world matrices below recomputed.
+    void localChanged();
+    void forgetWorld();
 
     std::string name_, tag_ = "Untagged";
     int layer_ = 0;
@@ -191,6 +197,10 @@ private:
     Vec3 localPosition_{}, localScale_{1, 1, 1};
     float localRotation_ = 0;
     uint64_t poseVersion_ = 1, scaleVersion_ = 1;
+    uint64_t localStamp_;
+    // The world matrix is composed once and kept until this object or an ancestor moves.
+    mutable Affine2 world_;
+    mutable bool worldKnown_ = false;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
     ObjectHost* host_ = nullptr;

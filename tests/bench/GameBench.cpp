@@ -2,47 +2,12 @@
 // drawing, silent audio): the game logic, physics and scene building a phone must afford.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "game/registry.h"
-#include "platform/app/ContentLibrary.h"
-#include "platform/app/Engine.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/input/InputScript.h"
-#include "platform/services/LocalServices.h"
-#include "platform/settings/SettingsStore.h"
+#include "tests/bench/BenchGame.h"
 
 namespace {
-const std::string kContent = std::string(VZ_SOURCE_DIR) + "/content";
+using bench::Game;
 
-struct Game {
-    vz::ContentLibrary content{kContent};
-    vz::SettingsStore settings{""};
-    vz::LocalServices services{"", ""};
-    std::unique_ptr<vz::AudioDevice> audio = vz::AudioDevice::createSilent();
-    std::unique_ptr<vz::Engine> engine;
-
-    explicit Game(const char* firstScene) {
-        vz::EngineSetup setup;
-        setup.registry = &game::behaviours();
-        setup.content = &content;
-        setup.settings = &settings;
-        setup.services = &services;
-        setup.audio = audio.get();
-        setup.seed = 7;
-        setup.redirectFirstLoad = firstScene;
-        engine = std::make_unique<vz::Engine>(setup);
-        engine->start();
-    }
-};
-
-vz::InputScript replay() {
-    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/est1fase1.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return vz::InputScript::parse(text.str(), "est1fase1.txt");
-}
+vz::InputScript replay() { return bench::replay("est1fase1.txt"); }
 
 /// One frame of the first stage while the replay plays it (runs, fights, swims, rides).
 void BM_FrameOfTheFirstStage(benchmark::State& state) {

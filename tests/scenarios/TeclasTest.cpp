@@ -118,6 +118,10 @@ TEST(Teclas, EscapeAndTheEastButtonBackOutOfEachPanelAndDialog) {
                            "3 call MenuGeral.Loja\n4 call MenuGeral.AtaqueFogo\n5 call MenuGeral.Comprando\n10 tap Escape\n", 14);
     EXPECT_FALSE(active(bought, "TelaConfirm")) << "Nao";
     EXPECT_EQ(bought.dump["settings"]["trofeu"], 600) << "backing out buys nothing";
+    for (const char* key : {"Escape", "GamepadEast"}) {
+        RunResult ranking = run(kTitle, std::string("3 call MenuGeral.ShowLeaderBoardUI\n10 tap ") + key + "\n", 14);
+        EXPECT_FALSE(ranking.dump.contains("servicesScreen")) << key << " closes the leaderboard screen";
+    }
 }
 
 TEST(Teclas, EscapePStartAndBackPauseALevelAndResumeIt) {
@@ -168,6 +172,8 @@ TEST(Teclas, ThumbButtonsShowOnlyWhileAFingerPlays) {
         {"a key after the touch", {}, "20 touch 640 400 down\n21 touch 640 400 up\n30 tap Jump\n", false},
         {"the gamepad after the touch", {}, "20 touch 640 400 down\n21 touch 640 400 up\n30 tap GamepadSouth\n", false},
         {"--touch", {"--touch"}, "10 down Right\n30 tap GamepadSouth\n", true},
+        {"a touch screen before any key", {}, "0 touchscreen\n", true},
+        {"a touch screen after a key", {}, "0 touchscreen\n30 tap GamepadSouth\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

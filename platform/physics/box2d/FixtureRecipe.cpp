@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Object.h"
 #include "platform/physics/Body.h"
@@ -14,6 +15,7 @@ namespace {
 bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
 
 bool samePlacement(const Affine2& a, const Affine2& b) {
+    if (std::memcmp(&a, &b, sizeof a) == 0) return true;  // the usual case: the placement was kept
     // Loose enough to ignore the rounding of recomposing world matrices, tight enough for any visible move.
     constexpr float linear = 1e-4f, shift = 1e-3f;
     return near(a.a, b.a, linear) && near(a.b, b.b, linear) && near(a.c, b.c, linear) && near(a.d, b.d, linear) &&
@@ -64,9 +66,41 @@ const b2Shape* makeCircle(const FixtureRecipe& r, b2CircleShape& circle, std::st
     return &circle;
 }
 
+/// Whether the map scales both axes alike and keeps right angles (a mirror allowed).
+bool conformal(const Affine2& m) {
+    constexpr float tolerance = 1e-6f;
+    float columnA = m.a * m.a + m.c * m.c, columnB = m.b * m.b + m.d * m.d;
+    float scale = std::max(columnA, columnB);
+    return std::fabs(m.a * m.b + m.c * m.d) <= tolerance * scale && std::fabs(columnA - columnB) <= tolerance * scale;
+}
+
+uint64_t latestStamp(const Object* from, const Object* to) {
+    uint64_t latest = 0;
+    for (const Object* o = from; o && o != to; o = o->parent()) latest = std::max(latest, o->localStamp());
+    return latest;
+}
+
+/// Fills the cache key for the placement of `object` on `host`; false when no key can stand for it.
+bool placementKey(const Object& object, const Object& host, PlacementCache& key) {
+    const Object* above = host.parent();
+    if (above && !conformal(above->worldMatrix())) return false;
+    key.host = &host;
+    key.below = latestStamp(&object, &host);
+    key.hostScale = host.scaleVersion();
+    key.above = latestStamp(above, nullptr);
+    return true;
+}
+
+bool sameKey(const PlacementCache& a, const PlacementCache& b) {
+    return a.host == b.host && a.below == b.below && a.hostScale == b.hostScale && a.above == b.above;
+}
+
+Affine2 placementOn(const Object& object, const Object& host) { return rigidFrame(host).inverse() * object.worldMatrix(); }
+
 }  // namespace
 
-FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world) {
+FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world, PlacementCache* cache,
+                        bool* placementFromCache) {
     const Object& object = collider.object();
     FixtureRecipe r;
     r.wanted = collider.enabled() && object.activeInHierarchy();
@@ -82,7 +116,25 @@ FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world) {
     r.bounciness = collider.bounciness;
     r.density = collider.density;
     const Object& host = r.body ? r.body->object() : object;
-    r.toHost = rigidFrame(host).inverse() * object.worldMatrix();
+    if (placementFromCache) *placementFromCache = false;
+    if (!cache) {
+        r.toHost = placementOn(object, host);
+        return r;
+    }
+    PlacementCache key;
+    if (!placementKey(object, host, key)) {
+        cache->known = false;
+        r.toHost = placementOn(object, host);
+        return r;
+    }
+    if (cache->known && sameKey(*cache, key)) {
+        r.toHost = cache->toHost;
+        if (placementFromCache) *placementFromCache = true;
+        return r;
+    }
+    r.toHost = key.toHost = placementOn(object, host);
+    key.known = true;
+    *cache = key;
     return r;
 }
 
@@ -92,6 +144,15 @@ bool sameFixture(const FixtureRecipe& a, const FixtureRecipe& b) {
     return a.body == b.body && a.layer == b.layer && a.shape == b.shape && a.size == b.size && a.offset == b.offset &&
            a.radius == b.radius && a.trigger == b.trigger && a.friction == b.friction &&
            a.bounciness == b.bounciness && a.density == b.density && samePlacement(a.toHost, b.toHost);
+}
+
+bool onlyTurnedOrMoved(const FixtureRecipe& a, const FixtureRecipe& b) {
+    constexpr float tolerance = 1e-4f;
+    FixtureRecipe placedAlike = b;
+    placedAlike.toHost = a.toHost;
+    Vec2 scaleA = a.toHost.scale(), scaleB = b.toHost.scale();
+    return a.wanted && b.wanted && sameFixture(a, placedAlike) && near(scaleA.x, scaleB.x, tolerance) &&
+           near(scaleA.y, scaleB.y, tolerance);
 }
 
 const b2Shape* makeShape(const FixtureRecipe& recipe, ShapeStore& store, std::string& problem) {

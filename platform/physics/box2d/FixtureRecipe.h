@@ -11,6 +11,8 @@
 
 namespace vz {
 
+class Object;
+
 class Body;
 class PhysicsWorld;
 
@@ -28,11 +30,30 @@ struct FixtureRecipe {
     Affine2 toHost;           ///< the collider object's local frame in the host body's frame
 };
 
-/// Reads what the collider's fixture should be now. Only bodies registered with `world` carry colliders.
-FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world);
+/// The collider's placement in its host body's frame as last worked out, and what it was
+/// worked out from: the local stamps between the collider's object and the host, the host's
+/// scale version and the stamps above the host. The host's own position and rotation do not
+/// change the placement as long as what is above the host does not shear (uniform scale), so
+/// a collider riding a moving body is not worked out again every step.
+struct PlacementCache {
+    bool known = false;
+    const Object* host = nullptr;
+    uint64_t below = 0, hostScale = 0, above = 0;
+    Affine2 toHost;
+};
+
+/// Reads what the collider's fixture should be now. Only bodies registered with `world` carry
+/// colliders. With a cache, the placement is taken from it when nothing it depends on changed,
+/// and `placementFromCache` says so.
+FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world, PlacementCache* cache = nullptr,
+                        bool* placementFromCache = nullptr);
 
 /// Whether a fixture built from `a` is still right for `b` (placement compared with a small tolerance).
 bool sameFixture(const FixtureRecipe& a, const FixtureRecipe& b);
+
+/// Whether both want a fixture and differ in nothing but where it sits on the host body,
+/// turned or moved, neither mirrored nor scaled.
+bool onlyTurnedOrMoved(const FixtureRecipe& a, const FixtureRecipe& b);
 
 /// Storage for whichever Box2D shape a recipe makes.
 struct ShapeStore {

@@ -79,8 +79,35 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& record) {
         placeAt(*record.ownStatic, o);
         record.followedPose = o.poseVersion();
     }
-    box2d::FixtureRecipe recipe = box2d::recipeFor(*record.collider, &owner);
-    if (!box2d::sameFixture(record.built, recipe)) rebuildFixture(record, recipe);
+    bool cached = false;
+    box2d::FixtureRecipe recipe = box2d::recipeFor(*record.collider, &owner, &record.placement, &cached);
+    if (box2d::sameFixture(record.built, recipe)) return;
+    // A new fixture is built from a placement worked out now, exactly as it would be without the cache.
+    if (cached) recipe = box2d::recipeFor(*record.collider, &owner);
+    if (!box2d::sameFixture(record.built, recipe) && !reshapeInPlace(record, recipe)) rebuildFixture(record, recipe);
+}
+
+bool PhysicsWorld::Impl::reshapeInPlace(ColliderRecord& record, const box2d::FixtureRecipe& recipe) {
+    // A collider turning or sliding on its moving body (the old man's cane) would otherwise
+    // lose its fixture, its contacts and its body's mass every step. A flip or a stretch (a
+    // runner turning round) still rebuilds, ending and starting its contacts as it always did.
+    // Box2D fits the broad phase to the new shape when it moves the body in the step.
+    if (!record.fixture || !recipe.body || !box2d::onlyTurnedOrMoved(record.built, recipe)) return false;
+    b2Body* host = record.fixture->GetBody();
+    if (host->GetType() == b2_staticBody || host != backendOf(*recipe.body)) return false;
+    box2d::ShapeStore store;
+    std::string problem;
+    const b2Shape* shape = box2d::makeShape(recipe, store, problem);
+    b2Shape* current = record.fixture->GetShape();
+    if (!shape || shape->GetType() != current->GetType()) return false;  // the rebuild reports a bad shape
+    if (current->GetType() == b2Shape::e_polygon)
+        *static_cast<b2PolygonShape*>(current) = store.box;
+    else
+        *static_cast<b2CircleShape*>(current) = store.circle;
+    record.built = recipe;
+    record.collider->syncedScale = record.collider->object().scaleVersion();
+    if (record.fixture->GetDensity() > 0) box2d::applyMass(*recipe.body, *host);
+    return true;
 }
 
 void PhysicsWorld::Impl::rebuildFixture(ColliderRecord& record, const box2d::FixtureRecipe& recipe) {

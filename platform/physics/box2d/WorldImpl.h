@@ -18,6 +18,7 @@ struct ColliderRecord {
     b2Fixture* fixture = nullptr;
     b2Body* ownStatic = nullptr;  ///< static body of a collider with no body above it
     uint64_t followedPose = 0;    ///< object poseVersion the own static body was last placed at
+    box2d::PlacementCache placement;
 };
 
 inline ColliderRecord& recordOf(b2Fixture& fixture) {
@@ -67,6 +68,9 @@ struct PhysicsWorld::Impl {
     /// Moves a collider's own static body with its object and rebuilds the fixture when its recipe changed.
     void syncCollider(ColliderRecord& record);
     void rebuildFixture(ColliderRecord& record, const box2d::FixtureRecipe& recipe);
+    /// Moves the shape of a fixture on a moving body to a new placement, keeping the fixture and
+    /// its contacts; false when the fixture has to be rebuilt instead.
+    bool reshapeInPlace(ColliderRecord& record, const box2d::FixtureRecipe& recipe);
     /// Removes the fixture (and own static body); Box2D reports the ended contacts on the way.
     void destroyFixture(ColliderRecord& record);
     /// Before a step: this step's forces, and no velocity along held axes.

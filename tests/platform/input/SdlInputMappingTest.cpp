@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/input/SdlInputMapping.h"
@@ -87,6 +88,33 @@ TEST(SdlInputMapping, ControllerButtonsByPositionAndAPulledPadLetsGo) {
     pulled.cdevice.which = 12345;
     EXPECT_TRUE(applySdlEvent(input, &pulled, halve));
     for (const Case& c : cases) EXPECT_FALSE(input.key(c.key)) << "button " << int(c.button) << " still held";
+}
+
+TEST(SdlInputMapping, AGamepadPluggedInDuringPlayWorksAtOnceAndLetsGoWhenPulled) {
+    std::string error;
+    ASSERT_TRUE(startGamepads(&error)) << error;
+    Input input;
+    auto pump = [&] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) applySdlEvent(input, &e, halve);
+    };
+    pump();
+    // A pad as SDL's own virtual driver makes one, known to its controller database.
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    pump();
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(id);
+    ASSERT_NE(pad, nullptr) << "opened when SDL said it was added";
+    SDL_JoystickSetVirtualButton(SDL_GameControllerGetJoystick(pad), SDL_CONTROLLER_BUTTON_X, 1);
+    pump();
+    EXPECT_TRUE(input.keyDown(Key::F)) << "west attacks";
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_FALSE(input.key(Key::F)) << "a pulled pad holds nothing";
+    EXPECT_EQ(SDL_GameControllerFromInstanceID(id), nullptr) << "and is closed";
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 TEST(SdlInputMapping, LeftMouseButtonIsFingerMinusOne) {

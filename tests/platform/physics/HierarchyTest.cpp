@@ -165,5 +165,33 @@ TEST(LosingABody, ChildCollidersMoveToWhateverBodyIsLeft) {
     EXPECT_FALSE(somethingAt(s, {2, -1})) << "the legs move with the new body";
 }
 
+// The old man's cane: a trigger on a child of a dynamic body, turned by code every step. It
+// keeps its one contact while it turns over what it touches and moves where the turn puts it.
+TEST(TurningChild, KeepsItsContactAndMovesWithTheTurn) {
+    PhysicsScene s;
+    Object& man = s.root("Man", {0, 0});
+    s.body(man);
+    s.box(man);
+    Object& cane = s.child(man, "Cane", {1, 0});
+    s.box(cane, {0.2f, 1.6f}, true);
+    Object& player = s.root("Player", {1, 0});
+    s.body(player, BodyType::Kinematic);
+    s.box(player, {0.3f, 0.3f});
+
+    std::vector<std::string> events;
+    for (int i = 0; i < 30; ++i) {
+        cane.setLocalRotation(i * 2.0f);
+        s.steps(1);
+        for (auto& e : describe(s.world.takeEvents()))
+            if (e.find("self=Cane") != std::string::npos) events.push_back(e);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"TriggerEnter self=Cane other=Player"}));
+
+    cane.setLocalRotation(90);  // lies along x: reaches out to x = 1.8, no longer up to y = 0.7
+    s.world.syncFromScene();
+    EXPECT_TRUE(s.world.overlapCircle({1.7f, 0}, 0.05f, LayerMask::all()));
+    EXPECT_FALSE(s.world.overlapCircle({1, 0.7f}, 0.05f, LayerMask::all()));
+}
+
 }  // namespace
 }  // namespace vz::physics_test

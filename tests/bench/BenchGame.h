@@ -1,0 +1,49 @@
+#pragma once
+// The game as the benchmarks run it: headless, silent, on the shipped content, with no save folder.
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "game/registry.h"
+#include "platform/app/ContentLibrary.h"
+#include "platform/app/Engine.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/input/InputScript.h"
+#include "platform/services/LocalServices.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace bench {
+
+inline const std::string kContent = std::string(VZ_SOURCE_DIR) + "/content";
+
+struct Game {
+    vz::ContentLibrary content{kContent};
+    vz::SettingsStore settings{""};
+    vz::LocalServices services{"", ""};
+    std::unique_ptr<vz::AudioDevice> audio = vz::AudioDevice::createSilent();
+    std::unique_ptr<vz::Engine> engine;
+
+    explicit Game(const char* firstScene) {
+        vz::EngineSetup setup;
+        setup.registry = &game::behaviours();
+        setup.content = &content;
+        setup.settings = &settings;
+        setup.services = &services;
+        setup.audio = audio.get();
+        setup.seed = 7;
+        setup.redirectFirstLoad = firstScene;
+        engine = std::make_unique<vz::Engine>(setup);
+        engine->start();
+    }
+};
+
+/// A stage's replay from tests/scenarios/replays.
+inline vz::InputScript replay(const std::string& file) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return vz::InputScript::parse(text.str(), file);
+}
+
+}  // namespace bench
