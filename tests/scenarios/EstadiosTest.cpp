@@ -57,7 +57,8 @@ TEST_P(Replay, BeatsTheStageFromItsEntrySceneAndTheTallyStoresTheScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Estadios, Replay,
-                         ::testing::Values(Estagio{"Est2Fase2", "est2fase2.txt", 9, "score8", 2100},
+                         ::testing::Values(Estagio{"Est2Fase1", "est2fase1.txt", 8, "score7", 2950},
+                                           Estagio{"Est2Fase2", "est2fase2.txt", 9, "score8", 2100},
                                            Estagio{"Est2Fase3", "est2fase3.txt", 10, "score9", 2000},
                                            Estagio{"Est2Fase4", "est2fase4.txt", 11, "score10", 2000},
                                            Estagio{"Est3Fase1", "est3fase1.txt", 15, "score13", 2000, true},

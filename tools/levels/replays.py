@@ -110,9 +110,51 @@ def est1fase2(rec):
     finish(rec)
 
 
+def swim_out(rec, x, note):
+    """Swims on to the far wall of a pool at x and holds the stroke until the player is out."""
+    rec.until_x(x)
+    rec.down("Jump", note)
+    rec.until(lambda d: not rec.player(d)["behaviours"]["Jogador"]["naAgua"], "out of the water", 200)
+    rec.wait(4)
+    rec.up("Jump")
+
+
+def est2fase1(rec):
+    rec.until_level()
+    rec.down("Right")
+    rec.until_x(21)
+    rec.tap("Jump", "out of the puddle")
+    swim_out(rec, 37.4, "out of the first pool")
+    rec.up("Right", "the chicken wakes; wait for it")
+    punch_next(rec, "punch the chicken", reach=2.2, rise=2.5)
+    rec.down("Right")
+    jump_at(rec, 50.8, "up the stands")
+    rec.until_landed()
+    rec.tap("Jump", "to their top")
+    rec.until_landed()
+    jump_at(rec, 61.6, "to the ledge over the water, and on into it")
+    swim_out(rec, 85.4, "across the long pool and out")
+    rec.until_x(86.6)
+    rec.up("Right", "on the bank the second chicken wakes")
+    punch_next(rec, "punch it", reach=2.2, rise=2.5)
+    rec.down("Right")
+    swim_out(rec, 113.4, "onto the narrow bank")
+    rec.tap("Jump", "through the trophy over it and into the last pool")
+    swim_out(rec, 129.4, "out onto the dry run")
+    rec.until_x(131.5)
+    rec.up("Right", "the last chicken wakes")
+    punch_next(rec, "punch it", reach=2.2, rise=2.5)
+    rec.down("Right", "to the ball and the goal")
+    rec.until_x(158)
+    finish(rec)
+
+
 PLANS = {
     "est1fase2": ("Est1Fase2Pre", est1fase2,
                   "Stadium 1, stage 2 (heights) from its entry scene (--scene Est1Fase2Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
+    "est2fase1": ("Est2Fase1Pre", est2fase1,
+                  "Stadium 2, stage 1 (the flooded stands) from its entry scene (--scene Est2Fase1Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),
 }
 
