@@ -19,6 +19,7 @@ struct Stage {
 
 const Stage kStages[] = {
     {"est1fase2.txt", "Est1Fase2", 2, "score2"},
+    {"est1fase3.txt", "Est1Fase3", 3, "score3"},
 };
 
 std::string readReplay(const std::string& name) {

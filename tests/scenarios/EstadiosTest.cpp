@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Estadios, Replay,
                                            Estagio{"Est2Fase2", "est2fase2.txt", 9, "score8", 2100},
                                            Estagio{"Est2Fase3", "est2fase3.txt", 10, "score9", 2000},
                                            Estagio{"Est2Fase4", "est2fase4.txt", 11, "score10", 2000},
+                                           Estagio{"Est2Fase5", "est2fase5.txt", 12, "score11", 3000},
                                            Estagio{"Est3Fase1", "est3fase1.txt", 15, "score13", 2000, true},
                                            Estagio{"Est3Fase2", "est3fase2.txt", 16, "score14", 2000, true}),
                          [](const auto& info) { return std::string(info.param.cena); });

@@ -104,16 +104,16 @@ class Recorder:
         The search doubles its step and then halves it, so it assumes that once the test holds
         it keeps holding for a while (true of 'has passed x', 'has beaten an enemy').
         """
+        def done(d):
+            return self._dead(d) or test(d)
+
         lo, step = self.frame, 8
         hi = None
         reached = 0
         while reached < limit:
             reached = min(reached + step, limit)
             f = self.frame + reached
-            d = self.dump(f)
-            if self._dead(d):
-                raise ReplayError("died waiting for %s: %s" % (what, self.describe(d)))
-            if test(d):
+            if done(self.dump(f)):
                 hi = f
                 break
             lo = f
@@ -122,12 +122,15 @@ class Recorder:
             raise ReplayError("no %s within %d frames: %s" % (what, limit, self.describe(self.dump(lo))))
         while hi - lo > 1:
             mid = (lo + hi) // 2
-            if test(self.dump(mid)):
+            if done(self.dump(mid)):
                 hi = mid
             else:
                 lo = mid
+        d = self.dump(hi)
+        if self._dead(d):
+            raise ReplayError("died waiting for %s: %s" % (what, self.describe(d)))
         self.frame = hi
-        return self.dump(hi)
+        return d
 
     def _dead(self, d):
         p = self.player(d)
@@ -156,7 +159,9 @@ class Recorder:
                           and self.player(d)["body"]["velocity"][1] > -0.5, "landing", limit)
 
     def until_goal(self, limit=1500):
-        return self.until(lambda d: self.controller(d) and self.controller(d)["finalizar"], "the goal", limit)
+        # The tally sets finalizar for a few seconds only; a stored score also means the goal was hit.
+        return self.until(lambda d: self.controller(d) and (self.controller(d)["finalizar"]
+                                                           or self.controller(d)["scoreTotal"] > 0), "the goal", limit)
 
     def until_stored(self, limit=600):
         g = self.until(lambda d: self.controller(d) and not self.controller(d)["finalizar"]

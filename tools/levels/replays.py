@@ -13,7 +13,7 @@ from recorder import Recorder, ReplayError, find
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 REPLAYS = os.path.join(ROOT, "tests", "scenarios", "replays")
-KINDS = ("Cabeludo", "Galinha", "Juiz", "Veio")
+KINDS = ("Cabeludo", "Galinha", "Juiz", "Veio", "Ladrao")
 
 
 def enemies(d):
@@ -110,6 +110,52 @@ def est1fase2(rec):
     finish(rec)
 
 
+def est1fase3(rec):
+    rec.until_level()
+    rec.down("Right", "through the first puddle")
+    rec.until_x(20.5)
+    rec.up("Right", "the first chicken flies in")
+    punch_next(rec, "punch it", reach=1.6, rise=1.5)
+    rec.down("Right")
+    jump_at(rec, 44.4, "over the pit")
+    rec.until_x(53)
+    rec.up("Right", "the chicken over the long puddle wakes")
+    punch_next(rec, "punch it", reach=1.6, rise=1.5)
+    rec.down("Right", "wade through")
+    jump_at(rec, 75.8, "into the pool")
+    rec.until_x(85)
+    rec.down("Jump", "swim up at the far bank")
+    rec.until(lambda d: rec.player(d)["position"][1] > -3.4 and rec.player(d)["position"][0] > 86, "out of the pool")
+    rec.up("Jump")
+    rec.up("Right", "the chicken over the bank")
+    punch_next(rec, "punch it", reach=1.6, rise=1.5)
+    rec.down("Right")
+    rec.until_x(94.5)
+    rec.up("Right", "the chicken over the third puddle")
+    punch_next(rec, "punch it", reach=1.6, rise=1.5)
+    rec.down("Right")
+    rec.until_x(108)
+    rec.up("Right", "a runner")
+    punch_next(rec, "punch him")
+    rec.down("Right")
+    jump_at(rec, 122.4, "over the first pit, into the puddle")
+    rec.until_landed()
+    rec.up("Right", "the chicken guarding the puddle comes")
+    punch_next(rec, "punch it", reach=1.6, rise=1.5)
+    rec.down("Right")
+    jump_at(rec, 134.6, "out of the puddle over the second pit")
+    jump_at(rec, 144.2, "onto the block")
+    rec.until_x(161)
+    rec.up("Right", "two chickens over the last puddle")
+    punch_next(rec, "the first", reach=1.6, rise=1.5)
+    rec.down("Right", "into the puddle")
+    rec.until_x(167)
+    rec.up("Right", "the second wakes")
+    punch_next(rec, "punch it", reach=1.6, rise=2)
+    rec.down("Right", "to the ball and the goal")
+    finish(rec)
+
+
 def swim_out(rec, x, note):
     """Swims on to the far wall of a pool at x and holds the stroke until the player is out."""
     rec.until_x(x)
@@ -149,9 +195,65 @@ def est2fase1(rec):
     finish(rec)
 
 
+def thief_walked_away(rec, gap):
+    """A test: the nearest thief ahead walks away from the player (faces right), `gap` or more ahead."""
+    def test(d):
+        px = rec.player(d)["position"][0]
+        ahead = [o for o in thieves(d) if o["position"][0] > px]
+        nearest = min(ahead, key=lambda o: o["position"][0]) if ahead else None
+        return nearest is not None and nearest["localScale"][0] > 0 and nearest["position"][0] - px >= gap
+    return test
+
+
+def thieves(d):
+    out = []
+
+    def visit(objects):
+        for o in objects:
+            if "Ladrao" in o.get("behaviours", {}) and o["active"]:
+                out.append(o)
+            visit(o.get("children", []))
+    visit(d["objects"])
+    return out
+
+
+def est2fase5(rec):
+    rec.until_level()
+    rec.down("Right")
+    swim_out(rec, 31.4, "across the first stretch of canal")
+    punch_next(rec, "catch the thief walking away and punch his back")
+    swim_out(rec, 91.4, "the long swim, under the thieves' sight, and out")
+    rec.until_landed()
+    jump_at(rec, 93.0, "onto the stone wall")
+    rec.until_landed()
+    rec.up("Right", "on the wall the thief beyond cannot see the player: wait for his back")
+    rec.until(thief_walked_away(rec, 6), "the thief walking away", 900)
+    rec.down("Right")
+    punch_next(rec, "down behind him and punch")
+    jump_at(rec, 110.6, "up to the quay")
+    rec.until_landed()
+    jump_at(rec, 117.2, "onto the moving platform")
+    rec.until_landed()
+    rec.up("Right", "and ride it high over the water")
+    rec.until(lambda d: rec.player(d)["position"][0] >= 136.5, "the platform near the far block", 600, max_step=16)
+    rec.down("Right", "off the platform, down onto the far bank")
+    rec.until(lambda d: rec.player(d)["behaviours"]["Jogador"]["noChao"] and rec.player(d)["position"][1] < -3,
+              "the bank", 200)
+    rec.tap("Jump", "over the block")
+    punch_next(rec, "catch the last thief and punch him", rise=3)
+    rec.until_x(164)
+    finish(rec)
+
+
 PLANS = {
     "est1fase2": ("Est1Fase2Pre", est1fase2,
                   "Stadium 1, stage 2 (heights) from its entry scene (--scene Est1Fase2Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
+    "est1fase3": ("Est1Fase3Pre", est1fase3,
+                  "Stadium 1, stage 3 (puddles and chickens) from its entry scene (--scene Est1Fase3Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
+    "est2fase5": ("Est2Fase5Pre", est2fase5,
+                  "Stadium 2, stage 5 (the canal) from its entry scene (--scene Est2Fase5Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),
     "est2fase1": ("Est2Fase1Pre", est2fase1,
                   "Stadium 2, stage 1 (the flooded stands) from its entry scene (--scene Est2Fase1Pre) to the stored score, at 1/60 s.\n"

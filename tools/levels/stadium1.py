@@ -126,4 +126,52 @@ def est1fase2():
             "tiles": g.tiles(), "objects": objects}
 
 
-BUILT = {1: est1fase1, 2: est1fase2}
+def puddle(x0, x1, ground_top=-4):
+    """Shallow water standing on flat ground from x0 to x1: the player wades at half speed."""
+    return scaled("AguaRasa", (x0 + x1) / 2, ground_top + 0.4, x1 - x0, 0.8)
+
+
+def est1fase3():
+    """Puddles and chickens: wading at half speed while a chicken flies in, a small pool, and a
+    chicken guarding a puddle between two pits."""
+    g = Grid(236, 22, -6, -12)
+    g.fill(-6, -4, -12, 10, "S")
+    hz = []
+    g.ground(-4, 46, -4)
+    hz += pit(g, 46, 49, -4)
+    g.ground(49, 78, -4)
+    g.ground(78, 86, -8)                    # the small pool
+    g.ground(86, 124, -4)
+    hz += pit(g, 124, 127, -4)
+    g.ground(127, 136, -4)                  # the guarded puddle between two pits
+    hz += pit(g, 136, 139, -4)
+    g.ground(139, 230, -4)
+    g.fill(146, 151, -4, -2, "=")
+    g.fill(230, 236, -12, 10, "S")
+    hz += [puddle(10, 16), puddle(56, 66), scaled("Agua", 82, -6, 8, 4), puddle(96, 104),
+           puddle(127, 136), puddle(162, 176)]
+
+    objects = level_common(3, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    pickups = (row("Trofeu", 2, 6, -3.2) + row("Trofeu", 11, 15, -3.2)
+               + row("Trofeu", 22, 26.5, -3.2) + row("Trofeu", 34, 40, -3.2)
+               + arc("Trofeu", 44.5, -3.25, 6)
+               + row("Trofeu", 57, 65, -3.2, 2) + row("Trofeu", 58, 64, -0.6, 2)   # wade, or jump along
+               + arc("Trofeu", 76, -3.25, 3) + [at("Trofeu", 80.5, -5.0), at("Trofeu", 82.5, -5.4), at("Trofeu", 84.5, -5.0)]
+               + row("Trofeu", 88, 93, -3.2)
+               + row("Trofeu", 97, 103, -3.2, 2)
+               + row("Trofeu", 108, 116, -3.2, 2)
+               + arc("Trofeu", 122.5, -3.25, 5) + row("Trofeu", 128.5, 134.5, -3.2, 2) + arc("Trofeu", 134.6, -3.25, 5)
+               + row("Trofeu", 140, 145, -3.2) + row("Trofeu", 146.5, 150, -1.2)   # a rest, a block to jump on
+               + row("Trofeu", 152, 158, -3.2)
+               + row("Trofeu", 163, 175, -3.2, 2)
+               + row("Trofeu", 180, 194, -3.2, 2))
+    enemies = [at("Galinha", 30, -2), at("Galinha", 64, -1.5), at("Galinha", 93, -1), at("Galinha", 104, -2),
+               at("Cabeludo", 118, -3.25), at("Galinha", 135, -0.5), at("Galinha", 170, -1.5), at("Galinha", 176, -0.5)]
+    objects += pickups + hz + enemies + goal_end(198, 222, -4) + backdrop(-6, 230, -4)
+    set_counts(objects)
+    return {"note": "Stadium 1, stage 3: puddles and chickens. Wading at half speed while chickens fly in, "
+                    "a small pool, a chicken guarding a puddle between two pits, two chickens over the last puddle.",
+            "tiles": g.tiles(), "objects": objects}
+
+
+BUILT = {1: est1fase1, 2: est1fase2, 3: est1fase3}

@@ -210,4 +210,52 @@ def est2fase4():
             "tiles": g.tiles(), "objects": objects}
 
 
-BUILT = {8: est2fase1, 9: est2fase2, 10: est2fase3, 11: est2fase4}
+def est2fase5():
+    """The canal: long swims between banks held by thieves, and a moving platform over the water.
+    A swimmer floats below a thief's line of sight; the banks are where he must be beaten."""
+    g = Grid(186, 22, -6, -12)
+    g.fill(-6, -4, -12, 10, "S")
+    water = []
+    # 1. Introduce: a short swim, then a thief alone on the bank, walking away from the player.
+    g.ground(-4, 18, -4)
+    water.append(pool(g, 18, 32, -11))
+    g.ground(32, 60, -4)
+    # 2. Develop: the long swim, trophies along it and deep down; on the far bank a thief faces
+    # the water behind a stone wall two tiles high that hides the player.
+    water.append(pool(g, 60, 92, -11))
+    g.ground(92, 118, -4)
+    g.fill(95, 101, -4, -2, "S")
+    # 3. Twist: from a quay, a moving platform carries the player high over the last stretch of
+    # water; it turns at the quay and at a block set back on the far bank, so a player who falls
+    # in climbs out under its way.
+    g.fill(112, 118, -4, -2, "=")
+    water.append(pool(g, 118, 136, -11))
+    g.ground(136, 180, -4)
+    g.fill(140, 142, -4, -2, "=")
+    # 4. Conclude: the last thief, walking away, and a calm run to the ball and the goal.
+    g.fill(180, 186, -12, 10, "S")
+
+    objects = level_common(12, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    pickups = (row("Trofeu", 3, 9, -3.2)
+               + row("Trofeu", 21, 29, -5.0, 2)                     # along the first swim
+               + row("Trofeu", 38, 41, -3.2)
+               + row("Trofeu", 52, 56.5, -3.2)                      # behind the first thief
+               + row("Trofeu", 64, 88, -5.0, 3)                     # along the long swim
+               + [at("Trofeu", 68, -9.5), at("Trofeu", 76, -10.2), at("TrofeuMaster", 84, -10.2)]  # deep
+               + row("Trofeu", 96.5, 99.5, -1.2, 1.5)           # on the wall
+               + row("Trofeu", 106, 110, -3.2, 2) + [at("Trofeu", 113, -1.2), at("Trofeu", 115, -1.2)]
+               + row("Trofeu", 124, 134, -0.8, 2.5)                   # along the ride, at the rider's head
+               + row("Trofeu", 150, 162, -3.2, 1.5))
+    thieves = [at("Ladrao", 45, THIEF_Y),                       # alone, walking away
+               at("Ladrao", 108, THIEF_Y, scale=[-1, 1]),       # facing the water, beyond the wall
+               at("Ladrao", 150, THIEF_Y)]                      # past the platform, walking away
+    goal = [at("Movel", 120, -2.25)] + goal_end(166, 176, -4)
+    objects += pickups + water + thieves + goal + backdrop(-6, 180, -4)
+    counts(objects, ("Ladrao",))
+    return {"note": "Stadium 2, stage 5: the canal. Long swims under the thieves' line of sight, thieves on the "
+                    "banks between them, one behind a stone wall, a moving platform over the last stretch of water, "
+                    "and the goal.",
+            "tiles": g.tiles(), "objects": objects}
+
+
+BUILT = {8: est2fase1, 9: est2fase2, 10: est2fase3, 11: est2fase4, 12: est2fase5}
