@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A private content folder: links to the real content, with scenes/Fuzz.json and
-// templates/Fuzz.json as real files rewritten for every input.
+// A private content folder: links to the real content, with scenes/Fuzz.json a real file
+// rewritten for every input and templates/Fuzz.json a link to it.
 std::string makeContentRoot() {
     char pattern[] = "/tmp/vz-fuzz-scene-XXXXXX";
     if (!mkdtemp(pattern)) std::abort();
@@ -35,10 +35,13 @@ std::string makeContentRoot() {
             fs::create_directory(root / name);
             for (auto& file : fs::directory_iterator(entry.path()))
                 fs::create_symlink(file.path(), root / name / file.path().filename());
+            fs::remove(root / name / "Fuzz.json");
         } else {
             fs::create_symlink(entry.path(), root / name);
         }
     }
+    // The template is the same bytes as the scene.
+    fs::create_symlink("../scenes/Fuzz.json", root / "templates" / "Fuzz.json");
     return root.string();
 }
 
@@ -52,10 +55,9 @@ void write(const std::string& path, const uint8_t* data, size_t size) {
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-void load(bool collectIssues) {
+void load(vz::ContentLibrary& content, bool collectIssues) {
     std::vector<std::string> issues;
     try {
-        vz::ContentLibrary content(contentRoot());
         vz::SceneBuilder builder(game::behaviours(), content);
         if (collectIssues) builder.collectIssuesInto(&issues);
         vz::Scene scene("Fuzz", 1);
@@ -76,8 +78,11 @@ void load(bool collectIssues) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write(contentRoot() + "/scenes/Fuzz.json", data, size);
-    write(contentRoot() + "/templates/Fuzz.json", data, size);
-    load(true);
-    load(false);
+    try {
+        vz::ContentLibrary content(contentRoot());  // a fresh one: it keeps what it parsed
+        load(content, true);
+        load(content, false);
+    } catch (const vz::ContentError&) {
+    }
     return 0;
 }
