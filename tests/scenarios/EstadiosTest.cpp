@@ -32,6 +32,7 @@ struct Estagio {
     const char* recorde;   // its best-score key
     int quadros;           // long enough for the goal and the whole tally
     bool voadora = false;  // played with the flying kick bought and chosen
+    int vidas = 3;         // lives at the goal: 4 where the replay picks up the stage's extra life
 };
 
 std::ostream& operator<<(std::ostream& os, const Estagio& e) { return os << e.cena; }
@@ -49,7 +50,7 @@ TEST_P(Replay, BeatsTheStageFromItsEntrySceneAndTheTallyStoresTheScore) {
     const auto& g = gameGeral(r);
     ASSERT_EQ(g["finalizar"], false) << "the tally has ended";
     EXPECT_EQ(g["inimigosMortos"], g["InimigoMax"]) << "every rival beaten";
-    EXPECT_EQ(g["vidas"], 3) << "without a hit";
+    EXPECT_EQ(g["vidas"], e.vidas) << "without a hit";
     int total = expectedScore(g);
     EXPECT_EQ(g["scoreTotal"], total);
     EXPECT_EQ(r.dump["settings"][e.recorde], total);
@@ -62,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Estadios, Replay,
                                            Estagio{"Est2Fase3", "est2fase3.txt", 10, "score9", 2000},
                                            Estagio{"Est2Fase4", "est2fase4.txt", 11, "score10", 2000},
                                            Estagio{"Est2Fase5", "est2fase5.txt", 12, "score11", 3000},
+                                           Estagio{"Est2Fase6", "est2fase6.txt", 13, "score12", 1700, false, 4},
                                            Estagio{"Est3Fase1", "est3fase1.txt", 15, "score13", 2000, true},
                                            Estagio{"Est3Fase2", "est3fase2.txt", 16, "score14", 2000, true}),
                          [](const auto& info) { return std::string(info.param.cena); });

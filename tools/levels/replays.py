@@ -245,6 +245,23 @@ def est2fase5(rec):
     finish(rec)
 
 
+def est2fase6(rec):
+    rec.until_level()
+    rec.down("Right", "run: the stalactites fall behind")
+    swim_out(rec, 43.4, "across the pool and out under the stalactite")
+    punch_next(rec, "catch the thief walking away and punch his back")
+    jump_at(rec, 74.6, "onto the step")
+    rec.until_landed()
+    rec.up("Right")
+    rec.tap("Jump", "and the pillar, for the life")
+    rec.wait(10)
+    rec.down("Right")
+    rec.until_landed()
+    punch_next(rec, "the last thief", rise=3)
+    rec.until_x(112)
+    finish(rec)
+
+
 PLANS = {
     "est1fase2": ("Est1Fase2Pre", est1fase2,
                   "Stadium 1, stage 2 (heights) from its entry scene (--scene Est1Fase2Pre) to the stored score, at 1/60 s.\n"
@@ -254,6 +271,9 @@ PLANS = {
                   "Recorded by tools/levels/replays.py."),
     "est2fase5": ("Est2Fase5Pre", est2fase5,
                   "Stadium 2, stage 5 (the canal) from its entry scene (--scene Est2Fase5Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
+    "est2fase6": ("Est2Fase6Pre", est2fase6,
+                  "Stadium 2, stage 6 (the storm) from its entry scene (--scene Est2Fase6Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),
     "est2fase1": ("Est2Fase1Pre", est2fase1,
                   "Stadium 2, stage 1 (the flooded stands) from its entry scene (--scene Est2Fase1Pre) to the stored score, at 1/60 s.\n"

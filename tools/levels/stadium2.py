@@ -258,4 +258,60 @@ def est2fase5():
             "tiles": g.tiles(), "objects": objects}
 
 
-BUILT = {8: est2fase1, 9: est2fase2, 10: est2fase3, 11: est2fase4, 12: est2fase5}
+def est2fase6():
+    """The storm: the second stadium's mix. Stalactites over the run and over a swim's exit,
+    thieves walking away under them, and a life on a pillar off the path."""
+    g = Grid(152, 22, -6, -12)
+    g.fill(-6, -4, -12, 10, "S")
+    water = []
+    # 1. Introduce: stalactites hang from a stand's underside over flat ground: keep running.
+    g.ground(-4, 30, -4)
+    g.fill(10, 30, 1, 3, "S")
+    # 2. Develop: a pool whose exit lies under a stalactite, then a thief under more of them.
+    water.append(pool(g, 30, 44, -11))
+    g.ground(44, 140, -4)
+    g.fill(40, 66, 1, 3, "S")
+    # 3. Twist: a step and a pillar with the stage's life on top, off the path.
+    g.fill(76, 78, -4, -2, "=")
+    g.fill(78, 80, -4, 0, "=")
+    # 4. Conclude: the last thief walking away, and a calm run to the ball and the goal.
+    g.fill(140, 146, -12, 10, "S")
+
+    objects = level_common(13, "music/level1.wav", tempo_max=120, trofeu_max=0, inimigo_max=0)
+    pickups = (row("Trofeu", 3, 7.5, -3.2) + row("Trofeu", 14, 26, -3.2, 3)
+               + row("Trofeu", 33, 41, -5.0, 2)
+               + row("Trofeu", 48, 54, -3.2, 2)
+               + [at("Trofeu", 77, -1.2), at("Vida", 79, 1.0)]
+               + row("Trofeu", 90, 96, -3.2, 2)
+               + row("Trofeu", 108, 114, -3.2, 1.5))
+    stalactites = [at("Estalac", x, STALACTITE_Y) for x in (16, 22, 27, 46, 52, 58)]
+    thieves = [at("Ladrao", 64, THIEF_Y), at("Ladrao", 100, THIEF_Y)]
+    objects += pickups + water + stalactites + thieves + goal_end(118, 132, -4) + backdrop(-6, 140, -4)
+    counts(objects, ("Ladrao",))
+    return {"note": "Stadium 2, stage 6: the storm. Stalactites over the run and over a pool's exit, thieves "
+                    "walking away under them, a life on a pillar off the path, and the goal.",
+            "tiles": g.tiles(), "objects": objects}
+
+
+
+# The second stadium's look: its own tiles (tools/art/*2.txt, palette stadium2.pal), grey, rainy
+# stands behind and its own music. Pictures and sound only: no collider changes.
+LEGEND = {"G": "art/grass2.png", "#": "art/dirt2.png", "=": "art/brick2.png", "S": "art/stone2.png"}
+STANDS_TINT = [0.55, 0.62, 0.7, 1]
+
+
+def dressed(make):
+    def scene():
+        s = make()
+        s["tiles"]["legend"] = dict(LEGEND)
+        for o in s["objects"]:
+            if o.get("name") == "Musica":
+                o["audio"]["clip"] = "music/level2.wav"
+            elif o.get("name", "").startswith("Arquibancada"):
+                o["sprite"]["tint"] = list(STANDS_TINT)
+        return s
+    scene.__name__ = make.__name__
+    return scene
+
+
+BUILT = {n: dressed(f) for n, f in {8: est2fase1, 9: est2fase2, 10: est2fase3, 11: est2fase4, 12: est2fase5, 13: est2fase6}.items()}
