@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Estadios, Replay,
                                            Estagio{"Est2Fase5", "est2fase5.txt", 12, "score11", 3000},
                                            Estagio{"Est2Fase6", "est2fase6.txt", 13, "score12", 1700, false, 4},
                                            Estagio{"Est3Fase1", "est3fase1.txt", 15, "score13", 2000, true},
-                                           Estagio{"Est3Fase2", "est3fase2.txt", 16, "score14", 2000, true}),
+                                           Estagio{"Est3Fase2", "est3fase2.txt", 16, "score14", 2000, true},
+                                           Estagio{"Est3Fase3", "est3fase3.txt", 17, "score15", 2900, true}),
                          [](const auto& info) { return std::string(info.param.cena); });
 
 }  // namespace

@@ -13,7 +13,7 @@ from recorder import Recorder, ReplayError, find
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 REPLAYS = os.path.join(ROOT, "tests", "scenarios", "replays")
-KINDS = ("Cabeludo", "Galinha", "Juiz", "Veio", "Ladrao")
+KINDS = ("Cabeludo", "Galinha", "Juiz", "Veio", "Ladrao", "Porco")
 
 
 def enemies(d):
@@ -107,6 +107,83 @@ def est1fase2(rec):
     rec.up("Right", "the last runner comes down")
     punch_next(rec, "punch him")
     rec.down("Right", "to the ball and the goal")
+    finish(rec)
+
+
+def platforms(d):
+    """x of every moving platform, in the order the stage places them."""
+    out = []
+
+    def visit(objects):
+        for o in objects:
+            if "Movel" in o.get("behaviours", {}):
+                out.append(o["position"][0])
+            visit(o.get("children", []))
+    visit(d["objects"])
+    return out
+
+
+def until_platform_near(rec, index, x, note, limit=900):
+    """Waits until the index-th moving platform has come within 0.8 of x, where it meets a wall."""
+    start = platforms(rec.dump(rec.frame))[index]
+    rec.until(lambda d: (platforms(d)[index] - x) * (1 if start > x else -1) <= 0.8, note, limit, max_step=4)
+
+
+def run_to(rec, x):
+    """Until the player has reached x, looking at most 8 frames ahead (a trench of spikes may lie
+    just beyond)."""
+    rec.until(lambda d: rec.player(d)["position"][0] >= x, "x >= %g" % x, max_step=8)
+
+
+def hop_on(rec, x, note, release):
+    """Jumps from x onto a bridge sliding away, letting go of Right `release` frames into the jump
+    so the player comes down on the bridge without running off its front."""
+    run_to(rec, x)
+    rec.tap("Jump", note)
+    rec.wait(release)
+    rec.up("Right", "ride it")
+    rec.until_landed()
+
+
+def ride(rec, off_at, note):
+    """Stands on the bridge until it has carried the player to off_at, then runs and jumps off."""
+    run_to(rec, off_at)
+    rec.down("Right")
+    rec.tap("Jump", note)
+    rec.until_landed()
+
+
+def board(rec, index, meets_at, stand_at, note):
+    """Walks onto the index-th bridge as it comes to meet the player's wall (its middle at
+    meets_at) and stands on it at stand_at."""
+    until_platform_near(rec, index, meets_at, "the bridge coming to the wall")
+    rec.down("Right", note)
+    run_to(rec, stand_at)
+    rec.up("Right")
+
+
+def est3fase3(rec):
+    rec.until_level()
+    rec.down("Right")
+    hop_on(rec, 13.3, "onto the first bridge, which leads the way", 44)
+    ride(rec, 21.2, "off before it reaches the far wall")
+    hop_on(rec, 33.2, "onto the relay's first bridge", 36)
+    board(rec, 1, 43.5, 46.2, "step onto the pillar")
+    board(rec, 2, 49.5, 49.6, "and onto the second bridge")
+    ride(rec, 55.3, "off at the far wall")
+    rec.up("Right", "the pig paces the ground: let it come")
+    punch_next(rec, "kick the pig", reach=2.6)
+    rec.down("Right")
+    run_to(rec, 76.0)
+    rec.up("Right", "wait at the wall for the pig's bridge")
+    punch_next(rec, "kick the pig on the bridge", reach=3.0, limit=900)
+    board(rec, 3, 79.5, 79.6, "step onto the pig's bridge")
+    ride(rec, 91.3, "off at the far side")
+    run_to(rec, 101.5)
+    rec.up("Right", "wait for the last bridge")
+    board(rec, 4, 105.5, 105.6, "step onto the last bridge")
+    ride(rec, 113.3, "off at the far wall")
+    rec.down("Right", "a calm run to the ball and the goal")
     finish(rec)
 
 
@@ -278,6 +355,10 @@ PLANS = {
     "est2fase1": ("Est2Fase1Pre", est2fase1,
                   "Stadium 2, stage 1 (the flooded stands) from its entry scene (--scene Est2Fase1Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),
+    "est3fase3": ("Est3Fase3Pre", est3fase3,
+                  "Stadium 3, stage 3 (bridges over spikes) from its entry scene (--scene Est3Fase3Pre) to the stored\n"
+                  "score, at 1/60 s, with the flying kick bought and chosen (--set ataque=2 --set voadora=1).\n"
+                  "Recorded by tools/levels/replays.py.", ("ataque=2", "voadora=1")),
 }
 
 
@@ -291,8 +372,8 @@ def main():
             names.append(a)
     failed = False
     for name in names or sorted(PLANS):
-        entry, plan, header = PLANS[name]
-        rec = Recorder(binary, entry)
+        entry, plan, header = PLANS[name][:3]
+        rec = Recorder(binary, entry, sets=PLANS[name][3] if len(PLANS[name]) > 3 else ())
         try:
             plan(rec)
             rec.write(os.path.join(REPLAYS, name + ".txt"), header)

@@ -1,6 +1,6 @@
 """The third stadium's stages."""
 from grid import Grid
-from stages import at, scaled, level_common, backdrop, count
+from stages import at, scaled, level_common, backdrop, count, goal_end
 
 PIG_Y = -3.55     # a pig standing on ground whose top is at -4
 KICKER_Y = -3.25  # a ball kicker standing on ground whose top is at -4
@@ -90,4 +90,67 @@ def est3fase2():
             "tiles": g.tiles(), "objects": objects}
 
 
-BUILT = {15: est3fase1, 16: est3fase2}
+PLATFORM_Y = -4.25  # a moving platform whose top is level with ground whose top is at -4
+
+
+def spike_bed(grid, x0, x1, floor=-7):
+    """A trench from x0 to x1 in ground whose top is at -4, floored with spikes in plain view:
+    the floor is 3 below the ground, within what the camera shows under the player's feet."""
+    grid.fill(x0, x1, floor, -4, ".")
+    grid.ground(x0, x1, floor)
+    return [scaled("Espinho", (x0 + x1) / 2, floor + 0.25, x1 - x0, 1)]
+
+
+def platform(x, speed=2.5, sight=6):
+    """A moving platform at x, level with the ground; it wakes when the player comes within
+    `sight`, slides at `speed` (its sign is the way it goes first) and turns at the trench walls."""
+    return at("Movel", x, PLATFORM_Y, behaviours=[{"type": "Movel", "velocidade": speed, "visao": sight}])
+
+
+def est3fase3():
+    """Bridges over spikes: moving platforms carry the player over long trenches of spikes."""
+    g = Grid(158, 22, -6, -12)
+    g.fill(-6, -4, -12, 10, "S")            # left wall
+    g.ground(-4, 152, -4)
+    hazards = (spike_bed(g, 14, 24)          # the first bridge: it waits at the near wall
+               + spike_bed(g, 34, 45)        # the relay: two bridges meeting at a pillar
+               + spike_bed(g, 48, 58)
+               + spike_bed(g, 78, 94)        # the pig's bridge
+               + spike_bed(g, 104, 116))     # the last bridge
+    g.fill(29, 31, -2, -1, "=")              # a ledge over the rest between the first two bridges
+    g.fill(152, 158, -12, 10, "S")           # end wall
+
+    objects = level_common(17, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    pickups = [
+        at("Trofeu", 4, -3.2), at("Trofeu", 5.5, -3.2), at("Trofeu", 7, -3.2),
+        at("Trofeu", 19, -2),                                         # over the first bed: a hop from the bridge
+        at("Trofeu", 26, -3.2), at("Trofeu", 30, -0.2),               # on the ledge
+        at("Trofeu", 46.5, -1.5),                                     # over the pillar
+        at("Trofeu", 62, -3.2), at("Trofeu", 63.5, -3.2),             # the rest after the relay
+        at("Trofeu", 86, -2),                                         # over the pig's bed
+        at("Trofeu", 98, -3.2), at("Trofeu", 100, -3.2),
+        at("Trofeu", 110, -2),                                        # over the last bed
+        at("Trofeu", 120, -3.2), at("Trofeu", 121.5, -3.2), at("Trofeu", 123, -3.2),
+    ]
+    bridges = [
+        platform(15.5),                      # waits at the near wall and leads the way
+        platform(35.5),                      # the relay's first half...
+        platform(56.5, -2.5, 12),            # ...and its second, which comes to the pillar from afar
+        platform(92, -2.5, 16),              # the pig's bridge comes over from the far side; it stops short
+                                             # of the far wall, so the pig turns at its end
+        platform(114.5, -2.5, 12),           # the last one comes over too
+    ]
+    enemies = [
+        at("Porco", 70, PIG_Y, scale=[-1, 1]),   # on the ground between two beds: a known rival
+        at("Porco", 92, PIG_Y, scale=[-1, 1]),   # riding the bridge, pacing its length
+    ]
+    objects += pickups + hazards + bridges + enemies + goal_end(128, 144, -4) + backdrop(-6, 152, -4)
+    controller = objects[5]["behaviours"][0]
+    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
+    controller["InimigoMax"] = count(objects, "Porco")
+    return {"note": "Stadium 3, stage 3: bridges over spikes. Moving platforms carry the player over trenches "
+                    "floored with spikes; a relay of two meets at a pillar, and one carries a pig.",
+            "tiles": g.tiles(), "objects": objects}
+
+
+BUILT = {15: est3fase1, 16: est3fase2, 17: est3fase3}
