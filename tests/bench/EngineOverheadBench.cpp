@@ -107,7 +107,8 @@ void BM_EngineOverhead(benchmark::State& state) {
         if (frame >= kReplayLength) {  // start over so every measured frame is one of play
             state.PauseTiming();
             g.engine->loadScene("Est1Fase2Pre");
-            for (frame = 0; frame < kLevelStarts;) play();
+            frame = 0;
+            while (frame < kLevelStarts) play();
             bare = std::make_unique<BareWorld>(*g.engine, *g.engine->currentScene());
             state.ResumeTiming();
         }
