@@ -1,7 +1,11 @@
 #pragma once
 // Helpers for scenario tests on the game's content: reading the player, the level
 // controller and objects out of a dump, and a copy of the content with extra test scenes.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "GameRun.h"
@@ -70,5 +74,22 @@ public:
 private:
     std::string root_;
 };
+
+/// The text of a replay kept with the tests (tests/scenarios/replays/NAME).
+inline std::string replayText(const std::string& name) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// The tally's table: 15 a trophy, 165 a life (4 lives count as 3), 45 an enemy,
+/// 2 a second left of the allowance.
+inline int expectedScore(const nlohmann::json& g) {
+    int vidas = g["vidas"];
+    int lives = vidas == 4 ? 495 : vidas * 165;
+    int time = std::max(0, 2 * (g["tempoMax"].get<int>() - static_cast<int>(std::floor(g["tempo"].get<double>()))));
+    return g["trofeusFase"].get<int>() * 15 + lives + g["inimigosMortos"].get<int>() * 45 + time;
+}
 
 }  // namespace vztest

@@ -9,12 +9,6 @@
 using namespace vztest;
 
 namespace {
-std::string replay(const std::string& name) {
-    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int unlocks(const RunResult& r, const std::string& id) {
     int n = 0;
@@ -49,7 +43,7 @@ void checkFight(const Fight& f) {
     auto run = [&](std::vector<std::string> more) {
         std::vector<std::string> args = base;
         args.insert(args.end(), more.begin(), more.end());
-        return runGame(folder, args, replay(f.replay));
+        return runGame(folder, args, replayText(f.replay));
     };
     RunResult won = run({"--until-scene", f.next, "--frames", "9000", "--set", "fases=" + std::to_string(f.unlock - 1)});
     ASSERT_EQ(won.exitCode, 0) << won.stderrText;
@@ -94,7 +88,7 @@ TEST(Chefes, AfterThePigTheCelebrationAndTheClosingStoryLeadToATitleSceneWhereTh
     const std::vector<std::string> base = {"--scene", "Est3BossPre", "--seed", "7", "--set", "fases=20"};
     std::vector<std::string> args = base;
     args.insert(args.end(), {"--until-scene", "TelaInicial", "--frames", "12000"});
-    RunResult home = runGame(folder, args, replay("est3boss.txt"));
+    RunResult home = runGame(folder, args, replayText("est3boss.txt"));
     ASSERT_EQ(home.exitCode, 0) << home.stderrText;
     auto names = sceneNames(home);
     ASSERT_GE(names.size(), 4u);
@@ -107,7 +101,7 @@ TEST(Chefes, AfterThePigTheCelebrationAndTheClosingStoryLeadToATitleSceneWhereTh
     std::vector<std::string> chooseArgs = base;
     chooseArgs.insert(chooseArgs.end(), {"--frames", std::to_string(title + 30)});
     RunResult chosen = runGame(folder, chooseArgs,
-                               replay("est3boss.txt") + std::to_string(title + 5) + " call MenuGeral.Personagem\n" +
+                               replayText("est3boss.txt") + std::to_string(title + 5) + " call MenuGeral.Personagem\n" +
                                    std::to_string(title + 10) + " call MenuGeral.Mito\n");
     ASSERT_EQ(chosen.exitCode, 0) << chosen.stderrText;
     ASSERT_EQ(chosen.dump["scene"], "TelaInicial");
@@ -141,7 +135,7 @@ TEST(Chefes, EachOfTheThreeAttackKindsReachesEveryBossWeakSpot) {
         RunFolder folder;
         RunResult r = runGame(folder, {"--scene", c.entry, "--seed", "7", "--frames", std::to_string(c.frames), "--set",
                                        "ataque=" + std::to_string(c.ataque)},
-                              replay(c.replay));
+                              replayText(c.replay));
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
         EXPECT_EQ(behaviourOf(r, c.boss, c.behaviour)[c.lives], 2);
     }

@@ -22,12 +22,6 @@ const Stage kStages[] = {
     {"est1fase3.txt", "Est1Fase3", 3, "score3"},
 };
 
-std::string readReplay(const std::string& name) {
-    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 /// The frame of the replay's last event.
 int lastFrame(const std::string& replay) {
@@ -48,19 +42,12 @@ int countMasters(const RunResult& r) {
     return reports / 2;
 }
 
-/// The tally: 15 a trophy, 165 a life (4 count as 3), 45 an enemy, 2 a second left of the allowance.
-int expectedScore(const nlohmann::json& g) {
-    int vidas = g["vidas"];
-    int lives = vidas == 4 ? 495 : vidas * 165;
-    int time = std::max(0, 2 * (g["tempoMax"].get<int>() - static_cast<int>(std::floor(g["tempo"].get<double>()))));
-    return g["trofeusFase"].get<int>() * 15 + lives + g["inimigosMortos"].get<int>() * 45 + time;
-}
 }  // namespace
 
 TEST(EstadioUm, EachStageIsFinishedByItsReplayAndItsScoreStored) {
     for (const Stage& s : kStages) {
         SCOPED_TRACE(s.level);
-        std::string replay = readReplay(s.replay);
+        std::string replay = replayText(s.replay);
         ASSERT_GT(lastFrame(replay), 600) << "the replay is there";
         RunFolder folder;
         // The tally reveals its lines for 2.5 s and counts up in about 40 frames after the goal.

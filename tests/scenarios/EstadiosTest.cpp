@@ -10,20 +10,7 @@ using namespace vztest;
 
 namespace {
 
-std::string replay(const std::string& name) {
-    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
-/// The tally's table: 15 a trophy, 165 a life (4 lives count as 3), 45 an enemy, 2 a second left.
-int expectedScore(const nlohmann::json& g) {
-    int vidas = g["vidas"];
-    int lives = vidas == 4 ? 495 : vidas * 165;
-    int time = std::max(0, 2 * (g["tempoMax"].get<int>() - static_cast<int>(std::floor(g["tempo"].get<double>()))));
-    return g["trofeusFase"].get<int>() * 15 + lives + g["inimigosMortos"].get<int>() * 45 + time;
-}
 
 struct Estagio {
     const char* cena;
@@ -44,7 +31,7 @@ TEST_P(Replay, BeatsTheStageFromItsEntrySceneAndTheTallyStoresTheScore) {
     RunFolder folder;
     std::vector<std::string> args = {"--scene", std::string(e.cena) + "Pre", "--frames", std::to_string(e.quadros)};
     if (e.voadora) args.insert(args.end(), {"--set", "ataque=2", "--set", "voadora=1"});
-    RunResult r = runGame(folder, args, replay(e.replay));
+    RunResult r = runGame(folder, args, replayText(e.replay));
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     ASSERT_EQ(r.dump["scene"], e.cena) << "no death sent the player back to the entry scene";
     const auto& g = gameGeral(r);

@@ -8,21 +8,7 @@
 using namespace vztest;
 
 namespace {
-std::string replay(const std::string& name) {
-    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
-/// The tally's table: 15 a trophy, 165 a life (4 lives count as 3), 45 an enemy,
-/// 2 a second left of the allowance.
-int expectedScore(const nlohmann::json& g) {
-    int vidas = g["vidas"];
-    int lives = vidas == 4 ? 495 : vidas * 165;
-    int time = std::max(0, 2 * (g["tempoMax"].get<int>() - static_cast<int>(std::floor(g["tempo"].get<double>()))));
-    return g["trofeusFase"].get<int>() * 15 + lives + g["inimigosMortos"].get<int>() * 45 + time;
-}
 
 std::string text(const RunResult& r, const std::string& label) { return object(r, label)["text"]["text"]; }
 }  // namespace
@@ -30,7 +16,7 @@ std::string text(const RunResult& r, const std::string& label) { return object(r
 TEST(FinalDeFase, TheReplayFinishesTheFirstStageAndTheTallyStoresItsResults) {
     RunFolder folder;
     RunResult r = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "2200", "--set", "trofeu=100"},
-                          replay("est1fase1.txt"));
+                          replayText("est1fase1.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     ASSERT_EQ(r.dump["scene"], "Est1Fase1");
     const auto& g = gameGeral(r);
@@ -62,13 +48,13 @@ TEST(FinalDeFase, TheReplayFinishesTheFirstStageAndTheTallyStoresItsResults) {
 TEST(FinalDeFase, AHigherBestScoreIsKeptAndContinuarOpensTheNextEntryScene) {
     RunFolder folder;
     RunResult kept = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "2200", "--set", "score1=99999"},
-                             replay("est1fase1.txt"));
+                             replayText("est1fase1.txt"));
     ASSERT_EQ(kept.exitCode, 0) << kept.stderrText;
     EXPECT_EQ(kept.dump["settings"]["score1"], 99999);
     EXPECT_EQ(text(kept, "MaximoFinal"), "Score Máximo: 99999");
 
     RunResult next = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "2210"},
-                             replay("est1fase1.txt") + "2200 call GameGeral.Continuar\n");
+                             replayText("est1fase1.txt") + "2200 call GameGeral.Continuar\n");
     ASSERT_EQ(next.exitCode, 0) << next.stderrText;
     EXPECT_EQ(next.dump["scene"], "Est1Fase2Pre");
 }
@@ -77,7 +63,7 @@ TEST(FinalDeFase, LeavingDuringTheCountUpKeepsProgressAndBalanceButNotTheBest) {
     RunFolder folder;
     // The ball reaches the goal near frame 1918; the count-up ends about 2.5 s + 40 frames later.
     RunResult r = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "1960"},
-                          replay("est1fase1.txt") + "1950 call GameGeral.MenuPrincipal\n");
+                          replayText("est1fase1.txt") + "1950 call GameGeral.MenuPrincipal\n");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(r.dump["scene"], "TelaInicial");
     EXPECT_EQ(r.dump["settings"]["fases"], 1);
@@ -87,10 +73,10 @@ TEST(FinalDeFase, LeavingDuringTheCountUpKeepsProgressAndBalanceButNotTheBest) {
 
 TEST(FinalDeFase, TheGamePlaysTheSameWithoutOnlineServices) {
     RunFolder folder;
-    RunResult online = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "2200"}, replay("est1fase1.txt"));
+    RunResult online = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "2200"}, replayText("est1fase1.txt"));
     RunFolder other;
     RunResult offline = runGame(other, {"--scene", "Est1Fase1Pre", "--frames", "2200", "--services", "null"},
-                                replay("est1fase1.txt"));
+                                replayText("est1fase1.txt"));
     ASSERT_EQ(offline.exitCode, 0) << offline.stderrText;
     EXPECT_FALSE(online.dump["services"].empty());
     EXPECT_TRUE(offline.dump["services"].empty()) << "the null client records nothing";
