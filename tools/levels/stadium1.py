@@ -1,6 +1,6 @@
 """The first stadium's stages."""
 from grid import Grid
-from stages import at, scaled, level_common, backdrop, count, row, arc, pit, goal_end, set_counts
+from stages import at, scaled, level_common, backdrop, count, set_counts, row, arc, pit, goal_end
 
 
 def est1fase1():
@@ -60,9 +60,7 @@ def est1fase1():
     goal = [at("Movel", 120, -4.25), at("Bola", 150, -3.4), at("Trave", 162, -2.75),
             {"name": "Placa", "position": [146, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
     objects += pickups + hazards + enemies + goal + backdrop(-6, 166, -4)
-    controller = objects[5]["behaviours"][0]
-    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
-    controller["InimigoMax"] = sum(count(objects, t) for t in ("Cabeludo", "Galinha", "Juiz", "Veio"))
+    set_counts(objects)
     return {"note": "Stadium 1, stage 1: a pit over spikes, a puddle, a deep pool, the first rivals, a moving platform over a wide pit, and the goal.",
             "tiles": g.tiles(), "objects": objects}
 

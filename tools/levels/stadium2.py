@@ -1,13 +1,7 @@
 """The second stadium's stages."""
 from grid import Grid
-from stages import at, scaled, level_common, backdrop, count, row, goal_end
+from stages import at, scaled, level_common, backdrop, count, set_counts, row, goal_end
 
-
-def counts(objects, enemy_kinds):
-    """trofeuMax and InimigoMax from what is placed (a master trophy counts as one trophy)."""
-    controller = next(o for o in objects if o.get("template") == "GameGeral")["behaviours"][0]
-    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
-    controller["InimigoMax"] = sum(count(objects, k) for k in enemy_kinds)
 
 
 def pool(grid, x0, x1, floor, surface=-4):
@@ -62,7 +56,7 @@ def est2fase1():
                + row("Trofeu", 134, 146, -3.2, 1.5))
     enemies = [at("Galinha", 48, -2), at("Galinha", 96.5, -2), at("Galinha", 141.5, -2)]
     objects += pickups + water + enemies + goal_end(150, 164, -4) + backdrop(-6, 170, -4)
-    counts(objects, ("Galinha",))
+    set_counts(objects)
     return {"note": "Stadium 2, stage 1: the flooded stands. A puddle and a small pool to learn swimming, a dive from "
                     "the stands into a long pool with trophies deep down and on a ledge above it, two pools with a "
                     "chicken over the bank between them, and a dry run to the goal.",
@@ -110,9 +104,7 @@ def est2fase2():
     goal = [at("Bola", 118, -3.4), at("Trave", 126, -2.75),
             {"name": "Placa", "position": [108, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
     objects += pickups + hazards + enemies + goal + backdrop(-6, 130, -4)
-    controller = objects[5]["behaviours"][0]
-    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
-    controller["InimigoMax"] = count(objects, "Ladrao")
+    set_counts(objects)
     return {"note": "Stadium 2, stage 2: the thief's alley. Thieves shoot along the ground; stone walls two tiles high "
                     "hide the player, also from on top; one in the open to jump over, a pit, and the goal.",
             "tiles": g.tiles(), "objects": objects}
@@ -157,9 +149,7 @@ def est2fase3():
     goal = [at("Bola", 120, -3.4), at("Trave", 134, -2.75),
             {"name": "Placa", "position": [116, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
     objects += pickups + hazards + stalactites + enemies + goal + backdrop(-6, 140, -4)
-    controller = objects[5]["behaviours"][0]
-    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
-    controller["InimigoMax"] = count(objects, "Cabeludo")
+    set_counts(objects)
     return {"note": "Stadium 2, stage 3: under the bleachers. Stalactites hang from the stands and drop on a player "
                     "below; a puddle slows the run under two of them; a pool whose exit lies under one.",
             "tiles": g.tiles(), "objects": objects}
@@ -202,9 +192,7 @@ def est2fase4():
     goal = [at("Bola", 124, -3.4), at("Trave", 134, -2.75),
             {"name": "Placa", "position": [121, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
     objects += pickups + hazards + enemies + goal + backdrop(-6, 140, -4)
-    controller = objects[5]["behaviours"][0]
-    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
-    controller["InimigoMax"] = count(objects, "Pinguco")
+    set_counts(objects)
     return {"note": "Stadium 2, stage 4: the beach bar. Drunkards lob bottles at where the player stands, broken glass "
                     "on the sand, one on the bar counter, one beyond a pit.",
             "tiles": g.tiles(), "objects": objects}
@@ -251,7 +239,7 @@ def est2fase5():
                at("Ladrao", 150, THIEF_Y)]                      # past the platform, walking away
     goal = [at("Movel", 120, -2.25)] + goal_end(166, 176, -4)
     objects += pickups + water + thieves + goal + backdrop(-6, 180, -4)
-    counts(objects, ("Ladrao",))
+    set_counts(objects)
     return {"note": "Stadium 2, stage 5: the canal. Long swims under the thieves' line of sight, thieves on the "
                     "banks between them, one behind a stone wall, a moving platform over the last stretch of water, "
                     "and the goal.",
@@ -287,7 +275,7 @@ def est2fase6():
     stalactites = [at("Estalac", x, STALACTITE_Y) for x in (16, 22, 27, 46, 52, 58)]
     thieves = [at("Ladrao", 64, THIEF_Y), at("Ladrao", 100, THIEF_Y)]
     objects += pickups + water + stalactites + thieves + goal_end(118, 132, -4) + backdrop(-6, 140, -4)
-    counts(objects, ("Ladrao",))
+    set_counts(objects)
     return {"note": "Stadium 2, stage 6: the storm. Stalactites over the run and over a pool's exit, thieves "
                     "walking away under them, a life on a pillar off the path, and the goal.",
             "tiles": g.tiles(), "objects": objects}

@@ -1,6 +1,6 @@
 """The third stadium's stages."""
 from grid import Grid
-from stages import at, scaled, level_common, backdrop, count, goal_end
+from stages import at, scaled, level_common, backdrop, count, set_counts, goal_end
 
 PIG_Y = -3.55     # a pig standing on ground whose top is at -4
 KICKER_Y = -3.25  # a ball kicker standing on ground whose top is at -4
@@ -43,9 +43,7 @@ def est3fase1():
     goal = [at("Bola", 108, -3.4), at("Trave", 120, -2.75),
             {"name": "Placa", "position": [96, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
     objects += pickups + hazards + enemies + goal + backdrop(-6, 126, -4)
-    controller = objects[5]["behaviours"][0]
-    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
-    controller["InimigoMax"] = count(objects, "Porco")
+    set_counts(objects)
     return {"note": "Stadium 3, stage 1: the pig pen. Pigs pace pens walled two tiles high and charge whoever they "
                     "see within 5 units; one beyond a pit, two sharing a pen.",
             "tiles": g.tiles(), "objects": objects}
@@ -82,9 +80,7 @@ def est3fase2():
     goal = [at("Bola", 116, -3.4), at("Trave", 128, -2.75),
             {"name": "Placa", "position": [104, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
     objects += pickups + enemies + goal + backdrop(-6, 134, -4)
-    controller = objects[5]["behaviours"][0]
-    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
-    controller["InimigoMax"] = count(objects, "Craqueiro")
+    set_counts(objects)
     return {"note": "Stadium 3, stage 2: ball kickers on the terraces. Each kicks a leather ball that homes on the "
                     "player; the terraces climb two tiles a step and come down again.",
             "tiles": g.tiles(), "objects": objects}
@@ -145,9 +141,7 @@ def est3fase3():
         at("Porco", 92, PIG_Y, scale=[-1, 1]),   # riding the bridge, pacing its length
     ]
     objects += pickups + hazards + bridges + enemies + goal_end(128, 144, -4) + backdrop(-6, 152, -4)
-    controller = objects[5]["behaviours"][0]
-    controller["trofeuMax"] = count(objects, "Trofeu") + count(objects, "TrofeuMaster")
-    controller["InimigoMax"] = count(objects, "Porco")
+    set_counts(objects)
     return {"note": "Stadium 3, stage 3: bridges over spikes. Moving platforms carry the player over trenches "
                     "floored with spikes; a relay of two meets at a pillar, and one carries a pig.",
             "tiles": g.tiles(), "objects": objects}

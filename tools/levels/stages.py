@@ -139,11 +139,12 @@ def set_counts(objects):
 
 
 # Templates that carry a damage receiver, so the tally counts them as enemies.
-ENEMIES = ("Cabeludo", "Galinha", "Juiz", "Veio")
+ENEMIES = ("Cabeludo", "Galinha", "Juiz", "Veio", "Ladrao", "Porco", "Pinguco", "Craqueiro")
 
 
 def count(objects, template):
     return sum(1 for o in objects if o.get("template") == template)
+
 
 
 def placeholder(number, stadium, stage):
