@@ -14,12 +14,12 @@ constexpr float kColunas[] = {-7.2f, -3, 1};
 // Head speeds, units per second: the slow drop to the middle, the strike, the climb.
 constexpr float kDescida = 8;
 constexpr float kBicada = 16;
-constexpr float kSubida = 12;
+constexpr float kSubidaGalinha = 12;
 constexpr int kBicadas = 3;
-constexpr int32_t kNivel = 7;
+constexpr int32_t kNivelGalinha = 7;
 
 const PadraoChefe::Soltura kMilho{2.5, "Cuspindo"};
-const PadraoChefe::Soltura kCapangas{2, "Socando"};
+const PadraoChefe::Soltura kCapangasGalinha{2, "Socando"};
 }  // namespace
 
 const vz::TypeInfo& BossGalinha::type() {
@@ -70,7 +70,7 @@ void BossGalinha::onFrame() {
     if (milho) passoMilho();
     if (capanga) passoCapanga();
     if (vidas <= 0)
-        passoDerrota({VarzeonServices::achievement_campeo.c_str(), kNivel}, {&spawnGalinha, &spawnMilho, &spawnFumaca});
+        passoDerrota({VarzeonServices::achievement_campeo.c_str(), kNivelGalinha}, {&spawnGalinha, &spawnMilho, &spawnFumaca});
 }
 
 void BossGalinha::Milho() { milho = true; }
@@ -98,7 +98,7 @@ void BossGalinha::passoPescoco() {
     if (timer > 4) {
         mostrar(vermelho, false);
         if (y < kAlturaTopo) {
-            moverCabeca(kSubida * delta());
+            moverCabeca(kSubidaGalinha * delta());
         } else {
             timer = 0;
             colunaSorteada_ = false;
@@ -131,7 +131,7 @@ void BossGalinha::passoMilho() {
 
 // Three minions 2 s apart.
 void BossGalinha::passoCapanga() {
-    if (soltar(kCapangas, contador, objetoGalinha, spawnGalinha)) capanga = false;
+    if (soltar(kCapangasGalinha, contador, objetoGalinha, spawnGalinha)) capanga = false;
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 namespace {
-constexpr int32_t kNivel = 14;
+constexpr int32_t kNivelOrca = 14;
 constexpr float kFimFraqueza = 4;  // the weak window closes and the drops are let go
 constexpr float kFimSoltura = 5;
 constexpr float kFimAgua = 8;
@@ -64,7 +64,7 @@ void BossOrca::onFrame() {
     if (capanga) passoCapanga();
     if (pulando) passoPulo();
     if (vida <= 0)
-        passoDerrota({VarzeonServices::achievement_bicampeo.c_str(), kNivel}, {&spawnPeixe, &local, &local2});
+        passoDerrota({VarzeonServices::achievement_bicampeo.c_str(), kNivelOrca}, {&spawnPeixe, &local, &local2});
 }
 
 void BossOrca::onTriggerEnter(vz::Collider& other) { receberGolpe(other, vulneravel, vida); }

@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-constexpr int32_t kNivel = 21;
+constexpr int32_t kNivelPorco = 21;
 // Spike heights: lowered in the weak window, raised the rest of the time.
 constexpr float kEspinhosBaixos = -1.5f;
 constexpr double kEspinhosAltos = -0.1;
@@ -17,12 +17,12 @@ constexpr float kCarreira = 10;
 // The charge's timeline, in seconds.
 constexpr float kFraqueza = 1;
 constexpr float kPartida = 4.5f;
-constexpr double kVolta = 5.8;
+constexpr double kVoltaPorco = 5.8;
 constexpr double kParada = 7.1;
 constexpr float kEspinhosVoltam = 8;
 
 // Three minions or mud blobs 2.6 s apart, each announced 0.6 s ahead.
-const PadraoChefe::Soltura kCapangas{2.6, nullptr, 2, 2.02, "Mao"};
+const PadraoChefe::Soltura kCapangasPorco{2.6, nullptr, 2, 2.02, "Mao"};
 const PadraoChefe::Soltura kLama{2.6, nullptr, 2, 2.02, "Soco"};
 }  // namespace
 
@@ -76,7 +76,7 @@ void BossPorco::onFrame() {
     piscarDano();
     if (vida <= 0) {
         corrida = false;
-        passoDerrota({VarzeonServices::achievement_tricampeo.c_str(), kNivel}, {&local1, &local2, &local3});
+        passoDerrota({VarzeonServices::achievement_tricampeo.c_str(), kNivelPorco}, {&local1, &local2, &local3});
     }
     if (corrida) passoCorrida();
     if (capanga) passoCapanga();
@@ -116,7 +116,7 @@ void BossPorco::passoCorrida() {
     if (t > kParada) {
         animacaoFlag("Correndo", false);
         correr({0, 0}, false);
-    } else if (t > kVolta) {
+    } else if (t > kVoltaPorco) {
         correr({kCarreira, 0}, true);
     } else if (timer > kPartida) {
         animacaoFlag("Correndo", true);
@@ -157,7 +157,7 @@ void BossPorco::correr(vz::Vec2 velocidade, bool espelhado) {
 }
 
 void BossPorco::passoCapanga() {
-    if (soltar(kCapangas, contador, objetoPorco, spawnPorco)) capanga = false;
+    if (soltar(kCapangasPorco, contador, objetoPorco, spawnPorco)) capanga = false;
 }
 
 void BossPorco::passoLama() {

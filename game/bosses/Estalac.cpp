@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-constexpr float kAlcanceVisao = 50;  // whatever the distance to distanciaLaser
+constexpr float kAlcanceVisaoEstalac = 50;  // whatever the distance to distanciaLaser
 }
 
 const vz::TypeInfo& Estalac::type() {
@@ -26,7 +26,7 @@ void Estalac::onFirstFrame() { opcoes = engine().settings().getInt(chave::opcoes
 
 // The ray keeps being cast while it falls, to no further effect; the sound is decided once.
 void Estalac::onFrame() {
-    if (!veJogador(engine(), object(), distanciaLaser, kAlcanceVisao, layersEscolha, hit)) return;
+    if (!veJogador(engine(), object(), distanciaLaser, kAlcanceVisaoEstalac, layersEscolha, hit)) return;
     if (vz::Body* corpo = object().body()) corpo->setFreezeY(false);
     if (som) tocarEfeito(opcoes, object().audio());
     som = false;

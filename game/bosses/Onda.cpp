@@ -7,9 +7,9 @@ namespace game {
 
 namespace {
 constexpr double kAltura = -0.8;
-constexpr float kSubida = 3;
+constexpr float kSubidaOnda = 3;
 constexpr float kAvanco = 5;
-constexpr float kDuracao = 8;
+constexpr float kDuracaoOnda = 8;
 }  // namespace
 
 const vz::TypeInfo& Onda::type() {
@@ -21,10 +21,10 @@ void Onda::onFrame() {
     float delta = engine().time().delta();
     timer += delta;
     vz::Vec3 p = object().position();
-    if (static_cast<double>(p.y) < kAltura) p.y += kSubida * delta;
+    if (static_cast<double>(p.y) < kAltura) p.y += kSubidaOnda * delta;
     p.x -= kAvanco * delta;
     object().setPosition({p.x, p.y, 0});
-    if (timer > kDuracao) engine().destroy(object());
+    if (timer > kDuracaoOnda) engine().destroy(object());
 }
 
 }  // namespace game

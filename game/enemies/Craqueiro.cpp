@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 constexpr float kTimerInicial = 10;  // so the first kick comes as soon as the player is near
-constexpr float kPreparo = 0.55f;
+constexpr float kPreparoCraqueiro = 0.55f;
 constexpr float kVoltaBola = 1.0f;
 }  // namespace
 
@@ -55,9 +55,9 @@ void Craqueiro::onFrame() {
             timer = 0;
         }
         timerAnimacao += delta;
-        if (timerAnimacao > taxaArremesso - kPreparo) {
+        if (timerAnimacao > taxaArremesso - kPreparoCraqueiro) {
             if (vz::Animator* animacao = object().animator()) animacao->setTrigger("Chutando");
-            timerAnimacao = -kPreparo;
+            timerAnimacao = -kPreparoCraqueiro;
         }
     }
     if (couro) {

@@ -11,8 +11,8 @@
 namespace game {
 
 namespace {
-constexpr float kAlcanceVisao = 8;
-constexpr float kMemoria = 3.0f;
+constexpr float kAlcanceVisaoLadrao = 8;
+constexpr float kMemoriaLadrao = 3.0f;
 constexpr float kBalaParaEsquerda = 180;
 }  // namespace
 
@@ -53,8 +53,8 @@ void Ladrao::onFrame() {
         return;
     }
     sondarAFrente(*this);
-    bool viu = veJogador(engine(), object(), distanciaLaser, kAlcanceVisao, layersEscolha, hit);
-    bool atirando = lembrarJogador(viu, engine().time().delta(), kMemoria, timer, colidiuJogador);
+    bool viu = veJogador(engine(), object(), distanciaLaser, kAlcanceVisaoLadrao, layersEscolha, hit);
+    bool atirando = lembrarJogador(viu, engine().time().delta(), kMemoriaLadrao, timer, colidiuJogador);
     if (vz::Animator* animacao = object().animator()) animacao->setBool("Atirando", atirando);
     if (atirando) {
         if (engine().time().gameTime() > proximoTiro) Tiro();

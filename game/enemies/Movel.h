@@ -1,6 +1,11 @@
 #pragma once
 // The moving platform: once the player has come within `visao` on both axes it slides
-// sideways for good, reversing whenever it touches level geometry.
+// sideways for good, turning back whenever it runs into level geometry.
+//
+// The player rides it as its child; anything else with a body that stands on its top (a
+// referee, a drunkard, a pig) is carried along by the same step the platform takes.
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTypes.h"
 
@@ -21,6 +26,20 @@ public:
     void onFirstFrame() override;
     void onFrame() override;
     void onCollisionEnter(vz::Collider& other) override;
+    void onCollisionExit(vz::Collider& other) override;
+
+private:
+    // An object with a body touching the platform, and how many of its colliders touch it.
+    struct Passageiro {
+        vz::Ref<vz::Object> objeto;
+        int contatos = 0;
+    };
+    std::vector<Passageiro> passageiros;
+
+    void voltarDe(const vz::Collider& parede);
+    void deslizar(float dx);
+    void embarcar(vz::Collider& outro);
+    bool estaEmCima(const vz::Object& passageiro) const;
 };
 
 }  // namespace game

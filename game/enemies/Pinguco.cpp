@@ -9,8 +9,8 @@
 namespace game {
 
 namespace {
-constexpr float kPreparo = 0.55f;  // the wind-up leads the throw by this much
-constexpr float kVolta = 0.35f;    // and the bottle is back in hand this long after it
+constexpr float kPreparoPinguco = 0.55f;  // the wind-up leads the throw by this much
+constexpr float kVoltaPinguco = 0.35f;    // and the bottle is back in hand this long after it
 constexpr float kParaEsquerda = 180;
 }  // namespace
 
@@ -48,15 +48,15 @@ void Pinguco::onFrame() {
     if (!podeMover) return;
     float delta = engine().time().delta();
     timerAnimacao += delta;
-    if (timerAnimacao > taxaArremesso - kPreparo) {
+    if (timerAnimacao > taxaArremesso - kPreparoPinguco) {
         if (vz::Animator* animacao = object().animator()) animacao->setTrigger("Arremessando");
         mostrarLitrao(false);
-        timerAnimacao = -kPreparo;
+        timerAnimacao = -kPreparoPinguco;
     }
     timerLitrao += delta;
-    if (timerLitrao > taxaArremesso + kVolta) {
+    if (timerLitrao > taxaArremesso + kVoltaPinguco) {
         mostrarLitrao(true);
-        timerLitrao = kVolta;
+        timerLitrao = kVoltaPinguco;
     }
     timer += delta;
     if (timer > taxaArremesso) {

@@ -8,8 +8,8 @@
 namespace game {
 
 namespace {
-constexpr float kAlcanceVisao = 5;
-constexpr float kMemoria = 0.5f;
+constexpr float kAlcanceVisaoPorco = 5;
+constexpr float kMemoriaPorco = 0.5f;
 constexpr float kPasso = 3;
 constexpr float kCarga = 6;
 }  // namespace
@@ -36,8 +36,8 @@ void Porco::onFirstFrame() { opcoes = engine().settings().getInt(chave::opcoes);
 // Unlike the thief, the pig keeps turning at walls and ledges while it charges.
 void Porco::onFrame() {
     sondarAFrente(*this);
-    bool viu = veJogador(engine(), object(), distanciaLaser, kAlcanceVisao, layersEscolha, hit);
-    bool carregando = lembrarJogador(viu, engine().time().delta(), kMemoria, timer, colidiuJogador);
+    bool viu = veJogador(engine(), object(), distanciaLaser, kAlcanceVisaoPorco, layersEscolha, hit);
+    bool carregando = lembrarJogador(viu, engine().time().delta(), kMemoriaPorco, timer, colidiuJogador);
     if (vz::Animator* animacao = object().animator()) animacao->setBool("Puto", carregando);
     virarSeBloqueado(*this);
     if (carregando) {

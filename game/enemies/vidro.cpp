@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-constexpr float kDuracao = 5;
+constexpr float kDuracaoVidro = 5;
 }
 
 const vz::TypeInfo& vidro::type() {
@@ -26,7 +26,7 @@ void vidro::onCreate() {
 
 void vidro::onFrame() {
     idade += engine().time().delta();
-    if (idade > kDuracao) engine().destroy(object());
+    if (idade > kDuracaoVidro) engine().destroy(object());
 }
 
 }  // namespace game

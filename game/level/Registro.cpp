@@ -1,3 +1,4 @@
+#include "game/level/CameraArena.h"
 #include "game/level/ContagemFase.h"
 #include "game/level/GameGeral.h"
 #include "game/level/Trave.h"
@@ -9,6 +10,7 @@ namespace game {
 void registerLevel(vz::Registry& registry) {
     registry.add(GameGeral::type());
     registry.add(Trave::type());
+    registry.add(CameraArena::type());
     registry.addSceneRule(conferirContagens);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/Procura.h"
 #include "game/frontend/Progresso.h"
+#include "game/player/Ataques.h"
 #include "game/player/Jogador.h"
 #include "game/player/Soco.h"
 #include "game/player/Voadora.h"
@@ -20,8 +21,6 @@ constexpr float kLimiarCorrida = 0.2f;
 constexpr float kRecargaSoco = 0.6f;  // separate clocks from the attacks' own cooldowns
 constexpr float kRecargaFogo = 1.0f;
 constexpr float kDuracaoPiscar = 1.5f;
-constexpr int32_t kAtaqueSoco = 0;
-constexpr int32_t kAtaqueFogo = 1;
 
 }  // namespace
 

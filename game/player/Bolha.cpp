@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr float kSubida = 2.0f;  // units per second
+constexpr float kSubidaBolha = 2.0f;  // units per second
 }
 
 const vz::TypeInfo& Bolha::type() {
@@ -24,7 +24,7 @@ void Bolha::onTriggerExit(vz::Collider& other) {
 
 // A bubble whose water contact has not been seen by its first frame goes at once.
 void Bolha::onFrame() {
-    if (vz::Body* body = object().body()) body->setVelocity({body->velocity().x, kSubida});
+    if (vz::Body* body = object().body()) body->setVelocity({body->velocity().x, kSubidaBolha});
     if (!naAgua) engine().destroy(object());
 }
 

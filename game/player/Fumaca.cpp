@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr float kDuracao = 0.3f;
+constexpr float kDuracaoFumacaJogador = 0.3f;
 }
 
 const vz::TypeInfo& Fumaca::type() {
@@ -16,7 +16,7 @@ const vz::TypeInfo& Fumaca::type() {
 
 void Fumaca::onFrame() {
     timer += engine().time().delta();
-    if (timer > kDuracao) engine().destroy(object());
+    if (timer > kDuracaoFumacaJogador) engine().destroy(object());
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The player's frame hook, step by step. Every timer adds the scaled frame delta, so nothing
 // advances while the game is paused.
 #include "game/level/Efeitos.h"
+#include "game/player/Ataques.h"
 #include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 
@@ -17,7 +18,6 @@ constexpr float kIntervaloBolha1 = 3.0f;
 constexpr float kIntervaloBolha2 = 107.0f;
 constexpr float kDuracaoEmpurrao = 0.5f;    // the dash pushes this long
 constexpr float kRecargaVoadora = 1.5f;
-constexpr int32_t kAtaqueVoadora = 2;
 constexpr float kDuracaoPoeira = 0.3f;      // dust only at the start of a run
 constexpr float kIntervaloPoeira = 0.09f;
 constexpr float kDuracaoImortal = 1.5f;
@@ -88,7 +88,13 @@ void Jogador::andar(float delta) {
 void Jogador::pular() {
     bool pedido = engine().input().buttonDown("Jump") || puloMobile;
     if (pedido && !estaPulando && noChao) {
-        if (corpo) corpo->addForce({0, forcaPulo});
+        if (vz::Body* body = corpo.get()) {
+            // The probe reaches a little below the feet, so it may see the ground while the
+            // body is still falling onto it: the jump starts from the landing, not the fall.
+            vz::Vec2 v = body->velocity();
+            if (v.y < 0) body->setVelocity({v.x, 0});
+            body->addForce({0, forcaPulo});
+        }
         estaPulando = true;
     } else {
         estaPulando = false;

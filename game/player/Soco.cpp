@@ -2,6 +2,7 @@
 
 #include "game/Procura.h"
 #include "game/frontend/Progresso.h"
+#include "game/player/Ataques.h"
 #include "game/player/Jogador.h"
 #include "game/player/Recarga.h"
 #include "platform/app/Engine.h"
@@ -13,8 +14,6 @@ namespace game {
 namespace {
 constexpr float kIntervaloSoco = 0.6f;
 constexpr float kIntervaloFogo = 1.0f;
-constexpr int32_t kAtaqueSoco = 0;
-constexpr int32_t kAtaqueFogo = 1;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "game/Procura.h"
 #include "game/frontend/Progresso.h"
+#include "game/player/Ataques.h"
 #include "game/player/Jogador.h"
 #include "game/player/Soco.h"
 #include "platform/app/Engine.h"
@@ -13,7 +14,6 @@ namespace game {
 namespace {
 constexpr float kIntervaloVoadora = 1.5f;
 constexpr float kDuracaoChute = 0.5f;
-constexpr int32_t kAtaqueVoadora = 2;
 }  // namespace
 
 const vz::TypeInfo& Voadora::type() {

@@ -15,7 +15,17 @@ Animator::Animator(std::shared_ptr<const AnimatorDef> def) : def_(std::move(def)
     }
     flagValues_.assign(def_->flags.size(), false);
     triggerSet_.assign(def_->triggers.size(), false);
+    lookUpTransitions();
     enter(def_->stateIndex(def_->initial));
+}
+
+void Animator::lookUpTransitions() {
+    for (const AnimTransition& t : def_->transitions) {
+        steps_.push_back({t.from == "*" ? -1 : def_->stateIndex(t.from), def_->stateIndex(t.to), t.atEnd,
+                          conditions_.size(), t.when.size()});
+        for (const AnimCondition& c : t.when)
+            conditions_.push_back({indexOf(def_->flags, c.param), indexOf(def_->triggers, c.param), c.value});
+    }
 }
 
 int Animator::indexOf(const std::vector<std::string>& names, const std::string& name) const {
@@ -50,26 +60,32 @@ static double clipLength(const AnimState& state) { return static_cast<double>(st
 
 bool Animator::clipFinished() const { return !playing().loop && timeInState_ >= clipLength(playing()); }
 
-bool Animator::conditionsHold(const AnimTransition& transition) const {
-    return std::all_of(transition.when.begin(), transition.when.end(),
-                       [this](const AnimCondition& c) { return getBool(c.param) == c.value; });
+bool Animator::holds(const Condition& c) const {
+    bool now = c.flag >= 0 ? flagValues_[static_cast<size_t>(c.flag)]
+                           : c.trigger >= 0 && triggerSet_[static_cast<size_t>(c.trigger)];
+    return now == c.value;
 }
 
 void Animator::update(float dt) {
     double length = clipLength(playing());
     timeInState_ += std::isfinite(dt) && dt > 0 ? dt : 0.0f;
-    // Keep the clock inside the clip so long runs lose no precision.
-    timeInState_ = playing().loop ? std::fmod(timeInState_, length) : std::min(timeInState_, length);
+    // Keep the clock inside the clip so long runs lose no precision (within it, fmod would give it back as it is).
+    if (!playing().loop)
+        timeInState_ = std::min(timeInState_, length);
+    else if (!(timeInState_ < length))
+        timeInState_ = std::fmod(timeInState_, length);
 
-    for (const AnimTransition& transition : def_->transitions) {
-        bool fromAny = transition.from == "*";
-        if (!fromAny && transition.from != playing().name) continue;
-        int target = def_->stateIndex(transition.to);
-        if (fromAny && target == state_) continue;
-        if (transition.atEnd && !clipFinished()) continue;
-        if (!conditionsHold(transition)) continue;
-        for (const AnimCondition& condition : transition.when) resetTrigger(condition.param);
-        enter(target);
+    for (const Step& step : steps_) {
+        bool fromAny = step.from < 0;
+        if (!fromAny && step.from != state_) continue;
+        if (fromAny && step.to == state_) continue;
+        if (step.atEnd && !clipFinished()) continue;
+        auto first = conditions_.begin() + static_cast<std::ptrdiff_t>(step.firstCondition);
+        auto last = first + static_cast<std::ptrdiff_t>(step.conditionCount);
+        if (!std::all_of(first, last, [this](const Condition& c) { return holds(c); })) continue;
+        for (auto c = first; c != last; ++c)
+            if (c->trigger >= 0) triggerSet_[static_cast<size_t>(c->trigger)] = false;
+        enter(step.to);
         return;
     }
 }

@@ -82,13 +82,28 @@ public:
     const AnimatorDef& definition() const { return *def_; }
 
 private:
+    /// A transition with its names looked up once, so an update compares numbers only.
+    struct Step {
+        int from;  ///< -1 for any state
+        int to;
+        bool atEnd;
+        size_t firstCondition, conditionCount;
+    };
+    struct Condition {
+        int flag, trigger;  ///< indices, -1 when the name is not one (a flag is read first)
+        bool value;
+    };
+
     const AnimState& playing() const { return def_->states[static_cast<size_t>(state_)]; }
     bool clipFinished() const;
-    bool conditionsHold(const AnimTransition& transition) const;
+    bool holds(const Condition& condition) const;
     void enter(int state);
     int indexOf(const std::vector<std::string>& names, const std::string& name) const;
+    void lookUpTransitions();
 
     std::shared_ptr<const AnimatorDef> def_;
+    std::vector<Step> steps_;
+    std::vector<Condition> conditions_;
     std::vector<bool> flagValues_, triggerSet_;
     int state_ = 0;
     double timeInState_ = 0;

@@ -37,30 +37,30 @@ void readCollider(Collider& c, const JsonIn& in, const LayerTable& layers) {
                   "drag", "push"});
     if (in.has("box") == in.has("circle")) in.fail("a collider needs exactly one of \"box\": [w, h] or \"circle\": radius");
     if (in.has("box")) {
-        c.shape = ShapeKind::Box;
-        c.size = in.vec2("box", c.size);
-        if (c.size.x <= 0 || c.size.y <= 0) in.at("box").fail("box sides must be above 0");
+        c.setShape(ShapeKind::Box);
+        c.setSize(in.vec2("box", c.size()));
+        if (c.size().x <= 0 || c.size().y <= 0) in.at("box").fail("box sides must be above 0");
     } else {
-        c.shape = ShapeKind::Circle;
-        c.radius = in.number("circle", c.radius);
-        if (c.radius <= 0) in.at("circle").fail("radius must be above 0");
+        c.setShape(ShapeKind::Circle);
+        c.setRadius(in.number("circle", c.radius()));
+        if (c.radius() <= 0) in.at("circle").fail("radius must be above 0");
     }
-    c.offset = in.vec2("offset", c.offset);
-    c.trigger = in.flag("trigger", c.trigger);
-    c.friction = in.number("friction", c.friction);
-    c.bounciness = in.number("bounciness", c.bounciness);
-    c.density = in.number("density", c.density);
+    c.setOffset(in.vec2("offset", c.offset()));
+    c.setTrigger(in.flag("trigger", c.trigger()));
+    c.setFriction(in.number("friction", c.friction()));
+    c.setBounciness(in.number("bounciness", c.bounciness()));
+    c.setDensity(in.number("density", c.density()));
     c.setEnabled(in.flag("enabled", c.enabled()));
     c.drag = in.number("drag", c.drag);
     if (c.drag < 0) in.at("drag").fail("drag must be 0 or more");
     c.push = in.vec2("push", c.push);
-    if ((c.drag > 0 || c.push.x != 0 || c.push.y != 0) && !c.trigger)
+    if ((c.drag > 0 || c.push.x != 0 || c.push.y != 0) && !c.trigger())
         in.fail("only a trigger can have \"drag\" or \"push\" (they act on what is inside it)");
     if (in.has("layer")) {
         std::string name = in.text("layer", "");
         auto index = layers.find(name);
         if (!index) in.at("layer").fail("unknown layer \"" + name + "\"");
-        c.layer = *index;
+        c.setLayer(*index);
     }
 }
 

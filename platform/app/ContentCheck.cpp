@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/ContentLibrary.h"
 #include "platform/app/SceneBuilder.h"
+#include "platform/app/StateDump.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/MessageText.h"
 #include "platform/core/Object.h"
@@ -16,7 +17,6 @@
 namespace vz {
 
 namespace {
-std::string pathOf(const Object& o) { return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name(); }
 
 /// The game's own rules on every object under `root`; `file` names where it came from.
 void applyRules(const Registry& registry, const LayerTable& layers, const std::string& file, Object& root,

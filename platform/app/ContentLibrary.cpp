@@ -129,6 +129,12 @@ const nlohmann::json& ContentLibrary::document(std::string_view relative) {
     return documents_.emplace(std::string(relative), std::move(doc)).first->second;
 }
 
+std::vector<std::string> ContentLibrary::documentsRead() const {
+    std::vector<std::string> files;
+    for (auto& [file, doc] : documents_) files.push_back(file);
+    return files;
+}
+
 const nlohmann::json& ContentLibrary::scene(std::string_view name) { return document(sceneFile(name)); }
 
 const nlohmann::json& ContentLibrary::templ(std::string_view name) { return document(templateFile(name)); }

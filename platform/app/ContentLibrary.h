@@ -39,6 +39,9 @@ public:
     /// A JSON document by content-relative path (animations, data tables).
     const nlohmann::json& document(std::string_view relative);
 
+    /// Content-relative paths of the documents parsed so far (scenes, templates, animations, tables).
+    std::vector<std::string> documentsRead() const;
+
     static std::string sceneFile(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
     static std::string templateFile(std::string_view name) { return "templates/" + std::string(name) + ".json"; }
 

@@ -7,6 +7,7 @@
 #include "platform/app/ContentLibrary.h"
 #include "platform/app/Program.h"
 #include "platform/app/SceneBuilder.h"
+#include "platform/app/ScenePictures.h"
 #include "platform/app/UiLayer.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AudioSource.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Registry.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
 #include "platform/services/Services.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -32,6 +34,7 @@ Engine::Engine(EngineSetup setup)
       random_(setup_.seed),
       physics_(std::make_unique<PhysicsWorld>(setup_.content->layers())),
       builder_(std::make_unique<SceneBuilder>(*setup_.registry, *setup_.content)),
+      pictures_(std::make_unique<ScenePictures>(*setup_.registry, *setup_.content)),
       ui_(std::make_unique<UiLayer>(*this)),
       persistent_(std::make_unique<Scene>("Persistent", -1)) {}
 
@@ -54,8 +57,9 @@ Object* Engine::find(std::string_view name) const {
 
 Object* Engine::mainCamera() const {
     Object* found = nullptr;
-    visitLoaded([&](Object& o) {
-        if (!found && o.camera() && o.activeInHierarchy()) found = &o;
+    forEachIndex([&](const SceneIndex& index) {
+        for (Object* o : index.cameras)
+            if (!found && o->activeInHierarchy()) found = o;
     });
     return found;
 }
@@ -301,6 +305,7 @@ void Engine::buildScene(const std::string& name, int buildIndex) {
     auto scene = std::make_unique<Scene>(name, buildIndex);
     builder_->buildScene(name, *scene, [&](std::string_view path) { return persistent_->findPath(path); });
     current_ = std::move(scene);
+    decodePictures(*current_);
     for (size_t i = 0; i < current_->rootCount(); ++i) {
         current_->rootAt(i)->attachToScene(current_.get(), this);
         bindComponents(*current_->rootAt(i));
@@ -314,6 +319,14 @@ void Engine::buildScene(const std::string& name, int buildIndex) {
     for (Object* r : roots) lives.push_back(r->life());
     for (auto& life : lives)
         if (life->object) createSubtree(*life->object);
+}
+
+void Engine::decodePictures(Scene& scene) {
+    // Decoding a picture takes milliseconds: at its first draw it would stall a frame of play.
+    if (!setup_.renderer) return;
+    std::vector<std::string> paths;
+    for (const std::string& picture : pictures_->of(scene)) paths.push_back(setup_.content->path(picture));
+    setup_.renderer->loadImages(paths);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -410,10 +423,9 @@ void Engine::dispatchContacts() {
 
 std::vector<Behaviour*> Engine::behavioursInOrder() const {
     std::vector<Behaviour*> out;
-    visitLoaded([&](Object& o) {
-        if (!o.activeInHierarchy()) return;
-        for (auto& b : o.behaviours())
-            if (b->created && b->firstFrameDone && b->enabled()) out.push_back(b.get());
+    forEachIndex([&](const SceneIndex& index) {
+        for (Behaviour* b : index.behaviours)
+            if (b->created && b->firstFrameDone && b->enabled() && b->object().activeInHierarchy()) out.push_back(b);
     });
     return out;
 }
@@ -426,13 +438,14 @@ void Engine::runFrameHooks() {
 
 void Engine::advanceAnimatorsAndAudio() {
     float dt = time_.delta();
-    visitLoaded([&](Object& o) {
-        if (o.animator() && o.activeInHierarchy()) o.animator()->update(dt);
+    forEachIndex([&](const SceneIndex& index) {
+        for (Object* o : index.animators)
+            if (o->activeInHierarchy()) o->animator()->update(dt);
     });
     // Every source hears the frame's camera view from where its object now is.
     frameView_ = cameraView();
-    visitLoaded([&](Object& o) {
-        if (o.audio()) o.audio()->listen();
+    forEachIndex([&](const SceneIndex& index) {
+        for (Object* o : index.audio) o->audio()->listen();
     });
     frameView_.reset();
     if (setup_.audio) setup_.audio->update(time_.realDelta());

@@ -44,6 +44,7 @@ class Renderer;
 class Services;
 class SettingsStore;
 class SceneBuilder;
+class ScenePictures;
 class UiLayer;
 
 struct EngineSetup {
@@ -151,6 +152,13 @@ public:
         if (current_) current_->visit(f);
         persistent_->visit(f);
     }
+    /// Hands over the ordered lists of each loaded scene, in the order of visitLoaded, so a
+    /// pass over them meets objects as a walk of the tree would.
+    template <class F>
+    void forEachIndex(F&& f) const {
+        if (current_) f(current_->index());
+        f(persistent_->index());
+    }
 
     // ObjectHost
     void activeFlagChanged(Object& object, bool wasActiveInHierarchy) override;
@@ -180,6 +188,7 @@ private:
 
     void performLoad();
     void buildScene(const std::string& name, int buildIndex);
+    void decodePictures(Scene& scene);
     void closeScene();
     void runFirstFrameHooks();
     void stepPhysics();
@@ -208,6 +217,7 @@ private:
     Random random_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneBuilder> builder_;
+    std::unique_ptr<ScenePictures> pictures_;  ///< what a loaded scene can show, decoded at its load
     std::unique_ptr<UiLayer> ui_;
     std::unique_ptr<Scene> current_, persistent_;
     std::vector<SceneLoadRecord> loads_;

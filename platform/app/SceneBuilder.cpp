@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/app/ComponentReader.h"
 #include "platform/app/ContentLibrary.h"
+#include "platform/app/ScenePictures.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Components.h"
@@ -275,14 +276,8 @@ void SceneBuilder::applyObjectKeys(Object& o, const JsonIn& def, Pending& pendin
 }
 
 void SceneBuilder::noteAssets(const Object& o) {
-    if (o.sprite() && !o.sprite()->image.empty()) assets_->insert(o.sprite()->image);
+    addPicturesOf(o, *assets_);
     if (o.audio() && !o.audio()->clip.empty()) assets_->insert(o.audio()->clip);
-    if (o.animator())
-        for (auto& state : o.animator()->definition().states)
-            for (auto& frame : state.frames) assets_->insert(frame);
-    if (o.tiles())
-        for (auto& kind : o.tiles()->kinds)
-            if (!kind.image.empty()) assets_->insert(kind.image);
 }
 
 void SceneBuilder::applyBehaviours(Object& o, const JsonIn& list, Pending& pending, bool isOverride) {
@@ -479,11 +474,11 @@ void SceneBuilder::buildTiles(const JsonIn& grid, Scene& scene) {
             for (int dr = 0; dr < h; ++dr)
                 for (int k = 0; k < w; ++k) used[static_cast<size_t>((r + dr) * map.columns + c + k)] = 1;
             Collider& box = object->addCollider();
-            box.shape = ShapeKind::Box;
-            box.size = {w * map.cellSize, h * map.cellSize};
+            box.setShape(ShapeKind::Box);
+            box.setSize({w * map.cellSize, h * map.cellSize});
             Vec2 topLeft = {map.origin.x + c * map.cellSize, map.origin.y + (map.rows - r) * map.cellSize};
-            box.offset = {topLeft.x + box.size.x / 2, topLeft.y - box.size.y / 2};
-            box.friction = friction;
+            box.setOffset({topLeft.x + box.size().x / 2, topLeft.y - box.size().y / 2});
+            box.setFriction(friction);
         }
     }
     if (assets_) noteAssets(*object);

@@ -128,7 +128,7 @@ void Engine::renderWith(Renderer* r) {
     std::vector<WorldItem> items;
     std::vector<Object*> ui;
     size_t sequence = 0;
-    visitLoaded([&](Object& o) {
+    auto gather = [&](Object& o) {
         if (!o.activeInHierarchy()) return;
         if (o.ui()) {
             if (ui_->shown(o)) ui.push_back(&o);
@@ -156,6 +156,9 @@ void Engine::renderWith(Renderer* r) {
         if (std::abs(item.draw.center.x - center.x) > halfW + reach || std::abs(item.draw.center.y - center.y) > halfH + reach)
             return;
         items.push_back(item);
+    };
+    forEachIndex([&](const SceneIndex& index) {
+        for (Object* o : index.drawn) gather(*o);
     });
     std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
 

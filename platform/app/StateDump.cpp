@@ -33,11 +33,6 @@ Json behaviours(const Object& o) {
     return out;
 }
 
-/// "Root/Child/Button": the object's names from its root down.
-std::string pathOf(const Object& o) {
-    return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
-}
-
 Json request(const ServiceRequest& r) {
     Json j = {{"op", r.op}};
     if (r.op == "UnlockAchievement") j["id"] = r.id;
@@ -110,6 +105,10 @@ Json dumpState(Engine& engine) {
     for (size_t i = 0; i < p.rootCount(); ++i) objects.push_back(dumpObject(*p.rootAt(i), engine));
     out["objects"] = std::move(objects);
     return out;
+}
+
+std::string pathOf(const Object& o) {
+    return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
 }
 
 }  // namespace vz

@@ -83,6 +83,14 @@ void consumeAll(Input& input, const Key (&keys)[N]) {
     for (Key k : keys) input.consume(k);
 }
 
+/// Every loaded object with a UI rectangle, in tree order.
+template <class F>
+void forEachUi(const Engine& engine, F&& f) {
+    engine.forEachIndex([&](const SceneIndex& index) {
+        for (Object* o : index.ui) f(*o);
+    });
+}
+
 }  // namespace
 
 bool UiLayer::shown(const Object& o) const {
@@ -94,8 +102,8 @@ bool UiLayer::shown(const Object& o) const {
 
 UiLayer::PressMap UiLayer::pressMap(bool countHiddenThumbs) const {
     PressMap map;
-    engine_.visitLoaded([&](Object& o) {
-        if (!o.ui() || !o.activeInHierarchy()) return;
+    forEachUi(engine_, [&](Object& o) {
+        if (!o.activeInHierarchy()) return;
         bool takesPresses = o.button() || (o.sprite() && o.sprite()->visible && !o.ui()->seeThrough);
         if (!takesPresses || (!countHiddenThumbs && !shown(o))) return;
         map.takers.emplace_back(&o, engine_.uiRect(o));
@@ -152,9 +160,9 @@ void UiLayer::pressWithFingers(Input& input) {
 
 std::vector<Object*> UiLayer::focusSet() const {
     std::vector<Object*> candidates;
-    engine_.visitLoaded([&](Object& o) {
+    forEachUi(engine_, [&](Object& o) {
         Button* b = o.button();
-        if (!b || !o.ui() || !b->focusable || !b->interactable || b->onClick.empty() || !o.activeInHierarchy()) return;
+        if (!b || !b->focusable || !b->interactable || b->onClick.empty() || !o.activeInHierarchy()) return;
         if (shown(o)) candidates.push_back(&o);
     });
     if (candidates.empty()) return candidates;
@@ -220,9 +228,9 @@ Object* UiLayer::neighbour(const Object& from, Vec2 direction, const std::vector
 bool UiLayer::clickShortcut(const char* command) {
     Object* target = nullptr;
     PressMap map = pressMap(true);
-    engine_.visitLoaded([&](Object& o) {
+    forEachUi(engine_, [&](Object& o) {
         Button* b = o.button();
-        if (!b || !o.ui() || !b->interactable || !o.activeInHierarchy()) return;
+        if (!b || !b->interactable || !o.activeInHierarchy()) return;
         if (std::count(b->shortcuts.begin(), b->shortcuts.end(), command) && reachable(o, map)) target = &o;
     });
     if (!target) return false;
@@ -234,7 +242,12 @@ void UiLayer::useKeys(Input& input) {
     if (Object* focused = focus()) {
         std::vector<Object*> set;
         for (const Direction& d : kDirections) {
-            if (!takePress(input, {d.keys[0], d.keys[1]})) continue;
+            bool pushed = takePress(input, {d.keys[0], d.keys[1]});
+            if (input.stickPushed(d.keys[1])) {
+                input.consumeStickPush(d.keys[1]);
+                pushed = true;
+            }
+            if (!pushed) continue;
             if (set.empty()) set = focusSet();
             if (Object* next = neighbour(*focused, d.toward, set)) focused = next;
         }

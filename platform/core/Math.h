@@ -14,6 +14,7 @@ struct Vec2 {
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr bool operator==(const Vec2&) const = default;
     float length() const { return std::sqrt(x * x + y * y); }
+    bool finite() const { return std::isfinite(x) && std::isfinite(y); }
 };
 
 struct Vec3 {

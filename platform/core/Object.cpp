@@ -12,11 +12,11 @@
 namespace vz {
 
 namespace {
-uint64_t nextLocalStamp() {
-    static uint64_t stamp = 0;
-    return ++stamp;
-}
+uint64_t stampCounter = 0;
+uint64_t nextLocalStamp() { return ++stampCounter; }
 }  // namespace
+
+uint64_t Object::latestStamp() { return stampCounter; }
 
 Object::Object(std::string name)
     : name_(std::move(name)), localStamp_(nextLocalStamp()), life_(std::make_shared<LifeToken>()) {
@@ -38,16 +38,28 @@ bool Object::leaving() const {
     return false;
 }
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->activeSelf_ || o->destroyed_) return false;
-    return true;
+void Object::refreshActive() {
+    bool active = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active != activeInHierarchy_)
+        for (auto& c : colliders_) c->changed();
+    activeInHierarchy_ = active;
+    for (auto& c : children_) c->refreshActive();
+}
+
+void Object::setLayer(int layer) {
+    layer_ = layer;
+    for (auto& c : colliders_) c->changed();
+}
+
+void Object::treeChanged() {
+    if (scene_) scene_->treeChanged();
 }
 
 void Object::setActive(bool active) {
     if (active == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    refreshActive();
     if (host_) host_->activeFlagChanged(*this, was);
 }
 
@@ -76,6 +88,8 @@ Object& Object::addChild(std::unique_ptr<Object> child) {
     c.parent_ = this;
     children_.push_back(std::move(child));
     c.attachToScene(scene_, host_);
+    c.refreshActive();
+    treeChanged();
     c.localChanged();
     c.poseChanged();
     c.scaleChanged();
@@ -88,7 +102,14 @@ std::unique_ptr<Object> Object::detachChild(Object& child) {
     std::unique_ptr<Object> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    owned->refreshActive();
     owned->localChanged();
+    if (scene_) {
+        if (owned->destroyed_)
+            scene_->destroyedSubtreeLeft();
+        else
+            scene_->treeChanged();
+    }
     return owned;
 }
 
@@ -229,7 +250,8 @@ void Object::setWorldPoseFromPhysics(Vec2 position, float degrees) {
         localPosition_.y = position.y;
         localRotation_ = degrees;
     }
-    localChanged();
+    localStamp_ = nextLocalStamp();
+    forgetWorld(body_.get(), nullptr);
     // Children ride along: their world pose changed although this object's did not by code.
     for (auto& c : children_) c->poseChanged();
 }
@@ -242,12 +264,15 @@ void Object::poseChanged() {
 
 void Object::localChanged() {
     localStamp_ = nextLocalStamp();
-    forgetWorld();
+    forgetWorld(nullptr, nullptr);
 }
 
-void Object::forgetWorld() {
+void Object::forgetWorld(const Body* carrier, const Body* nearestAbove) {
     worldKnown_ = false;
-    for (auto& c : children_) c->forgetWorld();
+    const Body* nearest = body_ ? body_.get() : nearestAbove;
+    if (!carrier || nearest != carrier)
+        for (auto& c : colliders_) c->syncDue = true;
+    for (auto& c : children_) c->forgetWorld(carrier, nearest);
 }
 
 void Object::scaleChanged() {
@@ -273,44 +298,55 @@ Body* Object::attachedBody() const {
 
 Sprite& Object::addSprite() {
     sprite_ = std::make_unique<Sprite>();
+    treeChanged();
     return *sprite_;
 }
 
-void Object::setAnimator(std::unique_ptr<Animator> animator) { animator_ = std::move(animator); }
+void Object::setAnimator(std::unique_ptr<Animator> animator) {
+    animator_ = std::move(animator);
+    treeChanged();
+}
 
 AudioSource& Object::addAudio() {
     audio_ = std::make_unique<AudioSource>();
+    treeChanged();
     return *audio_;
 }
 
 TextLabel& Object::addText() {
     text_ = std::make_unique<TextLabel>();
+    treeChanged();
     return *text_;
 }
 
 Button& Object::addButton() {
     button_ = std::make_unique<Button>();
+    treeChanged();
     return *button_;
 }
 
 Camera& Object::addCamera() {
     camera_ = std::make_unique<Camera>();
+    treeChanged();
     return *camera_;
 }
 
 UiRect& Object::addUi() {
     ui_ = std::make_unique<UiRect>();
+    treeChanged();
     return *ui_;
 }
 
 TileMap& Object::addTiles() {
     tiles_ = std::make_unique<TileMap>();
+    treeChanged();
     return *tiles_;
 }
 
 Behaviour& Object::addBehaviour(std::unique_ptr<Behaviour> behaviour) {
     behaviour->attach(*this);
     behaviours_.push_back(std::move(behaviour));
+    treeChanged();
     return *behaviours_.back();
 }
 
@@ -328,6 +364,9 @@ void Object::attachToScene(Scene* scene, ObjectHost* host) {
 
 void Object::markDestroyed() {
     destroyed_ = true;
+    if (activeInHierarchy_)
+        for (auto& c : colliders_) c->changed();
+    activeInHierarchy_ = false;
     for (auto& c : children_) c->markDestroyed();
 }
 
@@ -337,6 +376,9 @@ Object& Scene::addRoot(std::unique_ptr<Object> object, ObjectHost* host) {
     Object& o = *object;
     roots_.push_back(std::move(object));
     o.attachToScene(this, host);
+    o.refreshActive();
+    // A new root comes last in tree order.
+    if (indexKnown_) index_.addSubtree(o);
     return o;
 }
 
@@ -345,7 +387,24 @@ std::unique_ptr<Object> Scene::detachRoot(Object& object) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<Object> owned = std::move(*it);
     roots_.erase(it);
+    if (owned->destroyed())
+        destroyedSubtreeLeft();
+    else
+        treeChanged();
     return owned;
+}
+
+const SceneIndex& Scene::index() {
+    if (!indexKnown_) {
+        index_.clear();
+        for (auto& r : roots_) index_.addSubtree(*r);
+        indexKnown_ = true;
+    }
+    return index_;
+}
+
+void Scene::destroyedSubtreeLeft() {
+    if (indexKnown_) index_.dropDestroyed();
 }
 
 Object* Scene::find(std::string_view name, bool activeOnly) const {

@@ -18,6 +18,7 @@
 
 #include "platform/core/Life.h"
 #include "platform/core/Math.h"
+#include "platform/core/SceneIndex.h"
 
 namespace vz {
 
@@ -64,12 +65,13 @@ public:
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    /// Colliders that take the object's layer meet others on the new one from the next step.
+    void setLayer(int layer);
 
     // --- activation ---
     bool activeSelf() const { return activeSelf_; }
-    /// Active through every parent, and not destroyed.
-    bool activeInHierarchy() const;
+    /// Active through every parent, and not destroyed (kept up to date as flags and parents change).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Runs disable hooks (deactivation) or creation/first-frame bookkeeping (activation) at once.
     void setActive(bool active);
 
@@ -126,6 +128,9 @@ public:
     /// A stamp from one game-wide counter, taken whenever this object's own local transform or
     /// parent changes, by code or by physics. A later change always has a larger stamp.
     uint64_t localStamp() const { return localStamp_; }
+    /// The last stamp the game-wide counter handed out. While it stays the same, no object's
+    /// transform, parent or pose version has changed (every such change takes a new stamp).
+    static uint64_t latestStamp();
 
     // --- components (null when absent) ---
     Body* body() const { return body_.get(); }
@@ -185,15 +190,23 @@ public:
     void markDestroyed();
 
 private:
+    friend class Scene;
     void poseChanged();
     void scaleChanged();
     /// The own local transform or parent changed: a new stamp, and world matrices below recomputed.
     void localChanged();
-    void forgetWorld();
+    /// Forgets the world matrices of the subtree and marks its colliders' placements stale, but
+    /// those riding on `carrier` (the body whose own motion this is), whose place on it holds.
+    void forgetWorld(const Body* carrier, const Body* nearestAbove);
+    /// Works out the effective active state of this object and its subtree from the parent's.
+    void refreshActive();
+    /// The objects or components of this object's scene changed: its ordered lists are stale.
+    void treeChanged();
 
     std::string name_, tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true, destroyRequested_ = false, destroyed_ = false;
+    bool activeInHierarchy_ = true;
     Vec3 localPosition_{}, localScale_{1, 1, 1};
     float localRotation_ = 0;
     uint64_t poseVersion_ = 1, scaleVersion_ = 1;
@@ -244,10 +257,20 @@ public:
         for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->visit(f);
     }
 
+    /// The scene's objects and components in tree order, made again here if the tree changed.
+    /// Do not hold it across code that may change the tree (behaviour hooks): copy what you need.
+    const SceneIndex& index();
+    // Object-side bookkeeping: the tree or an object's components changed in some other way
+    // than a new root; a subtree marked destroyed left the tree.
+    void treeChanged() { indexKnown_ = false; }
+    void destroyedSubtreeLeft();
+
 private:
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<Object>> roots_;
+    SceneIndex index_;
+    bool indexKnown_ = false;
 };
 
 }  // namespace vz

@@ -7,6 +7,22 @@
 namespace vz {
 
 namespace {
+constexpr float kStickPush = 0.5f;     // past this a stick push counts in menus...
+constexpr float kStickReturn = 1.0f / 3;  // ...and again once it has come back under this
+
+// Index of a d-pad direction in the stick's pushes, or -1.
+int pushIndex(Key direction) {
+    switch (direction) {
+        case Key::GamepadLeft: return 0;
+        case Key::GamepadRight: return 1;
+        case Key::GamepadUp: return 2;
+        case Key::GamepadDown: return 3;
+        default: return -1;
+    }
+}
+
+float stickValue(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
+
 // Script names; the first name of a key is the one a recording writes.
 constexpr std::pair<std::string_view, Key> kKeyNames[] = {
     {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
@@ -35,6 +51,7 @@ std::string_view keyName(Key key) {
 void Input::beginFrame() {
     pressed_.fill(false);
     released_.fill(false);
+    stickPushed_.fill(false);
     fingerEvents_.clear();
 }
 
@@ -47,12 +64,39 @@ void Input::setKey(Key key, bool down) {
     if (observer_) observer_->keyChanged(key, down);
 }
 
-void Input::setGamepadStick(float x) {
-    float value = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
-    if (std::abs(value) > kStickDeadZone && !fingerOnScreen()) touchPlay_ = false;
-    if (value == stick_) return;
-    stick_ = value;
-    if (observer_) observer_->stickChanged(stick_);
+void Input::setGamepadStick(float x) { moveStick(stickValue(x), stickY_); }
+
+void Input::setGamepadStickY(float y) { moveStick(stick_, stickValue(y)); }
+
+void Input::setGamepadStick(float x, float y) { moveStick(stickValue(x), stickValue(y)); }
+
+void Input::moveStick(float x, float y) {
+    if ((std::abs(x) > kStickDeadZone || std::abs(y) > kStickDeadZone) && !fingerOnScreen()) touchPlay_ = false;
+    if (x == stick_ && y == stickY_) return;
+    stick_ = x;
+    stickY_ = y;
+    latchStick(x, stickLatchX_, 0, 1);
+    latchStick(y, stickLatchY_, 2, 3);
+    if (observer_) observer_->stickChanged(stick_, stickY_);
+}
+
+void Input::latchStick(float value, int& latch, size_t negative, size_t positive) {
+    int way = value >= kStickPush ? 1 : value <= -kStickPush ? -1 : 0;
+    if (latch != 0 && (std::abs(value) < kStickReturn || way == -latch)) latch = 0;
+    if (way != 0 && latch == 0) {
+        latch = way;
+        stickPushed_[way > 0 ? positive : negative] = true;
+    }
+}
+
+bool Input::stickPushed(Key direction) const {
+    int i = pushIndex(direction);
+    return i >= 0 && stickPushed_[static_cast<size_t>(i)];
+}
+
+void Input::consumeStickPush(Key direction) {
+    int i = pushIndex(direction);
+    if (i >= 0) stickPushed_[static_cast<size_t>(i)] = false;
 }
 
 void Input::consume(Key key) {
@@ -85,6 +129,8 @@ void Input::releaseAll() {
     InputObserver* observer = std::exchange(observer_, nullptr);
     for (size_t i = 0; i < kKeyCount; ++i) setKey(static_cast<Key>(i), false);
     stick_ = 0;
+    stickY_ = 0;
+    stickLatchX_ = stickLatchY_ = 0;
     keyboardAxis_ = 0;
     while (!fingers_.empty()) fingerUp(fingers_.front().id);
     observer_ = observer;

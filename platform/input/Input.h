@@ -40,7 +40,7 @@ class InputObserver {
 public:
     virtual ~InputObserver() = default;
     virtual void keyChanged(Key key, bool down) = 0;
-    virtual void stickChanged(float x) = 0;
+    virtual void stickChanged(float x, float y) = 0;
     virtual void fingerWentDown(int64_t id, float x, float y) = 0;
     virtual void fingerMoved(int64_t id, float x, float y) = 0;
     virtual void fingerWentUp(int64_t id) = 0;
@@ -66,8 +66,12 @@ public:
     void beginFrame();
     /// Records a key going down or up; repeated downs of a held key are ignored.
     void setKey(Key key, bool down);
-    /// Sets the horizontal gamepad stick, -1 (left) to 1 (right).
+    /// Sets the gamepad's left stick across, -1 (left) to 1 (right), keeping its height.
     void setGamepadStick(float x);
+    /// Sets the stick's height, -1 (up) to 1 (down) as the pad reports it, keeping it across.
+    void setGamepadStickY(float y);
+    /// Sets both at once.
+    void setGamepadStick(float x, float y);
     /// Takes back this frame's press of a key that the interface used, so the game does not see it.
     void consume(Key key);
     /// Moves the keyboard axis toward its target; pass real, unscaled time.
@@ -86,6 +90,12 @@ public:
     bool key(Key key) const;
     /// The key went down this frame (true even if it also came up again this frame).
     bool keyDown(Key key) const;
+    /// The stick was pushed this frame past half way toward one of the d-pad's directions
+    /// (GamepadLeft, GamepadRight, GamepadUp, GamepadDown), as a menu takes a d-pad press. It
+    /// counts again once it has come back under a third of the way.
+    bool stickPushed(Key direction) const;
+    /// Takes back this frame's push, as consume does for a key.
+    void consumeStickPush(Key direction);
     /// The key came up this frame.
     bool keyUp(Key key) const;
 
@@ -123,12 +133,16 @@ private:
     std::vector<Finger>::iterator findFinger(int64_t id);
     bool pressedRaw(Key key) const { return key != Key::Count && pressed_[index(key)]; }
     bool fingerOnScreen() const;
+    void moveStick(float x, float y);
+    void latchStick(float value, int& latch, size_t negative, size_t positive);
 
     std::array<bool, kKeyCount> held_{};
     std::array<bool, kKeyCount> pressed_{};
     std::array<bool, kKeyCount> released_{};
     float keyboardAxis_ = 0;
-    float stick_ = 0;
+    float stick_ = 0, stickY_ = 0;
+    int stickLatchX_ = 0, stickLatchY_ = 0;  ///< the way each axis was last pushed, 0 once back near the middle
+    std::array<bool, 4> stickPushed_{};      ///< this frame's pushes: left, right, up, down
     std::vector<Finger> fingers_;
     std::vector<FingerEvent> fingerEvents_;
     bool touchPlay_ = false, touchForced_ = false;

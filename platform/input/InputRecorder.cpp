@@ -32,7 +32,7 @@ void InputRecorder::call(const std::string& call) { add("call " + call); }
 
 void InputRecorder::keyChanged(Key key, bool down) { add((down ? "down " : "up ") + std::string(keyName(key))); }
 
-void InputRecorder::stickChanged(float x) { add("stick " + number(x)); }
+void InputRecorder::stickChanged(float x, float y) { add("stick " + number(x) + (y != 0 ? " " + number(y) : "")); }
 
 void InputRecorder::fingerWentDown(int64_t id, float x, float y) {
     held_.push_back({id, x, y});

@@ -22,7 +22,7 @@ public:
     std::string script(const std::vector<std::string>& header) const;
 
     void keyChanged(Key key, bool down) override;
-    void stickChanged(float x) override;
+    void stickChanged(float x, float y) override;
     void fingerWentDown(int64_t id, float x, float y) override;
     void fingerMoved(int64_t id, float x, float y) override;
     void fingerWentUp(int64_t id) override;

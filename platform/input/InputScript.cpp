@@ -205,12 +205,15 @@ struct InputScript::Parser {
             }
             add(std::move(event));
         } else if (verb == "stick") {
-            expectArgs(1, "stick X");
-            auto x = parseCoordinate(args[0]);
-            if (!x || *x < -1 || *x > 1) fail("stick position '" + std::string(args[0]) + "' is not a number from -1 to 1");
+            if (args.empty()) fail("missing argument: expected 'stick X [Y]'");
+            if (args.size() > 2) fail("extra argument '" + std::string(args[2]) + "': expected 'stick X [Y]'");
             Event event;
             event.kind = Event::Kind::Stick;
-            event.x = *x;
+            for (size_t i = 0; i < args.size(); ++i) {
+                auto v = parseCoordinate(args[i]);
+                if (!v || *v < -1 || *v > 1) fail("stick position '" + std::string(args[i]) + "' is not a number from -1 to 1");
+                (i == 0 ? event.x : event.y) = *v;
+            }
             add(std::move(event));
         } else if (verb == "release" || verb == "touchscreen") {
             expectArgs(0, verb);
@@ -307,7 +310,7 @@ void InputScript::applyFrame(int64_t frame, Input& input, std::vector<std::strin
             case Event::Kind::TouchDown: input.fingerDown(it->finger, it->x, it->y); break;
             case Event::Kind::TouchUp: input.fingerUp(it->finger); break;
             case Event::Kind::TouchMove: input.fingerMove(it->finger, it->toX, it->toY); break;
-            case Event::Kind::Stick: input.setGamepadStick(it->x); break;
+            case Event::Kind::Stick: input.setGamepadStick(it->x, it->y); break;
             case Event::Kind::ReleaseAll: input.releaseAll(); break;
             case Event::Kind::TouchScreen: input.setTouchScreen(true); break;
             case Event::Kind::Call:

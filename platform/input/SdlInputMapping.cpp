@@ -84,8 +84,13 @@ bool applyMouseMotion(Input& input, const SDL_MouseMotionEvent& e, const WindowT
 }
 
 bool applyControllerAxis(Input& input, const SDL_ControllerAxisEvent& e) {
-    if (e.axis != SDL_CONTROLLER_AXIS_LEFTX) return false;
-    input.setGamepadStick(static_cast<float>(e.value) / 32767.0f);
+    float value = static_cast<float>(e.value) / 32767.0f;
+    if (e.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        input.setGamepadStick(value);
+    else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        input.setGamepadStickY(value);
+    else
+        return false;
     return true;
 }
 
@@ -120,7 +125,7 @@ bool applyControllerDevice(Input& input, const SDL_ControllerDeviceEvent& e) {
         return true;
     }
     // A pulled controller must not leave the player running, jumping or attacking.
-    input.setGamepadStick(0);
+    input.setGamepadStick(0, 0);
     for (Key key : kGamepadKeys) input.setKey(key, false);
     if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.which)) SDL_GameControllerClose(pad);
     return true;

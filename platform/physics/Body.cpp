@@ -15,8 +15,6 @@ using box2d::toB2;
 
 namespace {
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 void warnIgnored(const Body& body, const char* what, const char* why) {
     std::fprintf(stderr, "physics: ignoring %s for the body of '%s': %s\n", what,
                  box2d::pathOf(body.object()).c_str(), why);
@@ -64,7 +62,7 @@ Vec2 Body::velocity() const {
 }
 
 void Body::setVelocity(Vec2 v) {
-    if (!finite(v)) return warnIgnored(*this, "a velocity", "it must be finite");
+    if (!v.finite()) return warnIgnored(*this, "a velocity", "it must be finite");
     velocity_ = v;
     if (b2Body* b = backendOf(*this)) b->SetLinearVelocity(toB2(v));
 }
@@ -82,12 +80,12 @@ void Body::setAngularVelocity(float degreesPerSecond) {
 }
 
 void Body::addForce(Vec2 force) {
-    if (!finite(force)) return warnIgnored(*this, "a force", "it must be finite");
+    if (!force.finite()) return warnIgnored(*this, "a force", "it must be finite");
     pendingForce = pendingForce + force;
 }
 
 void Body::addImpulse(Vec2 impulse) {
-    if (!finite(impulse)) return warnIgnored(*this, "an impulse", "it must be finite");
+    if (!impulse.finite()) return warnIgnored(*this, "an impulse", "it must be finite");
     if (b2Body* b = backendOf(*this))
         b->ApplyLinearImpulseToCenter(toB2(impulse), true);
     else if (type_ == BodyType::Dynamic)

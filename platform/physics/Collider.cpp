@@ -5,7 +5,7 @@
 
 namespace vz {
 
-int Collider::effectiveLayer() const { return layer >= 0 ? layer : owner_.layer(); }
+int Collider::effectiveLayer() const { return layer_ >= 0 ? layer_ : owner_.layer(); }
 
 Collider::~Collider() {
     if (world) world->removeCollider(*this);

@@ -22,15 +22,30 @@ public:
 
     Object& object() const { return owner_; }
 
-    ShapeKind shape = ShapeKind::Box;
-    Vec2 size{1, 1};      ///< box width and height in the object's local units
-    float radius = 0.5f;  ///< circle radius in local units
-    Vec2 offset{0, 0};    ///< centre in the object's local frame (mirrored with it)
-    bool trigger = false;  ///< a trigger reports overlaps and pushes nothing
-    float friction = 0.4f;
-    float bounciness = 0;
-    float density = 1;
-    int layer = -1;  ///< its own physics layer; -1 takes the object's
+    // What the fixture is made of. A change by code takes effect at the next physics step.
+    ShapeKind shape() const { return shape_; }
+    void setShape(ShapeKind shape) { shape_ = shape, changed(); }
+    /// Box width and height in the object's local units.
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size) { size_ = size, changed(); }
+    /// Circle radius in local units.
+    float radius() const { return radius_; }
+    void setRadius(float radius) { radius_ = radius, changed(); }
+    /// Centre in the object's local frame (mirrored with it).
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 offset) { offset_ = offset, changed(); }
+    /// A trigger reports overlaps and pushes nothing.
+    bool trigger() const { return trigger_; }
+    void setTrigger(bool on) { trigger_ = on, changed(); }
+    float friction() const { return friction_; }
+    void setFriction(float friction) { friction_ = friction, changed(); }
+    float bounciness() const { return bounciness_; }
+    void setBounciness(float bounciness) { bounciness_ = bounciness, changed(); }
+    float density() const { return density_; }
+    void setDensity(float density) { density_ = density, changed(); }
+    /// Its own physics layer; -1 takes the object's.
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer, changed(); }
     /// A trigger can act on the dynamic bodies whose solid colliders overlap it, as water does:
     /// `drag` is linear damping they get while inside (the largest of the triggers they are in),
     /// `push` an acceleration in units/s^2 added to theirs (of every trigger they are in).
@@ -42,16 +57,31 @@ public:
 
     bool enabled() const { return enabled_; }
     /// Enabling or disabling works on this collider alone; disabling ends its contacts with exit events.
-    void setEnabled(bool on) { enabled_ = on; }
+    void setEnabled(bool on) { enabled_ = on, changed(); }
 
     // Backend side (PhysicsWorld only).
     void* handle = nullptr;       ///< the backend's fixture
     void* hostBody = nullptr;     ///< the backend body the fixture sits on
     uint64_t syncedScale = 0;
     PhysicsWorld* world = nullptr;
+    /// Whether the fixture must be looked at again before the next step: the collider's settings
+    /// changed, or its object's activity or layer, or where it sits on its body or which body
+    /// that is may have changed (a move by code of it or above it, a reparent, a body coming or
+    /// going). Its body's own motion leaves it alone. Colliders without it are passed over.
+    bool syncDue = true;
+    void changed() { syncDue = true; }
 
 private:
     Object& owner_;
+    ShapeKind shape_ = ShapeKind::Box;
+    Vec2 size_{1, 1};
+    float radius_ = 0.5f;
+    Vec2 offset_{0, 0};
+    bool trigger_ = false;
+    float friction_ = 0.4f;
+    float bounciness_ = 0;
+    float density_ = 1;
+    int layer_ = -1;
     bool enabled_ = true;
 };
 

@@ -14,8 +14,6 @@ using box2d::toB2;
 
 namespace {
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 bool inMask(b2Fixture& fixture, LayerMask layers) {
     return layers.contains(recordOf(fixture).built.layer);
 }
@@ -62,7 +60,7 @@ private:
 }  // namespace
 
 bool PhysicsWorld::overlapCircle(Vec2 center, float radius, LayerMask layers) const {
-    if (!finite(center) || !(radius >= 0) || !std::isfinite(radius)) {
+    if (!center.finite() || !(radius >= 0) || !std::isfinite(radius)) {
         std::fprintf(stderr, "physics: overlapCircle at (%g, %g) radius %g: needs a finite centre and radius >= 0\n",
                      center.x, center.y, radius);
         return false;
@@ -73,13 +71,14 @@ bool PhysicsWorld::overlapCircle(Vec2 center, float radius, LayerMask layers) co
     b2AABB box;
     box.lowerBound = toB2(center - Vec2{radius, radius});
     box.upperBound = toB2(center + Vec2{radius, radius});
+    impl_->followMoves();
     CircleOverlap query(circle, layers);
     impl_->world.QueryAABB(&query, box);
     return query.found;
 }
 
 std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float maxLength, LayerMask layers) const {
-    if (!finite(origin) || !finite(direction) || !(maxLength >= 0) || !std::isfinite(maxLength)) {
+    if (!origin.finite() || !direction.finite() || !(maxLength >= 0) || !std::isfinite(maxLength)) {
         std::fprintf(stderr,
                      "physics: raycast from (%g, %g) along (%g, %g) for %g: needs finite values and a length >= 0\n",
                      origin.x, origin.y, direction.x, direction.y, maxLength);
@@ -88,7 +87,8 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float m
     float length = direction.length();
     if (length == 0 || maxLength == 0) return std::nullopt;
     Vec2 end = origin + direction * (maxLength / length);
-    if (!finite(end)) return std::nullopt;
+    if (!end.finite()) return std::nullopt;
+    impl_->followMoves();
     ClosestHit query(layers);
     impl_->world.RayCast(&query, toB2(origin), toB2(end));
     if (!query.fixture) return std::nullopt;

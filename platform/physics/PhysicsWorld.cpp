@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/core/Object.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/box2d/Backend.h"
@@ -17,6 +18,13 @@ using box2d::backendOf;
 namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+
+/// The colliders below a body that comes or goes may ride on another body from now on.
+void markPlacementsStale(Object& top) {
+    top.visit([](Object& o) {
+        for (auto& c : o.colliders()) c->syncDue = true;
+    });
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(const LayerTable& layers, Vec2 gravity)
@@ -40,6 +48,7 @@ void PhysicsWorld::addBody(Body& body) {
     if (body.world) body.world->removeBody(body);
     body.world = this;
     impl_->bodies.push_back(&body);
+    markPlacementsStale(body.object());
 }
 
 void PhysicsWorld::removeBody(Body& body) {
@@ -54,6 +63,7 @@ void PhysicsWorld::removeBody(Body& body) {
     }
     body.handle = nullptr;
     body.world = nullptr;
+    markPlacementsStale(body.object());
 }
 
 void PhysicsWorld::addCollider(Collider& collider) {

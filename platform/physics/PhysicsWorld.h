@@ -60,6 +60,9 @@ public:
     /// Brings the backend in line with the scene without stepping (activation, moves).
     void syncFromScene();
 
+    // Queries first teleport the bodies that code moved since the last step, so they see a
+    // platform where its frame hook has just put it, not where the step left it.
+
     /// Whether any enabled collider of the layer set overlaps the circle (triggers included).
     bool overlapCircle(Vec2 center, float radius, LayerMask layers) const;
     /// The closest collider of the layer set met by the segment from origin along direction, up to maxLength.

@@ -31,6 +31,12 @@ std::unique_ptr<Renderer> Renderer::createOffscreen() {
 
 TextureId Renderer::loadImage(const std::string& path) { return backend_->textures.load(path); }
 
+void Renderer::loadImages(const std::vector<std::string>& paths) { backend_->textures.loadAll(paths); }
+
+bool Renderer::hasImage(const std::string& path) const { return backend_->textures.has(path); }
+
+std::size_t Renderer::imageCount() const { return backend_->textures.count(); }
+
 Vec2 Renderer::imageSize(TextureId texture) const { return backend_->textures.size(texture); }
 
 bool Renderer::setFont(const std::string& ttfPath) {

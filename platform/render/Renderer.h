@@ -78,6 +78,12 @@ public:
     /// Loads a PNG once per path (nearest-neighbour scaling). A missing or broken file gives a
     /// magenta/black checker texture and one warning on stderr.
     TextureId loadImage(const std::string& path);
+    /// Loads every picture not loaded yet, as loadImage would (a scene's pictures at its load).
+    void loadImages(const std::vector<std::string>& paths);
+    /// Whether loadImage has already decoded the picture at this path (or given it the checker).
+    bool hasImage(const std::string& path) const;
+    /// Pictures decoded so far, one per path.
+    std::size_t imageCount() const;
     /// Size of the image in pixels; (0, 0) for an unknown id.
     Vec2 imageSize(TextureId texture) const;
     /// Uses this TTF file for all text; false (old font kept) with a warning if it cannot be opened.

@@ -20,7 +20,7 @@ LocalServices::~LocalServices() { finishSaving(); }
 
 namespace {
 // The progress in a file and its text, if the file is there and whole; else a reason.
-std::optional<ServicesProgress> readProgress(const std::string& path, std::optional<std::string>& text,
+std::optional<ServicesProgress> readProgressFile(const std::string& path, std::optional<std::string>& text,
                                              std::string& problem) {
     text = readWholeFile(path);
     if (!text) {
@@ -44,7 +44,7 @@ void LocalServices::loadProgress() {
     std::optional<std::string> backupText, mainText;
     std::string backupProblem, problem;
     std::optional<ServicesProgress> backup;
-    if (pathExists(file_->backupPath())) backup = readProgress(file_->backupPath(), backupText, backupProblem);
+    if (pathExists(file_->backupPath())) backup = readProgressFile(file_->backupPath(), backupText, backupProblem);
     const std::string fallback = backup ? "loaded the backup " + file_->backupPath() : "starting fresh";
     if (!pathExists(saveFilePath_)) {
         // A fresh start, or a file a crash kept from being rewritten after it was moved aside.
@@ -56,7 +56,7 @@ void LocalServices::loadProgress() {
         file_->loaded(std::nullopt, backupText);
         return;
     }
-    if (std::optional<ServicesProgress> loaded = readProgress(saveFilePath_, mainText, problem)) {
+    if (std::optional<ServicesProgress> loaded = readProgressFile(saveFilePath_, mainText, problem)) {
         progress_ = std::move(*loaded);
         file_->loaded(mainText, backupText);
         return;

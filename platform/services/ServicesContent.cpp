@@ -12,7 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-AchievementInfo readAchievement(const json& entry, const std::string& where) {
+AchievementInfo readAchievementInfo(const json& entry, const std::string& where) {
     AchievementInfo info;
     info.id = entry.at("id").get<std::string>();
     info.name = entry.at("name").get<std::string>();
@@ -58,7 +58,7 @@ ServicesContent readContent(const json& document) {
     content.words = readWords(document);
     const json& achievements = optionalArray(document, "achievements");
     for (size_t i = 0; i < achievements.size(); ++i)
-        content.achievements.push_back(readAchievement(achievements[i], "/achievements/" + std::to_string(i)));
+        content.achievements.push_back(readAchievementInfo(achievements[i], "/achievements/" + std::to_string(i)));
     for (const json& entry : optionalArray(document, "leaderboards")) content.leaderboards.push_back(readLeaderboard(entry));
     return content;
 }

@@ -11,7 +11,7 @@ using nlohmann::json;
 
 constexpr int kFormatVersion = 1;
 
-AchievementProgress readAchievement(const json& entry, const std::string& where) {
+AchievementProgress readAchievementProgress(const json& entry, const std::string& where) {
     AchievementProgress progress;
     progress.unlocked = entry.at("unlocked").get<bool>();
     progress.steps = static_cast<int32_t>(
@@ -27,7 +27,7 @@ int64_t readBest(const json& entry, const std::string& where) {
 ServicesProgress readProgress(const json& document) {
     ServicesProgress progress;
     for (const auto& [id, entry] : optionalMember(document, "achievements").items())
-        progress.achievements[id] = readAchievement(entry, "/achievements/" + id);
+        progress.achievements[id] = readAchievementProgress(entry, "/achievements/" + id);
     for (const auto& [id, entry] : optionalMember(document, "leaderboards").items())
         progress.bestScores[id] = readBest(entry, "/leaderboards/" + id);
     return progress;

@@ -18,14 +18,18 @@ namespace bench {
 inline const std::string kContent = std::string(VZ_SOURCE_DIR) + "/content";
 
 struct Game {
-    vz::ContentLibrary content{kContent};
+    vz::ContentLibrary content;
     vz::SettingsStore settings{""};
     vz::LocalServices services{"", ""};
     std::unique_ptr<vz::AudioDevice> audio = vz::AudioDevice::createSilent();
     std::unique_ptr<vz::Engine> engine;
 
-    explicit Game(const char* firstScene) {
+    /// Starts at the start-up scene, whose first frame opens `firstScene`. With a renderer, scenes
+    /// decode their pictures as they load (the renderer is not drawn by the engine itself).
+    explicit Game(const std::string& firstScene, vz::Renderer* renderer = nullptr, const std::string& contentRoot = kContent)
+        : content(contentRoot) {
         vz::EngineSetup setup;
+        setup.renderer = renderer;
         setup.registry = &game::behaviours();
         setup.content = &content;
         setup.settings = &settings;

@@ -21,6 +21,8 @@ inline const nlohmann::json& behaviourOf(const RunResult& r, const std::string& 
 
 inline const nlohmann::json& jogador(const RunResult& r) { return behaviourOf(r, "jogador", "Jogador"); }
 inline const nlohmann::json& gameGeral(const RunResult& r) { return behaviourOf(r, "GameGeral", "GameGeral"); }
+/// The player's height at the end of the run.
+inline double jogadorY(const RunResult& r) { return object(r, "jogador")["position"][1].get<double>(); }
 
 /// How many objects of that name are in the dump's tree.
 inline int countObjects(const nlohmann::json& objects, const std::string& name) {
@@ -81,6 +83,25 @@ inline std::string replayText(const std::string& name) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+/// The frame of a replay's last event (comment lines read no number).
+inline int lastFrame(const std::string& replay) {
+    int last = 0;
+    std::istringstream lines(replay);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        int frame;
+        if (words >> frame) last = std::max(last, frame);
+    }
+    return last;
+}
+
+/// Master trophies picked up in a run: each one reports ten steps to the two trophy achievements.
+inline int countMasters(const RunResult& r) {
+    int reports = 0;
+    for (auto& s : r.dump["services"]) reports += s["op"] == "IncrementAchievement" && s.value("steps", 0) == 10;
+    return reports / 2;
 }
 
 /// The tally's table: 15 a trophy, 165 a life (4 lives count as 3), 45 an enemy,

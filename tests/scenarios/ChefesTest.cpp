@@ -140,3 +140,44 @@ TEST(Chefes, EachOfTheThreeAttackKindsReachesEveryBossWeakSpot) {
         EXPECT_EQ(behaviourOf(r, c.boss, c.behaviour)[c.lives], 2);
     }
 }
+
+namespace {
+nlohmann::json named(const nlohmann::json& o, const std::string& name) {
+    if (o.value("name", "") == name) return o;
+    for (auto& c : o.value("children", nlohmann::json::array()))
+        if (nlohmann::json found = named(c, name); !found.empty()) return found;
+    return nlohmann::json::object();
+}
+
+nlohmann::json templateObject(const std::string& templateName, const std::string& objectName) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/content/templates/" + templateName + ".json");
+    return named(nlohmann::json::parse(in), objectName);
+}
+
+double y(const RunResult& r, const std::string& name) { return object(r, name)["position"][1].get<double>(); }
+}  // namespace
+
+TEST(Chefes, TheChickensWaitingHeadShowsBelowTheHudWhileThePlayerStandsOnTheFloor) {
+    nlohmann::json camera = templateObject("Jogador", "Main Camera");
+    nlohmann::json faixa = templateObject("GameGeral", "Faixa");
+    ASSERT_TRUE(camera.contains("camera") && faixa.contains("ui"));
+    double worldHeight = camera["camera"]["height"].get<double>();
+    double followHeight = camera["position"][1].get<double>();
+    double hudBand = faixa["ui"]["size"][1].get<double>() / 720.0 * worldHeight;
+
+    RunFolder folder;
+    // Frame 760 of the replay: the player on the floor, the head waiting above its first peck.
+    RunResult r = runGame(folder, {"--scene", "Est1BossPre", "--seed", "7", "--frames", "760"}, replayText("est1boss.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    ASSERT_EQ(r.dump["scene"], "Est1Boss");
+    ASSERT_NEAR(y(r, "jogador"), 1.76, 0.05) << "standing on the floor";
+    ASSERT_NEAR(y(r, "Cabeca"), 8.2, 0.1) << "the head waits before its peck";
+    double headTop = y(r, "Cabeca") + 0.8;
+    double hudBottom = y(r, "Main Camera") + worldHeight / 2 - hudBand;
+    EXPECT_LE(headTop, hudBottom) << "the whole head is clear of the HUD's top bar";
+    EXPECT_GE(y(r, "Main Camera") - worldHeight / 2, 1.0 - 2.0) << "the floor still shows below the player";
+
+    RunResult orca = runGame(folder, {"--scene", "Est2BossPre", "--seed", "7", "--frames", "300"}, replayText("est2boss.txt"));
+    ASSERT_EQ(orca.dump["scene"], "Est2Boss");
+    EXPECT_NEAR(y(orca, "Main Camera") - y(orca, "jogador"), followHeight, 1e-3) << "other arenas keep the usual framing";
+}

@@ -1,6 +1,8 @@
 // The game's own content passes the checker: every scene of the build order, every
 // template, every reference, and every picture and sound they name.
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "GameRun.h"
 #include "game/frontend/Progresso.h"
@@ -67,4 +69,78 @@ TEST(Conteudo, AScriptCallingAnUnknownOperationIsRefusedWithItsLine) {
               std::string::npos)
         << r.stderrText;
     EXPECT_TRUE(r.dump.is_null()) << "the run did not start";
+}
+
+// Each stadium is its own place: every stage of a stadium plays the same loop and stands on the
+// same ground as its stadium's other stages, and no two stadiums share either; every arena stands
+// on its stadium's stone and plays a boss loop of its own, and the menu has its own. All of it loops.
+TEST(Conteudo, EveryStadiumsLevelsWearItsOwnGroundStoneAndMusic) {
+    auto scene = [](const std::string& name) {
+        std::ifstream in(std::string(VZ_SOURCE_DIR) + "/content/scenes/" + name + ".json");
+        return nlohmann::json::parse(in);
+    };
+    auto music = [](const nlohmann::json& level) {
+        for (const auto& o : level.at("objects"))
+            if (o.value("name", "") == "Musica") {
+                EXPECT_TRUE(o.at("audio").value("loop", false)) << "the music loops";
+                return o.at("audio").at("clip").get<std::string>();
+            }
+        return std::string("(none)");
+    };
+    std::map<int, std::set<std::string>> grounds, stones, loops, bossLoops;
+    for (const game::Nivel& nivel : game::kTabelaNiveis) {
+        SCOPED_TRACE(nivel.operacao);
+        const int stadium = (nivel.numero - 1) / 7 + 1;
+        const bool boss = nivel.numero % 7 == 0;
+        nlohmann::json level = scene(nivel.operacao);
+        const auto& legend = level.at("tiles").at("legend");
+        stones[stadium].insert(legend.at("S").get<std::string>());
+        (boss ? bossLoops : loops)[stadium].insert(music(level));
+        if (!boss) grounds[stadium].insert(legend.at("G").get<std::string>());
+    }
+    std::set<std::string> everyLoop;
+    for (auto* looks : {&grounds, &stones, &loops, &bossLoops}) {
+        std::set<std::string> all;
+        for (const auto& [stadium, pictures] : *looks) {
+            EXPECT_EQ(pictures.size(), 1u) << "stadium " << stadium << " mixes " << testing::PrintToString(pictures);
+            all.insert(pictures.begin(), pictures.end());
+        }
+        EXPECT_EQ(all.size(), 3u) << "two stadiums share " << testing::PrintToString(all);
+        if (looks == &loops || looks == &bossLoops) everyLoop.insert(all.begin(), all.end());
+    }
+    EXPECT_EQ(everyLoop.size(), 6u) << "a boss plays a stage's loop: " << testing::PrintToString(everyLoop);
+    nlohmann::json startup = scene("Inicio"), menu;
+    for (const auto& o : startup.at("objects"))
+        if (o.value("name", "") == "GooglePlay") menu = o.at("audio");
+    ASSERT_TRUE(menu.is_object()) << "the start-up scene carries the menu music";
+    EXPECT_TRUE(menu.value("loop", false)) << "the menu music loops";
+    EXPECT_EQ(everyLoop.count(menu.at("clip").get<std::string>()), 0u) << "the menu has its own";
+}
+
+// A diver on the deepest floor of a pool sees about 3.1 units below it: the grid must draw
+// earth there (solid or picture only), never leave the sky showing under the level.
+TEST(Conteudo, EveryLevelDrawsEarthWellBelowItsDeepestFloors) {
+    constexpr int kEarthBelow = 4;
+    for (const game::Nivel& nivel : game::kTabelaNiveis) {
+        SCOPED_TRACE(nivel.operacao);
+        std::ifstream in(std::string(VZ_SOURCE_DIR) + "/content/scenes/" + nivel.operacao + ".json");
+        nlohmann::json tiles = nlohmann::json::parse(in).at("tiles");
+        if (tiles.is_array()) tiles = tiles.at(0);
+        std::vector<std::string> rows = tiles.at("rows").get<std::vector<std::string>>();
+        ASSERT_FALSE(rows.empty());
+        int shallowest = static_cast<int>(rows.size());
+        for (size_t col = 0; col < rows[0].size(); ++col)
+            for (int depth = 0; depth < static_cast<int>(rows.size()); ++depth) {
+                char c = rows[rows.size() - 1 - static_cast<size_t>(depth)][col];
+                if (c == '.' || c == ' ') {
+                    shallowest = std::min(shallowest, depth);
+                    break;
+                }
+            }
+        EXPECT_GE(shallowest, kEarthBelow) << "rows of earth under the lowest open cell";
+        for (const auto& [key, entry] : tiles.at("legend").items()) {
+            if (!entry.is_object() || entry.value("solid", true)) continue;
+            EXPECT_EQ(entry.at("image"), tiles.at("legend").at("#")) << "buried earth looks like the stadium's own";
+        }
+    }
 }

@@ -2,7 +2,6 @@
 // scene to the goal, the tally's score stored as the stage's record and the next level unlocked.
 // The replays are recorded by tools/levels/replays.py.
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "Cenas.h"
@@ -15,32 +14,18 @@ struct Stage {
     const char* level;
     int number;           ///< proximaFase
     const char* record;   ///< its best-score key
+    int masters = 0;      ///< master trophies the replay picks up
 };
 
 const Stage kStages[] = {
     {"est1fase2.txt", "Est1Fase2", 2, "score2"},
     {"est1fase3.txt", "Est1Fase3", 3, "score3"},
+    {"est1fase4.txt", "Est1Fase4", 4, "score4"},
+    {"est1fase5.txt", "Est1Fase5", 5, "score5"},
+    {"est1fase6.txt", "Est1Fase6", 6, "score6", 1},   // the gauntlet's hidden master trophy too
 };
 
 
-/// The frame of the replay's last event.
-int lastFrame(const std::string& replay) {
-    int last = 0;
-    std::regex event(R"(^\s*(\d+)\s+\w)");
-    std::istringstream lines(replay);
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, event)) last = std::max(last, std::stoi(m[1]));
-    }
-    return last;
-}
-
-/// Master trophies picked up: each one reports ten steps to the two trophy achievements.
-int countMasters(const RunResult& r) {
-    int reports = 0;
-    for (auto& s : r.dump["services"]) reports += s["op"] == "IncrementAchievement" && s.value("steps", 0) == 10;
-    return reports / 2;
-}
 
 }  // namespace
 
@@ -62,10 +47,16 @@ TEST(EstadioUm, EachStageIsFinishedByItsReplayAndItsScoreStored) {
         EXPECT_EQ(object(r, "TelaFinal")["active"], true) << "the ball reached the goal";
         EXPECT_GT(g["trofeusFase"].get<int>(), g["trofeuMax"].get<int>() / 2) << "the replay collects most trophies";
         EXPECT_GE(g["tempoMax"].get<double>(), g["tempo"].get<double>()) << "finished within the allowance";
+        // Each replay is a clean run: a referee's card or an old man's cane would cost a life, and
+        // a referee stands until his second punch.
+        EXPECT_EQ(g["vidas"], 3) << "no hit taken on the way";
+        EXPECT_EQ(g["inimigosMortos"], g["InimigoMax"]) << "every rival beaten";
         int total = expectedScore(g);
         EXPECT_EQ(g["scoreTotal"], total);
         EXPECT_EQ(r.dump["settings"][s.record], total) << "the record is stored";
         EXPECT_EQ(r.dump["settings"]["fases"], s.number) << "the next level is unlocked";
+        EXPECT_EQ(countMasters(r), s.masters) << "master trophies picked up";
+        EXPECT_EQ(g["inimigosMortos"], g["InimigoMax"]) << "every rival beaten";
         EXPECT_EQ(r.dump["settings"]["trofeu"], 7 + g["trofeusFase"].get<int>() + 9 * countMasters(r));
     }
 }

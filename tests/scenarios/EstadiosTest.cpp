@@ -20,6 +20,7 @@ struct Estagio {
     int quadros;           // long enough for the goal and the whole tally
     bool voadora = false;  // played with the flying kick bought and chosen
     int vidas = 3;         // lives at the goal: 4 where the replay picks up the stage's extra life
+    int mestres = 0;       // master trophies the replay picks up
 };
 
 std::ostream& operator<<(std::ostream& os, const Estagio& e) { return os << e.cena; }
@@ -38,6 +39,7 @@ TEST_P(Replay, BeatsTheStageFromItsEntrySceneAndTheTallyStoresTheScore) {
     ASSERT_EQ(g["finalizar"], false) << "the tally has ended";
     EXPECT_EQ(g["inimigosMortos"], g["InimigoMax"]) << "every rival beaten";
     EXPECT_EQ(g["vidas"], e.vidas) << "without a hit";
+    EXPECT_EQ(countMasters(r), e.mestres) << "master trophies picked up";
     int total = expectedScore(g);
     EXPECT_EQ(g["scoreTotal"], total);
     EXPECT_EQ(r.dump["settings"][e.recorde], total);
@@ -45,15 +47,18 @@ TEST_P(Replay, BeatsTheStageFromItsEntrySceneAndTheTallyStoresTheScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Estadios, Replay,
-                         ::testing::Values(Estagio{"Est2Fase1", "est2fase1.txt", 8, "score7", 2950},
-                                           Estagio{"Est2Fase2", "est2fase2.txt", 9, "score8", 2100},
-                                           Estagio{"Est2Fase3", "est2fase3.txt", 10, "score9", 2000},
-                                           Estagio{"Est2Fase4", "est2fase4.txt", 11, "score10", 2000},
-                                           Estagio{"Est2Fase5", "est2fase5.txt", 12, "score11", 3000},
-                                           Estagio{"Est2Fase6", "est2fase6.txt", 13, "score12", 1700, false, 4},
+                         ::testing::Values(Estagio{"Est2Fase1", "est2fase1.txt", 8, "score7", 4100},
+                                           Estagio{"Est2Fase2", "est2fase2.txt", 9, "score8", 4950, false, 3, 1},
+                                           Estagio{"Est2Fase3", "est2fase3.txt", 10, "score9", 4900},
+                                           Estagio{"Est2Fase4", "est2fase4.txt", 11, "score10", 4600, false, 3, 1},
+                                           Estagio{"Est2Fase5", "est2fase5.txt", 12, "score11", 4600},
+                                           Estagio{"Est2Fase6", "est2fase6.txt", 13, "score12", 5000, false, 4},
                                            Estagio{"Est3Fase1", "est3fase1.txt", 15, "score13", 2000, true},
-                                           Estagio{"Est3Fase2", "est3fase2.txt", 16, "score14", 2000, true},
-                                           Estagio{"Est3Fase3", "est3fase3.txt", 17, "score15", 2900, true}),
+                                           Estagio{"Est3Fase2", "est3fase2.txt", 16, "score14", 4300, true},
+                                           Estagio{"Est3Fase3", "est3fase3.txt", 17, "score15", 4300, true},
+                                           Estagio{"Est3Fase4", "est3fase4.txt", 18, "score16", 4100, true},
+                                           Estagio{"Est3Fase5", "est3fase5.txt", 19, "score17", 4200, true, 3, 1},
+                                           Estagio{"Est3Fase6", "est3fase6.txt", 20, "score18", 5100, true, 3, 1}),
                          [](const auto& info) { return std::string(info.param.cena); });
 
 }  // namespace

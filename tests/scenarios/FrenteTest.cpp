@@ -9,8 +9,6 @@
 using namespace vztest;
 
 namespace {
-bool active(const RunResult& r, const std::string& name) { return object(r, name)["active"] == true; }
-
 RunResult menu(const RunFolder& folder, const std::string& script, int frames, std::vector<std::string> sets = {}) {
     std::vector<std::string> args = {"--frames", std::to_string(frames)};
     for (auto& s : sets) args.insert(args.end(), {"--set", s});

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FreshFolder.h"
+
 namespace vztest {
 
 struct RunResult {
@@ -22,9 +24,7 @@ struct RunResult {
 class RunFolder {
 public:
     RunFolder() {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("vz-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        root_ = freshFolder("vz-run");
         std::filesystem::create_directories(root_ / "save");
     }
     ~RunFolder() { std::filesystem::remove_all(root_); }
@@ -98,5 +98,7 @@ inline const nlohmann::json& object(const RunResult& r, const std::string& name)
     EXPECT_NE(o, nullptr) << "no object " << name << " in the dump";
     return o ? *o : none;
 }
+
+inline bool active(const RunResult& r, const std::string& name) { return object(r, name)["active"] == true; }
 
 }  // namespace vztest

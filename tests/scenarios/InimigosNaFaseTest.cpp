@@ -66,3 +66,17 @@ TEST(SonsNaFase, ARunnersHopIsHeardOnScreenAndNotTwoScreensAway) {
     EXPECT_EQ(distante["effectiveVolume"].get<double>(), 0.0);
     EXPECT_NEAR(object(r, "Musica")["audio"]["effectiveVolume"].get<double>(), 1.0, 1e-6) << "the music is flat";
 }
+
+TEST(GalinhaNaFase, AChickenFlyingAtThePlayerHurtsHimButDoesNotShoveHim) {
+    RunFolder folder;
+    TestContent content(folder);
+    // The player stands still; a chicken 3 units to his right flies at him and keeps pressing
+    // on through the second and a half in which he cannot be hurt again.
+    content.addScene("TesteGalinha", flatGround(-10, 20, levelObjects(R"(,
+        {"template": "Galinha", "position": [3, -3.3]})")));
+    RunResult r = runGame(folder, {"--content", content.path(), "--scene", "TesteGalinha", "--frames", "180"});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(jogador(r)["vida"], 2) << "its touch hurt him once";
+    EXPECT_NEAR(object(r, "jogador")["position"][0].get<double>(), 0, 0.05) << "he stood where he was";
+    EXPECT_LT(std::fabs(object(r, "Galinha")["position"][0].get<double>()), 0.5) << "the chicken reached him";
+}

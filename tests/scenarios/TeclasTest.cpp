@@ -10,8 +10,6 @@ using namespace vztest;
 
 namespace {
 
-bool active(const RunResult& r, const std::string& name) { return object(r, name)["active"] == true; }
-
 RunResult run(std::vector<std::string> args, const std::string& script, int frames) {
     RunFolder folder;
     args.insert(args.end(), {"--frames", std::to_string(frames)});
@@ -44,6 +42,10 @@ TEST(Teclas, TheFocusMovesAndPressesOnEveryKindOfScreen) {
         {"title", kTitle, "", "", "Menu/Canvas/Jogar", nullptr},
         {"title", kTitle, "", "Down Right", "Menu/Canvas/PersonagemBotao", nullptr},
         {"title", kTitle, "", "Down Left Down Down", "Menu/Canvas/Privacidade", nullptr},
+        {"title by the stick", kTitle, "10 stick 0 0.9\n12 stick 0\n14 stick 0.8\n16 stick 0.2 0.1\n", "",
+         "Menu/Canvas/PersonagemBotao", nullptr},
+        {"level select by the stick", kTitle, "3 call MenuGeral.Fases\n10 stick 0.7\n12 stick 0\n14 stick 0.7\n", "",
+         "Fases/Canvas/Estadios/Estadio1", nullptr},
         {"title", kTitle, "", "Down Return", "Menu/Canvas/Loja/Soco",
          [](const RunResult& r) { EXPECT_TRUE(active(r, "Loja")) << "the shop opened and took the focus"; }},
         {"shop", kTitle, "3 call MenuGeral.Loja\n", "Right Space", "Menu/Canvas/Loja/Fogo",
@@ -103,7 +105,6 @@ TEST(Teclas, EscapeAndTheEastButtonBackOutOfEachPanelAndDialog) {
          {"TrofeusInsuf"}, {"Loja"}, "TelaInicial"},
         {"3 call MenuGeral.Fases\n6 call FasesGeral.Est1\n", "Escape", {"Estadio1Painel"}, {"Estadios"}, "Fases"},
         {"3 call MenuGeral.Fases\n", "GamepadEast", {}, {}, "TelaInicial"},
-        {"", "Escape", {}, {}, "TelaInicial"},  // the title itself has no way back
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.opens) + c.key);
@@ -113,6 +114,13 @@ TEST(Teclas, EscapeAndTheEastButtonBackOutOfEachPanelAndDialog) {
         EXPECT_EQ(r.dump["frame"], 14) << "nothing quit";
         for (const char* name : c.hidden) EXPECT_FALSE(active(r, name)) << name;
         for (const char* name : c.shown) EXPECT_TRUE(active(r, name)) << name;
+    }
+    // On the title itself there is no panel to close: back leaves the game, through its quit.
+    for (const char* key : {"Escape", "Back", "GamepadEast"}) {
+        RunResult title = run(kTitle, std::string("3 call MenuGeral.Som\n10 tap ") + key + "\n", 40);
+        ASSERT_EQ(title.exitCode, 0) << title.stderrText;
+        EXPECT_LT(title.dump["frame"].get<int>(), 40) << key << " quit the game";
+        EXPECT_EQ(title.dump["settings"]["opcoes"], 2) << "the title stored its options on the way out (effects off)";
     }
     RunResult bought = run({"--set", "trofeu=600"},
                            "3 call MenuGeral.Loja\n4 call MenuGeral.AtaqueFogo\n5 call MenuGeral.Comprando\n10 tap Escape\n", 14);

@@ -10,8 +10,6 @@ using namespace vztest;
 
 namespace {
 
-bool active(const RunResult& r, const std::string& name) { return object(r, name)["active"] == true; }
-
 /// Everything a stray tap could change: the scene, the frame reached (a quit ends the run
 /// early), the panels shown, the menus' state, the store, pages and services screens.
 nlohmann::json signature(const RunResult& r) {

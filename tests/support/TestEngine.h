@@ -15,6 +15,7 @@
 #include "platform/services/LocalServices.h"
 #include "platform/services/NullServices.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/support/FreshFolder.h"
 
 namespace vztest {
 
@@ -22,9 +23,7 @@ namespace vztest {
 class ContentFolder {
 public:
     ContentFolder() {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("vz-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        root_ = freshFolder("vz-content");
         std::filesystem::create_directories(root_ / "scenes");
         std::filesystem::create_directories(root_ / "templates");
         write("layers.json", R"({"layers": ["Default", "Ground", "Player", "PlayerTrigger", "Enemy", "Pickup", "Water"],

@@ -39,6 +39,8 @@ TEST_F(SoundgenTest, RejectsBadRecipesNamingFileAndLine) {
         {"no tempo", "music\ntrack a sine\n  C4 4, C4 4, C4 4, C4 4\n", "3: the music has no 'tempo'"},
         {"notes before a track", "music\ntempo 120\n  C4 4\n", "3: expected 'tempo', 'meter', 'peak', 'track'"},
         {"only rests", "music\ntempo 120\ntrack a sine\n  - 1\n", "the recipe makes only silence"},
+        {"too spiky to level", "effect\ntone square 1000 0.002\ntone sine 100 1 volume=0.0001\n",
+         "at -23.0 LUFS its loudest sample would reach"},
     };
     for (const BadRecipe& bad : cases) {
         SCOPED_TRACE(bad.what);

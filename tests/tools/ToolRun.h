@@ -37,9 +37,13 @@ protected:
 
     /// Runs `tool outDir sources...` from inside the scratch folder.
     ToolResult run(const std::string& tool, const std::string& outDir, const std::string& sources) const {
+        return runWith(tool, "'" + outDir + "' " + sources);
+    }
+
+    /// Runs `tool arguments` (a shell word list) from inside the scratch folder.
+    ToolResult runWith(const std::string& tool, const std::string& arguments) const {
         std::filesystem::path log = dir_ / "tool-output.txt";
-        std::string command = "cd '" + dir_.string() + "' && '" + tool + "' '" + outDir + "' " + sources + " > '" +
-                              log.string() + "' 2>&1";
+        std::string command = "cd '" + dir_.string() + "' && '" + tool + "' " + arguments + " > '" + log.string() + "' 2>&1";
         int status = std::system(command.c_str());
         std::ifstream in(log);
         std::stringstream text;

@@ -70,7 +70,10 @@ def est1boss():
              "animator": {"initial": "a", "states": [{"name": "a", "frames": ["art/alvo_vermelho_0.png", "art/alvo_vermelho_1.png"], "fps": 6}]}},
         ],
     }
-    objects += [boss, head, hint("Acerte a cabeça da galinha quando ela descer!")]
+    # The head waits at y 8.22 (top 9.02) before each peck; raised by 1.5 the view shows it
+    # below the HUD's top bar while the player stands on the floor.
+    frame = {"name": "CameraArena", "behaviours": [{"type": "CameraArena", "camera": "jogador/Main Camera", "subida": 1.5}]}
+    objects += [boss, head, frame, hint("Acerte a cabeça da galinha quando ela descer!")]
     objects += arena_backdrop(-14, 16, 1, [0.95, 0.75, 0.55, 1], [0.85, 0.7, 0.6, 1])
     return {"note": "Stadium 1, the boss: the giant chicken on its perch pecks from above in three columns, spits corn and sends chicks.",
             "tiles": tiles, "objects": objects}

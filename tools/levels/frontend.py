@@ -111,7 +111,8 @@ def telainicial():
         button("CreditosBotao", (0.5, 0.5), (330, 230), (300, 80), [op("Creditos")], "Créditos"),
         button("Privacidade", (0, 1), (170, -40), (300, 56), [op("PoliticaPrivacidade")], "Privacidade", px=24,
                fill="#0b1a30"),
-        button("Sair", (1, 1), (-110, -40), (180, 56), [op("Sair")], "Sair", px=26, fill="#7a1f1f"),
+        # Escape and Android's Back leave the game from the title, where there is no other way back.
+        button("Sair", (1, 1), (-110, -40), (180, 56), [op("Sair")], "Sair", px=26, fill="#7a1f1f", shortcuts=["back"]),
     ]
     title = [
         label("Titulo", (0.5, 0), (0, 110), (1000, 120), "VARZEON", 110, "#ffd84a"),

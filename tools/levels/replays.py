@@ -13,20 +13,28 @@ from recorder import Recorder, ReplayError, find
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 REPLAYS = os.path.join(ROOT, "tests", "scenarios", "replays")
-KINDS = ("Cabeludo", "Galinha", "Juiz", "Veio", "Ladrao", "Porco")
+KINDS = ("Cabeludo", "Galinha", "Juiz", "Veio", "Ladrao", "Porco", "Craqueiro", "Pinguco")
+
+
+def walk(objects):
+    """Every object of a dump, depth first in scene order."""
+    for o in objects:
+        yield o
+        yield from walk(o.get("children", []))
+
+
+def having(d, behaviour, active_only=True):
+    """The dump's objects that carry `behaviour` (only the active ones unless told otherwise)."""
+    return [o for o in walk(d["objects"]) if behaviour in o.get("behaviours", {}) and (o["active"] or not active_only)]
 
 
 def enemies(d):
     """(x, y, kind) of every enemy still standing."""
     out = []
-
-    def visit(objects):
-        for o in objects:
-            kinds = [k for k in KINDS if k in o.get("behaviours", {})]
-            if kinds and o["active"]:
-                out.append((o["position"][0], o["position"][1], kinds[0]))
-            visit(o.get("children", []))
-    visit(d["objects"])
+    for o in walk(d["objects"]):
+        kinds = [k for k in KINDS if k in o.get("behaviours", {})]
+        if kinds and o["active"]:
+            out.append((o["position"][0], o["position"][1], kinds[0]))
     return out
 
 
@@ -50,11 +58,136 @@ def punch_next(rec, note, reach=1.9, limit=600, rise=1.2):
     rec.until_defeated(beaten + 1, 40)
 
 
+def kick_ready(d):
+    """The flying kick is ready again (1.5 s after the last one began)."""
+    return find(d["objects"], "Voadora")["behaviours"]["Voadora"]["podeVoadorar"]
+
+
+def balls(d):
+    """(x, y) of every kicked ball in flight."""
+    return [(o["position"][0], o["position"][1]) for o in d["objects"] if "Couro" in o.get("behaviours", {})]
+
+
+def kicker_just_kicked(d, x):
+    """The ball kicker standing near x has kicked within the last second (his ball is not back)."""
+    near = [o for o in having(d, "Craqueiro") if abs(o["position"][0] - x) < 1]
+    return bool(near and near[0]["behaviours"]["Craqueiro"]["couro"])
+
+
+def bullets(d):
+    """(x, y) of every thief's bullet in flight."""
+    return [(o["position"][0], o["position"][1]) for o in d["objects"] if "Bala" in o.get("behaviours", {})]
+
+
+def jump_bullet(rec, note, reach=2.2, limit=600):
+    """Waits until a bullet flies within `reach` in front of the player, jumps it and lands."""
+    def near(d):
+        p = rec.player(d)
+        px = p["position"][0]
+        facing = 1 if p["localScale"][0] > 0 else -1
+        return any(0 <= (x - px) * facing <= reach for x, _ in bullets(d))
+    rec.until(near, "a bullet within %.1f" % reach, limit, max_step=4)
+    rec.tap("Jump", note)
+    rec.until_landed()
+
+
+def kick_next(rec, note, reach=2.6, limit=600, rise=1.2):
+    """Waits until the kick is ready and an enemy is within its reach in front, kicks, and waits
+    for the defeat."""
+    beaten = rec.controller(rec.dump(rec.frame))["inimigosMortos"]
+    near = enemy_within(rec, reach, rise)
+    rec.until(lambda d: kick_ready(d) and near(d), "an enemy within %.1f, the kick ready" % reach, limit, max_step=8)
+    rec.tap("F", note)
+    rec.until_defeated(beaten + 1, 40)
+
+
+def kick_ball(rec, note, reach=1.8, limit=600):
+    """Waits until a kicked ball homing on the player comes within `reach` in front, the kick
+    ready, and kicks it away."""
+    def near(d):
+        p = rec.player(d)
+        px, py = p["position"][0], p["position"][1]
+        facing = 1 if p["localScale"][0] > 0 else -1
+        return kick_ready(d) and any(0 <= (x - px) * facing <= reach and abs(y - py) <= 1.5 for x, y in balls(d))
+    rec.until(near, "a ball within %.1f, the kick ready" % reach, limit, max_step=4)
+    rec.tap("F", note)
+    rec.wait(2)
+
+
+def referees(d):
+    """Every referee still standing."""
+    return having(d, "Juiz")
+
+
+def referee_ahead(rec, d):
+    """The nearest referee in front of the player (facing right), or None."""
+    px = rec.player(d)["position"][0]
+    ahead = [o for o in referees(d) if o["position"][0] >= px - 0.2]
+    return min(ahead, key=lambda o: o["position"][0]) if ahead else None
+
+
+def referee_walked_away(rec, gap):
+    """A test: the nearest referee ahead walks away from the player, `gap` or more ahead."""
+    def test(d):
+        ref = referee_ahead(rec, d)
+        return (ref is not None and ref["localScale"][0] > 0
+                and ref["position"][0] - rec.player(d)["position"][0] >= gap)
+    return test
+
+
+def beat_referee(rec, note, reach=1.9, room=True, limit=900):
+    """Two punches for the referee ahead, 0.6 s apart (he takes two). One walking away is
+    followed. One coming on is met with Right let go; with room behind, the player backs off
+    after the first punch so his card never reaches the player; without it, the first punch
+    goes early, at the punch's longest reach (it slides forward as he walks into it)."""
+    beaten = rec.controller(rec.dump(rec.frame))["inimigosMortos"]
+    ref = referee_ahead(rec, rec.dump(rec.frame))
+    coming_on = ref is not None and ref["localScale"][0] < 0
+    first_reach = reach if room or not coming_on else 2.6
+    if coming_on:
+        rec.up("Right", "he comes on: wait for him")
+    rec.until(enemy_within(rec, first_reach, 1.2), "a referee within %.1f" % first_reach, limit, max_step=4)
+    if not coming_on:
+        rec.up("Right")
+    rec.tap("F", note + ": the first punch")
+    first = rec.frame
+    rec.wait(1)
+    ref = referee_ahead(rec, rec.dump(rec.frame))
+    if room and ref is not None and ref["localScale"][0] < 0:
+        rec.down("Left", "he comes on: back off")
+        rec.wait(24)
+        rec.up("Left")
+        rec.tap("Right", "and face him")
+    rec.wait(max(0, first + 38 - rec.frame))
+    d = rec.dump(rec.frame)
+    if rec.controller(d)["inimigosMortos"] > beaten:
+        return  # he turned inside the punch, which then struck him again
+    if not enemy_within(rec, reach, 1.2)(d):
+        ref = referee_ahead(rec, d)
+        walking_away = ref is not None and ref["localScale"][0] > 0
+        if walking_away:
+            rec.down("Right", "after him")
+        rec.until(enemy_within(rec, reach, 1.2), "the referee within %.1f again" % reach, 300, max_step=4)
+        if walking_away:
+            rec.up("Right")
+    rec.tap("F", "the second punch")
+    rec.until_defeated(beaten + 1, 40)
+
 def jump_at(rec, x, note):
     """Jumps when the player (running right) reaches x, or at once if it is already past it."""
     if rec.player(rec.dump(rec.frame))["position"][0] < x:
         rec.until_x(x)
     rec.tap("Jump", note)
+
+
+def jump_up(rec, x, note, release=20):
+    """A running jump from x up onto a step a few tiles long: Right is let go `release` frames
+    into the jump so the player comes down on the step instead of over it."""
+    jump_at(rec, x, note)
+    rec.wait(release)
+    rec.up("Right")
+    rec.until_landed()
+    rec.down("Right")
 
 
 def finish(rec):
@@ -110,17 +243,117 @@ def est1fase2(rec):
     finish(rec)
 
 
+def est1fase4(rec):
+    rec.until_level()
+    rec.down("Right", "after the referee walking away")
+    beat_referee(rec, "the first referee, from behind")
+    rec.down("Right")
+    jump_at(rec, 28.4, "onto the block")
+    rec.until_landed()
+    rec.until_x(36)
+    rec.up("Right", "the runner comes")
+    punch_next(rec, "punch him")
+    rec.down("Right")
+    jump_at(rec, 46.4, "over the pit")
+    rec.until_x(56)
+    beat_referee(rec, "a referee coming on over open ground")
+    rec.down("Right")
+    jump_at(rec, 78.4, "onto the pitch's wall")
+    rec.wait(12)
+    rec.up("Right", "and stop on it")
+    rec.until_landed()
+    rec.until(referee_walked_away(rec, 3), "the first referee of the pitch walking away", 900)
+    rec.down("Right", "down behind him")
+    beat_referee(rec, "the third referee")
+    beat_referee(rec, "the fourth")
+    rec.down("Right")
+    jump_at(rec, 102.4, "over the pitch's far wall")
+    rec.until_landed()
+    rec.until_x(116.6)
+    beat_referee(rec, "a referee rides the platform over")
+    rec.down("Right")
+    hop_on(rec, 117.6, "onto the platform as it leaves", 32)
+    until_platform_near(rec, 0, 128.5, "the platform at the far bank")
+    rec.down("Right", "step off onto the bank")
+    run_to(rec, 130.6)
+    beat_referee(rec, "the referee coming to the landing, the pit behind", room=False)
+    rec.down("Right")
+    run_to(rec, 152.6)
+    rec.up("Right", "onto the second platform")
+    until_platform_near(rec, 1, 160.5, "the platform at the far bank")
+    rec.down("Right", "step off")
+    rec.until_x(166)
+    rec.up("Right", "a runner comes")
+    punch_next(rec, "punch him")
+    rec.down("Right")
+    jump_up(rec, 175.4, "up the stairs")
+    jump_up(rec, 181.4, "to the floating block")
+    jump_up(rec, 187.2, "to the high ledge")
+    rec.until_x(201)
+    beat_referee(rec, "down on the ground, the last referee")
+    rec.down("Right", "a calm run to the ball and the goal")
+    finish(rec)
+
+
+def est1fase5(rec):
+    rec.until_level()
+    rec.down("Right")
+    rec.until_x(12)
+    rec.up("Right", "an old man comes on, swinging his cane")
+    punch_next(rec, "punch his head")
+    rec.down("Right")
+    jump_at(rec, 24.4, "over the first bed of spikes")
+    jump_at(rec, 40.4, "over the second, onto the old man's island")
+    rec.until_landed()
+    punch_next(rec, "catch him and punch his head")
+    jump_at(rec, 53.4, "over the third bed")
+    jump_up(rec, 60.6, "onto the block")
+    run_to(rec, 72.2)
+    rec.up("Right", "onto the platform, which starts as the player steps on")
+    until_platform_near(rec, 0, 78.5, "the platform at the far bank")
+    rec.down("Right", "step off")
+    rec.until_x(82)
+    rec.up("Right", "an old man comes on")
+    punch_next(rec, "punch his head")
+    rec.down("Right")
+    jump_at(rec, 89.6, "over the block")
+    run_to(rec, 102.2)
+    rec.up("Right", "onto the platform over the long bed")
+    punch_next(rec, "the old man comes to the landing: punch his head before his cane sweeps the platform")
+    until_platform_near(rec, 1, 112.5, "the platform at the landing")
+    rec.down("Right", "step off")
+    jump_at(rec, 132.4, "over the short bed")
+    jump_up(rec, 148.4, "up the stairs")
+    jump_up(rec, 153.4, "to the first ledge")
+    jump_up(rec, 163.2, "to the second")
+    rec.until_x(172)
+    rec.up("Right", "down on the ground: an old man")
+    punch_next(rec, "punch his head")
+    rec.down("Right")
+    run_to(rec, 202.4)
+    rec.tap("Jump", "the stepping stones: onto the first")
+    rec.until_landed()
+    rec.tap("Jump", "the second")
+    rec.until_landed()
+    rec.tap("Jump", "the broad stone")
+    rec.until_landed()
+    run_to(rec, 228.4)
+    rec.tap("Jump", "over the last bed")
+    jump_up(rec, 240.6, "a calm stretch: onto the block")
+    run_to(rec, 254.2)
+    rec.up("Right", "onto the platform, which starts as the player steps on")
+    until_platform_near(rec, 2, 264.5, "the platform at the far bank")
+    rec.down("Right", "step off")
+    rec.until_x(276)
+    rec.up("Right", "the last old man comes on")
+    punch_next(rec, "punch his head")
+    rec.down("Right", "a calm run to the ball and the goal")
+    finish(rec)
+
+
 def platforms(d):
     """x of every moving platform, in the order the stage places them."""
-    out = []
-
-    def visit(objects):
-        for o in objects:
-            if "Movel" in o.get("behaviours", {}):
-                out.append(o["position"][0])
-            visit(o.get("children", []))
-    visit(d["objects"])
-    return out
+    return [o["position"][0] for o in having(d, "Movel", active_only=False)]
 
 
 def until_platform_near(rec, index, x, note, limit=900):
@@ -183,6 +416,16 @@ def est3fase3(rec):
     rec.up("Right", "wait for the last bridge")
     board(rec, 4, 105.5, 105.6, "step onto the last bridge")
     ride(rec, 113.3, "off at the far wall")
+    rec.down("Right", "a calm stretch under the stands")
+    hop_on(rec, 149.3, "the second half: onto the bridge waiting at the near wall", 44)
+    ride(rec, 165.2, "and jump from it up onto the high bank")
+    rec.up("Right", "the pig paces the bank: let it come")
+    punch_next(rec, "kick the pig", reach=2.6)
+    rec.down("Right")
+    run_to(rec, 203.5)
+    rec.up("Right", "down off the bank: wait for the last bridge")
+    board(rec, 6, 207.5, 207.6, "step onto it")
+    ride(rec, 215.3, "off at the far wall")
     rec.down("Right", "a calm run to the ball and the goal")
     finish(rec)
 
@@ -229,7 +472,19 @@ def est1fase3(rec):
     rec.until_x(167)
     rec.up("Right", "the second wakes")
     punch_next(rec, "punch it", reach=1.6, rise=2)
-    rec.down("Right", "to the ball and the goal")
+    rec.down("Right")
+    jump_at(rec, 199.4, "up onto the terrace")
+    rec.until_landed()
+    rec.until_x(210)
+    rec.up("Right", "in the terrace's puddle: a chicken flies in")
+    punch_next(rec, "punch it", reach=1.6, rise=1.5)
+    rec.down("Right", "wade on")
+    run_to(rec, 234.4)
+    rec.tap("Jump", "down over the pit")
+    rec.until_landed()
+    jump_at(rec, 248.2, "over the block")
+    rec.until_landed()
+    rec.down("Right", "a calm run to the ball and the goal")
     finish(rec)
 
 
@@ -267,8 +522,70 @@ def est2fase1(rec):
     rec.until_x(131.5)
     rec.up("Right", "the last chicken wakes")
     punch_next(rec, "punch it", reach=2.2, rise=2.5)
-    rec.down("Right", "to the ball and the goal")
-    rec.until_x(158)
+    rec.down("Right")
+    jump_at(rec, 159.4, "onto the first stepping stone")
+    rec.until_landed()
+    jump_at(rec, 167.4, "to the next")
+    rec.until_landed()
+    jump_at(rec, 175.4, "and the last")
+    rec.until_landed()
+    jump_at(rec, 183.4, "onto the far side of the pond, and a calm wade through the long puddle")
+    rec.until_landed()
+    jump_at(rec, 224.6, "out of the puddle")
+    rec.until_x(234)
+    finish(rec)
+
+
+def est2fase3(rec):
+    rec.until_level()
+    rec.down("Right", "run: every stalactite falls behind")
+    jump_at(rec, 37.2, "out of the puddle")
+    punch_next(rec, "the long-haired runner")
+    swim_out(rec, 71.4, "swim up at the far wall of the pool and climb out under the stalactite")
+    punch_next(rec, "the second runner, hopping")
+    jump_at(rec, 91.0, "over the step, through the life")
+    punch_next(rec, "the runner on the bank before the cellar")
+    jump_at(rec, 133.6, "dive into the flooded cellar")
+    swim_out(rec, 163.4, "onto the island")
+    jump_at(rec, 166.0, "through the arc over the island and into the second swim")
+    swim_out(rec, 205.4, "out under the last stalactite")
+    punch_next(rec, "the runner at the foot of the terraces")
+    jump_up(rec, 224.6, "up the terraces", 24)
+    jump_up(rec, 230.6, "", 24)
+    jump_up(rec, 236.6, "", 24)
+    jump_up(rec, 242.6, "to the walkway on top", 24)
+    punch_next(rec, "the runner on the walkway comes")
+    jump_up(rec, 250.6, "to the ledge above it, then down the far side to the long puddle", 20)
+    jump_at(rec, 317.2, "out of the puddle")
+    finish(rec)
+
+
+def est2fase4(rec):
+    rec.until_level()
+    rec.down("Right", "a drunkard throws 2 s after the player comes near: run straight at each")
+    punch_next(rec, "the first drunkard, alone on the sand")
+    jump_at(rec, 24.4, "over the broken glass")
+    jump_up(rec, 37.2, "up onto the bar counter, landing short of the drunkard on it", 20)
+    punch_next(rec, "punch him")
+    jump_at(rec, 56.2, "over the pit")
+    punch_next(rec, "the first of the pair")
+    jump_at(rec, 83.0, "over the glass between them")
+    punch_next(rec, "the second")
+    jump_at(rec, 98.3, "over the second pit, through the master trophy")
+    punch_next(rec, "onto the drunkard beyond it", rise=3)
+    jump_at(rec, 127.6, "dive into the sea")
+    swim_out(rec, 173.4, "out onto the far beach")
+    jump_up(rec, 182.6, "onto the step", 20)
+    jump_up(rec, 186.6, "and the boardwalk", 20)
+    punch_next(rec, "the drunkard on the boardwalk")
+    jump_at(rec, 208.4, "over the glass, and off the boardwalk's end")
+    jump_at(rec, 259.4, "out of the tide pools")
+    jump_up(rec, 268.6, "up the lifeguard tower", 20)
+    jump_up(rec, 272.6, "", 20)
+    jump_up(rec, 276.6, "to its top", 20)
+    punch_next(rec, "down the far side: the drunkard at its foot", rise=3)
+    jump_at(rec, 305.6, "into the jetty's water")
+    swim_out(rec, 331.4, "and out")
     finish(rec)
 
 
@@ -283,15 +600,55 @@ def thief_walked_away(rec, gap):
 
 
 def thieves(d):
-    out = []
+    """Every thief still standing."""
+    return having(d, "Ladrao")
 
-    def visit(objects):
-        for o in objects:
-            if "Ladrao" in o.get("behaviours", {}) and o["active"]:
-                out.append(o)
-            visit(o.get("children", []))
-    visit(d["objects"])
-    return out
+
+def est2fase2(rec):
+    rec.until_level()
+    rec.down("Right")
+    punch_next(rec, "the first thief walks away: punch him from behind")
+    jump_at(rec, 27.0, "onto the first cover")
+    rec.wait(23)
+    rec.up("Right", "and wait on top, out of the second thief's sight")
+    rec.until_landed()
+    rec.until(thief_walked_away(rec, 3), "the second thief walking away", 900)
+    rec.down("Right", "he turned at the wall: drop behind him")
+    punch_next(rec, "and punch")
+    jump_at(rec, 46.4, "over the pit")
+    jump_bullet(rec, "the third thief fires: jump the bullet and him")
+    rec.up("Right")
+    rec.down("Left", "he keeps facing the other way")
+    punch_next(rec, "punch his back")
+    rec.up("Left")
+    rec.down("Right")
+    jump_at(rec, 87.0, "up the step onto the last cover")
+    rec.wait(21)
+    rec.up("Right")
+    rec.until_landed()
+    rec.tap("Jump", "for the master trophy above it")
+    rec.until_landed()
+    rec.until(thief_walked_away(rec, 6), "the last thief walking away", 900)
+    rec.down("Right", "drop behind him")
+    punch_next(rec, "and punch")
+    jump_at(rec, 117.6, "dive into the flooded yard")
+    swim_out(rec, 149.4, "under the thieves' sight, and out")
+    punch_next(rec, "the thief on the far bank walking away")
+    jump_up(rec, 174.6, "up the stairs", 24)
+    jump_up(rec, 180.6, "", 24)
+    jump_up(rec, 186.6, "onto the roof", 24)
+    jump_at(rec, 196.6, "onto the chimney")
+    rec.wait(16)
+    rec.up("Right", "the chimney hides the player from the thief on the roof")
+    rec.until_landed()
+    rec.until(thief_walked_away(rec, 4), "the roof's thief walking away", 900)
+    rec.down("Right", "down behind him")
+    punch_next(rec, "and punch")
+    jump_at(rec, 222.4, "over the parapet and down the far side")
+    jump_at(rec, 245.6, "into the drain")
+    swim_out(rec, 271.4, "and out")
+    punch_next(rec, "the last thief walking away")
+    finish(rec)
 
 
 def est2fase5(rec):
@@ -318,7 +675,24 @@ def est2fase5(rec):
               "the bank", 200)
     rec.tap("Jump", "over the block")
     punch_next(rec, "catch the last thief and punch him", rise=3)
-    rec.until_x(164)
+    jump_at(rec, 178.6, "up to the second quay")
+    rec.until_landed()
+    jump_at(rec, 185.2, "onto the barge")
+    rec.until_landed()
+    rec.up("Right", "and ride it down the long basin")
+    for x in (204, 210):
+        rec.until(lambda d: rec.player(d)["position"][0] >= x, "under a trophy over the basin", 900, max_step=4)
+        rec.tap("Jump", "jump straight up from the deck's front for it; the barge slides on under the player")
+        rec.until_landed()
+        rec.down("Right", "walk back to the deck's front")
+        rec.until(lambda d: rec.player(d)["position"][0] - platforms(d)[1] >= 0.5, "at the deck's front", 120, max_step=2)
+        rec.up("Right")
+    rec.until(lambda d: rec.player(d)["position"][0] >= 222.5, "the barge near the far block", 900, max_step=16)
+    rec.down("Right", "off the barge, down onto the far bank")
+    rec.until(lambda d: rec.player(d)["behaviours"]["Jogador"]["noChao"] and rec.player(d)["position"][1] < -3,
+              "the bank", 200)
+    rec.tap("Jump", "over the block, and a calm towpath")
+    rec.until_x(278)
     finish(rec)
 
 
@@ -334,30 +708,483 @@ def est2fase6(rec):
     rec.wait(10)
     rec.down("Right")
     rec.until_landed()
-    punch_next(rec, "the last thief", rise=3)
-    rec.until_x(112)
+    punch_next(rec, "the second thief", rise=3)
+    jump_at(rec, 121.6, "dive into the flood")
+    swim_out(rec, 167.4, "the long swim, under the thief's sight, and out")
+    rec.until_landed()
+    jump_at(rec, 169.0, "onto the wall")
+    rec.wait(12)
+    rec.up("Right", "on the wall the thief beyond cannot see the player: wait for his back")
+    rec.until_landed()
+    rec.until(thief_walked_away(rec, 7), "the thief walking away", 900)
+    rec.down("Right", "down behind him, under the stalactites")
+    punch_next(rec, "and punch")
+    jump_at(rec, 198.4, "over the block")
+    rec.until_landed()
+    jump_up(rec, 206.6, "up the wrecked stands", 24)
+    jump_up(rec, 212.6, "", 24)
+    jump_up(rec, 218.6, "", 24)
+    jump_up(rec, 224.6, "to the walkway", 24)
+    punch_next(rec, "the drunkard on the walkway: reach him before he throws")
+    jump_at(rec, 273.6, "down the far side and into the last swim")
+    swim_out(rec, 299.4, "out under the stalactite")
+    punch_next(rec, "the last thief walking away under the stalactites")
+    finish(rec)
+
+
+def punch_twice(rec, note, reach=1.15, rise=1.2, limit=600):
+    """A referee takes two punches: one when he comes within reach, then a step back while the
+    punch gets ready again (0.6 s) and he keeps coming, a turn to face him, the second punch."""
+    beaten = rec.controller(rec.dump(rec.frame))["inimigosMortos"]
+    rec.until(enemy_within(rec, reach, rise), "a referee within %.1f" % reach, limit, max_step=8)
+    rec.tap("F", note)
+    rec.wait(2)
+    rec.down("Left", "step back before he shows his card")
+    rec.wait(24)
+    rec.up("Left")
+    rec.wait(8)
+    rec.down("Right", "face him")
+    rec.wait(3)
+    rec.up("Right")
+    rec.until(enemy_within(rec, reach, rise), "the referee again", limit, max_step=8)
+    rec.tap("F", "and punch him again")
+    rec.until_defeated(beaten + 1, 40)
+
+
+def walk_up_to(rec, gap, note):
+    """Walks right until an enemy is `gap` ahead, then lets go of Right."""
+    rec.down("Right", note)
+    rec.until(enemy_within(rec, gap), "an enemy %.1f ahead" % gap, max_step=8)
+    rec.up("Right")
+
+
+def hop_off(rec, index, wall_at, release, note):
+    """Rides the index-th platform until it comes to the wall ahead (its middle at wall_at), then
+    jumps off onto the ground there, letting go of Right `release` frames into the jump."""
+    until_platform_near(rec, index, wall_at, "the platform at the wall")
+    rec.down("Right")
+    rec.tap("Jump", note)
+    rec.wait(release)
+    rec.up("Right")
+    rec.until_landed()
+
+
+def climb_ledge(rec, take_off, release, note):
+    """Runs to take_off at a ledge's end and jumps up onto the next ledge, letting go of Right
+    `release` frames into the jump so as to come down on it."""
+    rec.down("Right")
+    run_to(rec, take_off)
+    rec.tap("Jump", note)
+    rec.wait(release)
+    rec.up("Right")
+    rec.until_landed()
+
+
+def est1fase6(rec):
+    rec.until_level()
+    rec.down("Right")
+    rec.until_x(14.5)
+    rec.up("Right", "a pair of runners comes")
+    punch_next(rec, "punch the first")
+    rec.down("Right")
+    rec.until_x(19.5)
+    rec.up("Right", "the second wakes")
+    punch_next(rec, "punch him")
+    rec.down("Right")
+    jump_at(rec, 31.5, "over both piles of glass")
+    rec.until_landed()
+    jump_at(rec, 42.8, "over the first pit")
+    rec.until_landed()
+    jump_at(rec, 49.9, "and the second")
+    rec.until_landed()
+    rec.up("Right", "two chickens over the puddle")
+    punch_next(rec, "punch the first", reach=1.6, rise=1.5)
+    rec.down("Right", "into the puddle")
+    rec.until_x(60.5)
+    rec.up("Right")
+    punch_next(rec, "and the second", reach=1.6, rise=2)
+    rec.down("Right", "wade through")
+    jump_at(rec, 76.4, "into the pool")
+    swim_out(rec, 91.4, "across and out")
+    rec.until_landed()
+    jump_at(rec, 94.2, "over the block")
+    rec.until_landed()
+    rec.up("Right", "two referees: the first comes")
+    punch_twice(rec, "punch him")
+    rec.down("Right")
+    rec.until_x(106.5)
+    rec.up("Right", "the second wakes")
+    punch_twice(rec, "punch him")
+    rec.down("Right")
+    hop_on(rec, 121.3, "onto the first platform, which leads the way", 40)
+    hop_off(rec, 0, 134.5, 36, "hop off onto the first pillar")
+    rec.down("Right")
+    hop_on(rec, 138.3, "onto the second platform, which starts as the player comes", 30)
+    hop_off(rec, 1, 151.5, 36, "hop off onto the second pillar")
+    rec.down("Right")
+    hop_on(rec, 155.3, "onto the last one", 30)
+    hop_off(rec, 2, 166.5, 36, "hop off onto the far bank")
+    walk_up_to(rec, 3.2, "up to the first of two old men")
+    punch_next(rec, "punch him on the head", reach=1.6)
+    walk_up_to(rec, 3.2, "and the second")
+    punch_next(rec, "punch him too", reach=1.6)
+    climb_ledge(rec, 192.0, 30, "the rest, and up the ledges into the dark")
+    climb_ledge(rec, 196.4, 30, "the second ledge")
+    climb_ledge(rec, 201.4, 30, "the third")
+    climb_ledge(rec, 206.4, 30, "the fourth")
+    climb_ledge(rec, 211.4, 30, "the top, with the master trophy")
+    rec.down("Right", "down to the ball and the goal")
+    finish(rec)
+
+
+def beat_kicker(rec, note, stand_at=None, room=24, limit=600):
+    """Beats the kicker ahead, kicking whichever comes within reach first, a ball or him (a
+    running kick at a ball carries on into a kicker close behind it and beats both). The player
+    stops at stand_at (at once with True) to meet the first ball standing, and whenever the kick
+    is not ready backs off for `room` frames and waits for it."""
+    beaten = rec.controller(rec.dump(rec.frame))["inimigosMortos"]
+    ahead = enemy_within(rec, 3.0, 1.2)
+
+    def near(d):
+        p = rec.player(d)
+        px, py = p["position"][0], p["position"][1]
+        return ahead(d) or any(0 <= x - px <= 1.8 and abs(y - py) <= 1.5 for x, y in balls(d))
+
+    def won(d):
+        return rec.controller(d)["inimigosMortos"] > beaten
+    standing = stand_at is not None
+    if standing:
+        if stand_at is not True:
+            rec.until_x(stand_at)
+        rec.up("Right", "stand and meet his ball")
+    while not won(rec.dump(rec.frame)):
+        if not kick_ready(rec.dump(rec.frame)):
+            rec.up("Right")
+            if room:
+                rec.down("Left", "back off while the kick is not ready")
+                rec.wait(room)
+                rec.up("Left")
+            if not kick_ready(rec.dump(rec.frame)):
+                rec.until(kick_ready, "the kick ready again", 200, max_step=4)
+        if not standing:
+            rec.down("Right", "at him")
+        rec.until(lambda d: near(d) or won(d), "the kicker or his ball within reach", limit, max_step=2)
+        if won(rec.dump(rec.frame)):
+            break
+        rec.tap("F", note)
+        note, standing = "", False
+        rec.wait(25)
+    rec.down("Right")
+
+
+def est3fase2(rec):
+    rec.until_level()
+    rec.down("Right")
+    beat_kicker(rec, "the first kicker, alone on the flat: his ball, then him")
+    rec.down("Right")
+    jump_at(rec, 34.4, "up the first terrace")
+    rec.until_landed()
+    jump_up(rec, 44.4, "and the second, short of its kicker", release=12)
+    beat_kicker(rec, "the kicker there", stand_at=True, room=0)
+    rec.down("Right")
+    jump_up(rec, 54.4, "onto the top terrace", release=12)
+    beat_kicker(rec, "ball and kicker", stand_at=True, room=0)
+    rec.down("Right", "down the terraces")
+    rec.until_x(90)
+    beat_kicker(rec, "the last kicker at their foot")
+    rec.down("Right")
+    jump_at(rec, 123.4, "the crossing: onto the first pillar")
+    rec.until_landed()
+    jump_up(rec, 133.4, "and the second, broad", release=26)
+    jump_at(rec, 145.2, "over the last pit, the kicker beyond in view")
+    rec.until_landed()
+    beat_kicker(rec, "he wakes: meet his ball standing, then him", stand_at=True)
+    rec.down("Right", "a calm stretch")
+    jump_at(rec, 198.4, "the high terraces: up the first")
+    rec.until_landed()
+    jump_at(rec, 208.4, "the second")
+    rec.until_landed()
+    jump_at(rec, 218.4, "and the top, where a kicker waits")
+    rec.until_landed()
+    beat_kicker(rec, "meet his ball, then him")
+    jump_at(rec, 249.2, "the high crossing: onto the pillar")
+    rec.until_landed()
+    jump_up(rec, 259.2, "and over to the far side, short of the last kicker", release=26)
+    beat_kicker(rec, "he wakes: meet his ball standing, then him", stand_at=True, room=0)
+    rec.down("Right", "down the terraces and a calm run to the ball and the goal")
+    finish(rec)
+
+
+def est3fase4(rec):
+    rec.until_level()
+    rec.down("Right")
+    jump_at(rec, 8.4, "over the block")
+    rec.until_landed()
+    rec.up("Right", "the referee walks at the player")
+    kick_next(rec, "kick him")
+    rec.down("Right")
+    jump_at(rec, 36.4, "over the dip and the block at the pitch's end")
+    rec.until_landed()
+    kick_next(rec, "the pig comes at the player with the thief behind it: one kick takes both")
+    rec.until_defeated(3, 40)
+    jump_at(rec, 74.6, "over the pit, through the arc")
+    rec.until_landed()
+    kick_next(rec, "the referee under the terrace")
+    rec.until_x(99.5)
+    rec.until(lambda d: kick_ready(d) and kicker_just_kicked(d, 106),
+              "the kicker's ball, which ends on the terrace's edge", 300, max_step=8)
+    rec.wait(20)
+    rec.tap("Jump", "up onto the terrace before his next kick")
+    rec.until_landed()
+    kick_next(rec, "kick the kicker", reach=3.5)
+    kick_next(rec, "down in the pen, the pig")
+    kick_ball(rec, "the ball from the kicker behind it, and on into him")
+    rec.until_defeated(7, 40)
+    jump_at(rec, 138.4, "over the pen's wall")
+    jump_at(rec, 147.4, "up the block")
+    rec.until_landed()
+    rec.tap("Jump", "and the tower")
+    rec.wait(12)
+    rec.up("Right")
+    rec.until_landed()
+    rec.down("Right")
+    jump_at(rec, 155.4, "the long jump to the stand")
+    rec.until_landed()
+    jump_at(rec, 172.4, "down, and over the block")
+    kick_next(rec, "down on the ground, the referee walks at the player", limit=900)
+    jump_bullet(rec, "the thief beyond him shoots: jump the bullet and him")
+    rec.up("Right")
+    rec.down("Left", "turn and catch him walking away")
+    kick_next(rec, "kick his back")
+    rec.up("Left")
+    rec.down("Right", "the second half")
+    jump_at(rec, 211.0, "over the pit, through the arc")
+    rec.until_landed()
+    jump_at(rec, 221.4, "over the block")
+    rec.until_landed()
+    rec.up("Right", "a pig and a referee walk at the player together")
+    kick_next(rec, "the pig")
+    kick_next(rec, "and the referee")
+    rec.down("Right")
+    jump_at(rec, 246.4, "over the pen's wall")
+    rec.until_landed()
+    kick_next(rec, "the pen's pig")
+    jump_at(rec, 272.4, "out over the pen's far wall; a calm run to the ball and the goal")
+    finish(rec)
+
+
+def climb_steps(rec, n, note):
+    """Jumps up n steps in a row, each from where the last one landed."""
+    for i in range(n):
+        rec.until_landed()
+        rec.tap("Jump", note if i == 0 else "")
+    rec.until_landed()
+
+
+def bottles(d):
+    return [o for o in d["objects"] if "Litrao" in o.get("behaviours", {})]
+
+
+def let_bottle_break(rec, note, limit=400):
+    """Stands still until the drunkard above throws and his bottle has broken."""
+    rec.until(lambda d: bottles(d), "a bottle thrown", limit, max_step=2)
+    rec.up("Right", note)
+    rec.until(lambda d: not bottles(d), "the bottle broken", 200, max_step=2)
+    rec.down("Right")
+
+
+def climb_to(rec, y, limit=8):
+    """Jumps up step after step (Right held) until the player stands at height y or above."""
+    rec.until_landed()
+    for _ in range(limit):
+        if rec.player(rec.dump(rec.frame))["position"][1] >= y:
+            return
+        rec.tap("Jump")
+        rec.until_landed()
+    raise ReplayError("still below %g after %d steps: %s" % (y, limit, rec.state()))
+
+
+def est3fase5(rec):
+    rec.until_level()
+    rec.down("Right")
+    jump_at(rec, 14.6, "the first flight: broad steps")
+    climb_steps(rec, 3, "on up, under the drunkard's bottles")
+    kick_next(rec, "the drunkard at the top", reach=3.5, limit=300)
+    jump_at(rec, 48.4, "run on under the stalactites: the steep flight")
+    climb_steps(rec, 2, "on up")
+    rec.up("Right")
+    rec.down("Left", "back to the step's edge...")
+    rec.until_x(54.4)
+    rec.tap("Jump", "...and a jump back up onto the slab over the landing")
+    rec.until_landed()
+    rec.until_x(36.2)
+    rec.up("Left", "its row of trophies")
+    rec.down("Right", "back along it and down onto the flight")
+    rec.until(lambda d: rec.player(d)["position"][0] > 50.5, "off the slab", 300)
+    climb_to(rec, 14.5)
+    let_bottle_break(rec, "the drunkard at the top throws: stand and let the bottle fall short")
+    rec.tap("Jump", "then on up before the next")
+    rec.until_landed()
+    rec.tap("Jump")
+    rec.wait(10)
+    rec.up("Right", "onto the last step, short of him")
+    rec.until_landed()
+    rec.down("Right")
+    kick_next(rec, "kick him", reach=3.5, limit=300)
+    jump_at(rec, 86.6, "run under the stalactites: the last flight")
+    climb_steps(rec, 3, "on up")
+    let_bottle_break(rec, "the drunkard at the top throws: let the bottle fall short")
+    rec.tap("Jump", "then on up")
+    climb_steps(rec, 1, "")
+    rec.tap("Jump")
+    rec.wait(10)
+    rec.up("Right", "onto the last step, short of him")
+    rec.until_landed()
+    rec.down("Right")
+    kick_next(rec, "kick him", reach=3.5, limit=300)
+    jump_at(rec, 108.6, "up the block")
+    rec.wait(10)
+    rec.up("Right")
+    rec.until_landed()
+    rec.down("Right")
+    rec.tap("Jump", "and the pillar, to the drunkard on top")
+    rec.wait(20)
+    rec.up("Right")
+    rec.until_landed()
+    rec.down("Right")
+    rec.until_x(113.5)
+    rec.up("Right")
+    kick_next(rec, "kick him standing, to stay on the pillar", reach=3.8, limit=300)
+    rec.until(lambda d: not bottles(d), "his last bottle broken", 200, max_step=2)
+    rec.down("Left", "back for a run-up...")
+    rec.until_x(113)
+    rec.up("Left")
+    rec.down("Right")
+    jump_at(rec, 117.6, "...and the long jump up to the master trophy; on off the ledge")
+    jump_at(rec, 138.6, "the roof flight")
+    climb_steps(rec, 3, "on up")
+    rec.until_x(174.4)
+    rec.tap("Jump", "across the roof landing under the stalactites, the drunkard throwing: up onto the roof")
+    rec.wait(14)
+    rec.up("Right", "short of him")
+    rec.until_landed()
+    rec.down("Right")
+    kick_next(rec, "kick him", reach=3.5, limit=300)
+    jump_at(rec, 184.6, "a calm run along the roof: over the block, to the ball and the goal")
+    finish(rec)
+
+
+def est3fase6(rec):
+    rec.until_level()
+    rec.down("Right")
+    jump_at(rec, 12.4, "over the pen's wall")
+    rec.until_landed()
+    kick_next(rec, "kick the pig in its pen")
+    jump_at(rec, 28.4, "over the far wall")
+    rec.until_landed()
+    kick_ball(rec, "the kicker's ball, and on into him")
+    rec.until_defeated(2, 60)
+    hop_on(rec, 49.3, "onto the bridge over the spikes", 44)
+    ride(rec, 59.2, "off at the far wall")
+    kick_next(rec, "the drunkard on the far bank", reach=3.0)
+    rec.down("Right", "run under the stalactites")
+    kick_next(rec, "catch the thief walking away and kick his back", reach=3.0)
+    run_to(rec, 103.5)
+    rec.up("Right", "wait at the trench for the bridge that brings a pig")
+    kick_next(rec, "kick the pig as it comes", reach=3.0, limit=900)
+    board(rec, 1, 107.5, 107.6, "step onto the bridge")
+    ride(rec, 117.3, "off at the far side")
+    jump_up(rec, 123.8, "up the block", 14)
+    jump_up(rec, 127.4, "onto the high road, out of the pig's sight", 18)
+    climb_ledge(rec, 137.5, 28, "to the master trophy")
+    rec.down("Right", "step off the ledge's end between the pig and the kicker")
+    run_to(rec, 144.6)
+    rec.up("Right")
+    kick_next(rec, "kick the pig as it comes, and on into the kicker", reach=3.0)
+    rec.until_defeated(7, 60)
+    rec.down("Right")
+    jump_at(rec, 148.6, "over the kerb")
+    rec.until_landed()
+    run_to(rec, 166)
+    rec.up("Right", "the kicker's last ball still follows: stop")
+    rec.down("Left", "turn")
+    rec.wait(3)
+    rec.up("Left")
+    kick_ball(rec, "and end it", limit=900)
+    rec.until_landed()
+    rec.down("Right", "a calm run")
+    jump_at(rec, 195.0, "over the pit, through the arc")
+    rec.until_landed()
+    jump_at(rec, 205.4, "over the block")
+    rec.until_landed()
+    rec.up("Right", "a pig and a referee walk at the player together")
+    kick_next(rec, "the pig")
+    kick_next(rec, "and the referee")
+    rec.down("Right")
+    jump_at(rec, 238.4, "up the tower's step")
+    rec.until_landed()
+    rec.tap("Jump", "and its top")
+    rec.wait(12)
+    rec.up("Right")
+    rec.until_landed()
+    rec.down("Right", "off it, and the calm run to the last goal")
     finish(rec)
 
 
 PLANS = {
+    "est1fase5": ("Est1Fase5Pre", est1fase5,
+                  "Stadium 1, stage 5 (old men and spikes) from its entry scene (--scene Est1Fase5Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
+    "est1fase4": ("Est1Fase4Pre", est1fase4,
+                  "Stadium 1, stage 4 (the referee's pitch) from its entry scene (--scene Est1Fase4Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
     "est1fase2": ("Est1Fase2Pre", est1fase2,
                   "Stadium 1, stage 2 (heights) from its entry scene (--scene Est1Fase2Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),
     "est1fase3": ("Est1Fase3Pre", est1fase3,
                   "Stadium 1, stage 3 (puddles and chickens) from its entry scene (--scene Est1Fase3Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),
+    "est1fase6": ("Est1Fase6Pre", est1fase6,
+                  "Stadium 1, stage 6 (the neighbourhood gauntlet) from its entry scene (--scene Est1Fase6Pre) to the\n"
+                  "stored score, at 1/60 s. Recorded by tools/levels/replays.py."),
+    "est3fase6": ("Est3Fase6Pre", est3fase6,
+                  "Stadium 3, stage 6 (the final gauntlet) from its entry scene (--scene Est3Fase6Pre) to the stored\n"
+                  "score, at 1/60 s, with the flying kick bought and chosen (--set ataque=2 --set voadora=1).\n"
+                  "Recorded by tools/levels/replays.py.", ("ataque=2", "voadora=1")),
     "est2fase5": ("Est2Fase5Pre", est2fase5,
                   "Stadium 2, stage 5 (the canal) from its entry scene (--scene Est2Fase5Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),
     "est2fase6": ("Est2Fase6Pre", est2fase6,
                   "Stadium 2, stage 6 (the storm) from its entry scene (--scene Est2Fase6Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),
+    "est2fase3": ("Est2Fase3Pre", est2fase3,
+                  "Stadium 2, stage 3 (under the bleachers) from its entry scene (--scene Est2Fase3Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
+    "est2fase4": ("Est2Fase4Pre", est2fase4,
+                  "Stadium 2, stage 4 (the beach bar) from its entry scene (--scene Est2Fase4Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
+    "est2fase2": ("Est2Fase2Pre", est2fase2,
+                  "Stadium 2, stage 2 (the thief's alley) from its entry scene (--scene Est2Fase2Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
     "est2fase1": ("Est2Fase1Pre", est2fase1,
                   "Stadium 2, stage 1 (the flooded stands) from its entry scene (--scene Est2Fase1Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),
+    "est3fase2": ("Est3Fase2Pre", est3fase2,
+                  "Stadium 3, stage 2 (ball kickers on the terraces) from its entry scene (--scene Est3Fase2Pre) to the\n"
+                  "stored score, at 1/60 s, with the flying kick bought and chosen (--set ataque=2 --set voadora=1): a\n"
+                  "kick ends the homing ball and carries on into the kicker. Recorded by tools/levels/replays.py.",
+                  ("ataque=2", "voadora=1")),
     "est3fase3": ("Est3Fase3Pre", est3fase3,
                   "Stadium 3, stage 3 (bridges over spikes) from its entry scene (--scene Est3Fase3Pre) to the stored\n"
                   "score, at 1/60 s, with the flying kick bought and chosen (--set ataque=2 --set voadora=1).\n"
+                  "Recorded by tools/levels/replays.py.", ("ataque=2", "voadora=1")),
+    "est3fase4": ("Est3Fase4Pre", est3fase4,
+                  "Stadium 3, stage 4 (the derby) from its entry scene (--scene Est3Fase4Pre) to the stored score,\n"
+                  "at 1/60 s, with the flying kick bought and chosen (--set ataque=2 --set voadora=1).\n"
+                  "Recorded by tools/levels/replays.py.", ("ataque=2", "voadora=1")),
+    "est3fase5": ("Est3Fase5Pre", est3fase5,
+                  "Stadium 3, stage 5 (the long climb) from its entry scene (--scene Est3Fase5Pre) to the stored score,\n"
+                  "at 1/60 s, with the flying kick bought and chosen (--set ataque=2 --set voadora=1).\n"
                   "Recorded by tools/levels/replays.py.", ("ataque=2", "voadora=1")),
 }
 

@@ -1,6 +1,6 @@
 """The first stadium's stages."""
 from grid import Grid
-from stages import at, scaled, level_common, backdrop, count, set_counts, row, arc, pit, goal_end
+from stages import at, scaled, level_common, backdrop, count, set_counts, row, arc, pit, goal_end, spike_bed, platform
 
 
 def est1fase1():
@@ -131,8 +131,9 @@ def puddle(x0, x1, ground_top=-4):
 
 def est1fase3():
     """Puddles and chickens: wading at half speed while a chicken flies in, a small pool, and a
-    chicken guarding a puddle between two pits."""
-    g = Grid(236, 22, -6, -12)
+    chicken guarding a puddle between two pits; then a terrace with a long puddle up on it, a
+    chicken over it, a hop down over a pit and a calm run to the goal."""
+    g = Grid(298, 22, -6, -12)
     g.fill(-6, -4, -12, 10, "S")
     hz = []
     g.ground(-4, 46, -4)
@@ -143,11 +144,17 @@ def est1fase3():
     hz += pit(g, 124, 127, -4)
     g.ground(127, 136, -4)                  # the guarded puddle between two pits
     hz += pit(g, 136, 139, -4)
-    g.ground(139, 230, -4)
+    g.ground(139, 202, -4)
     g.fill(146, 151, -4, -2, "=")
-    g.fill(230, 236, -12, 10, "S")
+    # The terrace: a step up to ground two higher, a long puddle up on it with a chicken over
+    # it, then a hop down over a pit to a calm run, past a block, to the goal.
+    g.ground(202, 236, -2)
+    hz += pit(g, 236, 239, -2)
+    g.ground(239, 292, -4)
+    g.fill(250, 252, -4, -2, "=")
+    g.fill(292, 298, -12, 10, "S")
     hz += [puddle(10, 16), puddle(56, 66), scaled("Agua", 82, -6, 8, 4), puddle(96, 104),
-           puddle(127, 136), puddle(162, 176)]
+           puddle(127, 136), puddle(162, 176), puddle(208, 228, -2)]
 
     objects = level_common(3, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
     pickups = (row("Trofeu", 2, 6, -3.2) + row("Trofeu", 11, 15, -3.2)
@@ -162,14 +169,255 @@ def est1fase3():
                + row("Trofeu", 140, 145, -3.2) + row("Trofeu", 146.5, 150, -1.2)   # a rest, a block to jump on
                + row("Trofeu", 152, 158, -3.2)
                + row("Trofeu", 163, 175, -3.2, 2)
-               + row("Trofeu", 180, 194, -3.2, 2))
+               + row("Trofeu", 180, 194, -3.2, 2)
+               + row("Trofeu", 203, 207, -1.2, 2)                    # up on the terrace
+               + row("Trofeu", 209, 227, -1.2, 2)                    # in its puddle
+               + row("Trofeu", 210, 225, 1.4, 3)                     # or jumped along over it
+               + arc("Trofeu", 234.5, -1.25, 5)                      # the hop down over the pit
+               + row("Trofeu", 242, 248, -3.2, 2)
+               + row("Trofeu", 250.5, 251.5, -1.2, 1) + row("Trofeu", 250, 252, 0.8, 1))
     enemies = [at("Galinha", 30, -2), at("Galinha", 64, -1.5), at("Galinha", 93, -1), at("Galinha", 104, -2),
-               at("Cabeludo", 118, -3.25), at("Galinha", 135, -0.5), at("Galinha", 170, -1.5), at("Galinha", 176, -0.5)]
-    objects += pickups + hz + enemies + goal_end(198, 222, -4) + backdrop(-6, 230, -4)
+               at("Cabeludo", 118, -3.25), at("Galinha", 135, -0.5), at("Galinha", 170, -1.5), at("Galinha", 176, -0.5),
+               at("Galinha", 220, 0.5)]
+    objects += pickups + hz + enemies + goal_end(262, 284, -4) + backdrop(-6, 292, -4)
     set_counts(objects)
     return {"note": "Stadium 1, stage 3: puddles and chickens. Wading at half speed while chickens fly in, "
-                    "a small pool, a chicken guarding a puddle between two pits, two chickens over the last puddle.",
+                    "a small pool, a chicken guarding a puddle between two pits, two chickens over a puddle, then a "
+                    "terrace with a long puddle and a chicken up on it, a hop down over a pit and a calm run to the goal.",
             "tiles": g.tiles(), "objects": objects}
 
 
-BUILT = {1: est1fase1, 2: est1fase2, 3: est1fase3}
+REFEREE_Y = 0.75  # a referee's centre above the top of the ground he stands on
+
+
+def referee(x, top=-4, facing=1, keeps_to_ground=False):
+    """A referee standing on ground whose top is `top`, walking right (facing 1) or left (-1)
+    once woken. One that keeps to the ground turns at a pit's edge even when a moving platform
+    lies alongside, so he never steps onto it (nor onto the player riding it)."""
+    extra = {"scale": [facing, 1]} if facing < 0 else {}
+    if keeps_to_ground:
+        extra["behaviours"] = [{"type": "Juiz", "whatIsGround": ["Ground"]}]
+    return at("Juiz", x, top + REFEREE_Y, **extra)
+
+
+def est1fase4():
+    """The referee's pitch: referees take two punches and card whoever runs into them; runners
+    come in between. A referee walking away, one coming on, two pacing a pitch between two walls,
+    one pacing the bank where a moving platform lands, and a last one in the open."""
+    g = Grid(236, 22, -6, -12)
+    g.fill(-6, -4, -12, 10, "S")
+    hz = []
+    # 1. Introduce: a referee alone on flat ground, walking away; a block he turns at; a runner.
+    g.ground(-4, 48, -4)
+    g.fill(30, 32, -4, -2, "=")
+    # 2. Develop: over a pit, a referee coming on over open ground; then the pitch, two referees
+    # pacing between two walls, with a ledge over it for the trophies.
+    hz += pit(g, 48, 51, -4)
+    g.ground(51, 118, -4)
+    g.fill(80, 82, -4, -2, "=")
+    g.fill(85, 91, -1, 0, "=")
+    g.fill(104, 106, -4, -2, "=")
+    # 3. Twist: a moving platform over a wide pit, and a referee pacing the bank where it lands;
+    # a second crossing with a runner on the far bank.
+    hz += pit(g, 118, 130, -4)
+    g.ground(130, 150, -4)
+    hz += pit(g, 150, 162, -4)
+    # 4. Conclude: a rest, stairs to a high ledge off the path, one last referee, the goal.
+    g.ground(162, 230, -4)
+    g.fill(178, 182, -4, -2, "=")
+    g.fill(184, 188, -2, 0, "=")
+    g.fill(190, 198, 0, 2, "=")
+    g.fill(230, 236, -12, 10, "S")
+
+    objects = level_common(4, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    pickups = (row("Trofeu", 2, 6, -3.2) + row("Trofeu", 10, 14, -3.2) + row("Trofeu", 20, 26, -3.2)
+               + row("Trofeu", 30.5, 31.5, -1.2, 1) + [at("Trofeu", 31, 0.6)]
+               + row("Trofeu", 35, 39, -3.2)
+               + arc("Trofeu", 46.5, -3.25, 5)
+               + row("Trofeu", 54, 60, -3.2)
+               + row("Trofeu", 72, 78, -3.2)
+               + row("Trofeu", 80.5, 81.5, -1.2, 1)
+               + row("Trofeu", 85.5, 90.5, 0.8, 1)                   # on the ledge over the pitch
+               + row("Trofeu", 93, 101, -3.2, 2)
+               + row("Trofeu", 104.5, 105.5, -1.2, 1)
+               + row("Trofeu", 109, 115, -3.2)
+               + row("Trofeu", 121, 127, -2.5, 2)                  # along the ride, at the rider's head
+               + row("Trofeu", 133, 147, -3.2, 2)
+               + row("Trofeu", 153, 159, -2.5, 2)
+               + row("Trofeu", 165, 175, -3.2, 2)
+               + row("Trofeu", 185, 187, -1.2, 1) + row("Trofeu", 191, 197, 2.8, 1)   # up the stairs
+               + row("Trofeu", 200, 204, -3.2, 2) + row("Trofeu", 208, 210, -3.2, 2))
+    # The platforms wait at the near wall and start as the player steps on.
+    # The first platform waits at the far wall with a referee aboard and brings him over; the
+    # second waits at the near wall and starts as the player steps on.
+    bridges = [platform(128.5, -2.5, 12), platform(152, sight=2)]
+    enemies = [referee(16), at("Cabeludo", 44, -3.25), referee(66, facing=-1),
+               referee(86), referee(100, facing=-1), referee(128.5, facing=-1),
+               referee(141, facing=-1, keeps_to_ground=True), at("Cabeludo", 176, -3.25),
+               referee(212, facing=-1)]
+    objects += pickups + hz + bridges + enemies + goal_end(218, 226, -4) + backdrop(-6, 230, -4)
+    set_counts(objects)
+    return {"note": "Stadium 1, stage 4: the referee's pitch. Referees take two punches and card whoever runs into "
+                    "them: one walking away, one coming on, two pacing a pitch between two walls, one pacing the bank "
+                    "where a moving platform lands, a last one in the open; runners in between.",
+            "tiles": g.tiles(), "objects": objects}
+
+
+OLD_MAN_Y = 0.75  # an old man's centre above the top of the ground he stands on
+
+
+def old_man(x, top=-4, facing=1, keeps_to_ground=False):
+    """An old man standing on ground whose top is `top`, walking right (facing 1) or left (-1)
+    while the player is near, his cane swinging in front of him. One that keeps to the ground
+    turns at a trench's edge even when a moving platform lies alongside."""
+    extra = {"scale": [facing, 1]} if facing < 0 else {}
+    if keeps_to_ground:
+        extra["behaviours"] = [{"type": "Veio", "whatIsGround": ["Ground"]}]
+    return at("Veio", x, top + OLD_MAN_Y, **extra)
+
+
+def est1fase5():
+    """Old men and spikes: old men swinging canes, beds of spikes in plain view to jump, moving
+    platforms over the long ones, an old man whose cane sweeps a platform's landing; then stepping
+    stones across a long bed, a calm ride and a last old man in the open."""
+    g = Grid(340, 22, -6, -12)
+    g.fill(-6, -4, -12, 10, "S")
+    g.ground(-4, 334, -4)
+    hz = []
+    # 1. Introduce: an old man alone on flat ground, then a short bed of spikes to jump.
+    hz += spike_bed(g, 26, 29)
+    # 2. Develop: an island between two beds with an old man pacing it; a block with trophies
+    # over it; the first platform over a long bed, with nothing at its landing.
+    hz += spike_bed(g, 42, 45) + spike_bed(g, 55, 58)
+    g.fill(62, 64, -4, -2, "=")
+    hz += spike_bed(g, 70, 80)
+    g.fill(92, 94, -4, -2, "=")
+    # 3. Twist: a platform over a longer bed, and an old man pacing its landing, cane swinging.
+    hz += spike_bed(g, 100, 114)
+    hz += spike_bed(g, 134, 137)
+    # 4. Conclude: stairs off the path to two high ledges, a last old man, the goal.
+    g.fill(150, 154, -4, -2, "=")
+    g.fill(156, 164, -1, 0, "=")
+    g.fill(166, 171, 1, 2, "=")
+    # 5. Stepping stones: three beds of spikes with two stones between them, then a broad stone
+    # and one more bed; a hop each, trophies along every hop.
+    for x0 in (204, 211, 218, 230):
+        hz += spike_bed(g, x0, x0 + 4)
+    # 6. A calm stretch: a block with trophies over it, a slow ride over a long bed with the
+    # trophies at the rider's head, a last old man coming on, the ball and the goal.
+    g.fill(243, 245, -4, -2, "=")
+    hz += spike_bed(g, 252, 266)
+    g.fill(334, 340, -12, 10, "S")
+
+    objects = level_common(5, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    pickups = (row("Trofeu", 2, 6, -3.2) + row("Trofeu", 9, 13, -3.2)
+               + row("Trofeu", 20, 23, -3.2) + arc("Trofeu", 24.5, -3.25, 5)
+               + row("Trofeu", 32, 38, -3.2)
+               + arc("Trofeu", 40.5, -3.25, 5)
+               + row("Trofeu", 47, 53, -3.2, 2)                    # on the old man's island
+               + arc("Trofeu", 53.5, -3.25, 5)
+               + row("Trofeu", 62.5, 63.5, -1.2, 1) + row("Trofeu", 62, 64, 0.8, 1)   # on and over the block
+               + row("Trofeu", 73, 77, -2.5, 2)                    # along the ride, at the rider's head
+               + row("Trofeu", 82, 89, -3.2)
+               + row("Trofeu", 92.5, 93.5, -1.2, 1)
+               + row("Trofeu", 104, 110, -2.5, 2)
+               + row("Trofeu", 117, 131, -3.2, 2)
+               + arc("Trofeu", 132.5, -3.25, 5)
+               + row("Trofeu", 140, 147, -3.2)
+               + row("Trofeu", 151, 153, -1.2, 1) + row("Trofeu", 157, 163, 0.8, 1)   # up the stairs
+               + row("Trofeu", 166.5, 170.5, 2.8, 1)
+               + row("Trofeu", 176, 184, -3.2, 2) + row("Trofeu", 188, 194, -3.2, 2)
+               + arc("Trofeu", 202.5, -3.25, 4) + arc("Trofeu", 209.5, -3.25, 4)    # the stepping stones
+               + arc("Trofeu", 216.5, -3.25, 4) + row("Trofeu", 224, 226, -3.2, 2)
+               + arc("Trofeu", 228.5, -3.25, 4)
+               + row("Trofeu", 243.5, 244.5, -1.2, 1)
+               + row("Trofeu", 243, 245, 0.8, 1)                   # over the block
+               + row("Trofeu", 256, 262, -2.5, 2)                  # along the ride
+               + row("Trofeu", 292, 298, -3.2, 2))
+    bridges = [platform(71.5, sight=2), platform(101.5, sight=2), platform(253.5, sight=2)]
+    enemies = [old_man(18, facing=-1), old_man(50), old_man(88, facing=-1),
+               old_man(118, facing=-1, keeps_to_ground=True), old_man(182, facing=-1),
+               old_man(286, facing=-1)]
+    objects += pickups + hz + bridges + enemies + goal_end(304, 326, -4) + backdrop(-6, 334, -4)
+    set_counts(objects)
+    return {"note": "Stadium 1, stage 5: old men and spikes. Old men swinging canes, beds of spikes in plain view "
+                    "to jump, moving platforms over the long ones, an old man whose cane sweeps the landing "
+                    "of a platform; then stepping stones across beds of spikes, a calm ride over a long bed and a "
+                    "last old man in the open.",
+            "tiles": g.tiles(), "objects": objects}
+
+
+
+def bridge(x, speed=2.5, sight=6):
+    """A moving platform at x whose top is level with ground at -4; it wakes when the player comes
+    within `sight`, slides at `speed` (its sign is the way it goes first) and turns at the walls."""
+    return at("Movel", x, -4.25, behaviours=[{"type": "Movel", "velocidade": speed, "visao": sight}])
+
+
+def est1fase6():
+    """The neighbourhood gauntlet: every rival and hazard of the first stadium in pairs, a long
+    crossing on three moving platforms, and a master trophy hidden high above the last rest."""
+    g = Grid(252, 26, -6, -12)
+    g.fill(-6, -4, -12, 14, "S")
+    hz = []
+    # 1. Introduce: a pair of runners on the flat, two piles of broken glass, two pits.
+    g.ground(-4, 44, -4)
+    hz += [at("Cacos", 33.5, -3.7), at("Cacos", 36.5, -3.7)]     # one long jump clears both
+    hz += pit(g, 44, 47, -4)
+    g.ground(47, 51, -4)
+    hz += pit(g, 51, 54, -4)
+    # 2. Develop: two chickens over a long puddle, a pool, two referees on the flat.
+    g.ground(54, 78, -4)
+    hz.append(puddle(60, 72))
+    g.ground(78, 92, -11)
+    hz.append(scaled("Agua", 85, -7.5, 14, 7))
+    g.ground(92, 122, -4)
+    g.fill(96, 98, -4, -2, "=")             # a block to stand on over the referees' way
+    # 3. Twist: the long crossing, three pits bridged by moving platforms that meet at two pillars.
+    hz += pit(g, 122, 136, -4)
+    g.ground(136, 139, -4)
+    hz += pit(g, 139, 153, -4)
+    g.ground(153, 156, -4)
+    hz += pit(g, 156, 168, -4)
+    # 4. Conclude: two old men on the far bank, a rest under a climb of ledges that leads, out
+    # of sight, to the master trophy; the ball and the goal.
+    g.ground(168, 246, -4)
+    for x0, top in ((194, -2), (199, 0), (204, 2), (209, 4), (214, 6)):
+        g.fill(x0, x0 + 3, top - 1, top, "=")
+    g.fill(246, 252, -12, 14, "S")
+
+    objects = level_common(6, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    pickups = (row("Trofeu", 2, 8, -3.2)
+               + row("Trofeu", 12, 18, -1.2, 2)                     # a jump's height over the runners' way
+               + arc("Trofeu", 31.5, -3.25, 6)                      # over the glass
+               + arc("Trofeu", 42.8, -3.25, 5) + arc("Trofeu", 49.9, -3.25, 5)    # over the pits
+               + row("Trofeu", 61, 71, -3.2, 2)                     # in the puddle
+               + row("Trofeu", 62, 70, -0.6, 2)                     # or jumped along over it
+               + row("Trofeu", 80, 90, -5.0, 2)                     # along the swim
+               + [at("Trofeu", 81, -10.2), at("Trofeu", 85, -10.2), at("Trofeu", 89, -10.2)]  # on the floor
+               + [at("Trofeu", 96.5, -1.2), at("Trofeu", 97.5, -1.2)]
+               + row("Trofeu", 112, 118, -3.2, 1.5)
+               + row("Trofeu", 128, 132, -2.2, 2)                   # at the rider's head over each pit
+               + row("Trofeu", 144, 148, -2.2, 2)
+               + row("Trofeu", 160, 164, -2.2, 2)
+               + [at("Trofeu", 137.5, -3.2), at("Trofeu", 154.5, -3.2)]   # on the pillars
+               + row("Trofeu", 188, 199, -3.2, 1.5)                 # the rest
+               + [at("Trofeu", 195.5, -1.2), at("Trofeu", 200.5, 0.8), at("Trofeu", 205.5, 2.8),
+                  at("Trofeu", 210.5, 4.8)]                         # up the ledges, out of sight
+               + [at("TrofeuMaster", 215.5, 7.0)]
+               + row("Trofeu", 212, 218, -3.2, 1.5))
+    bridges = [bridge(123.5),                # wakes as the player comes and leads the way
+               bridge(140.5, sight=2),       # waits at the first pillar and starts as the player steps on
+               bridge(157.5, sight=2)]       # and the last one at the second pillar
+    enemies = [at("Cabeludo", 24, -3.25), at("Cabeludo", 29, -3.25),
+               at("Galinha", 65, -1.5), at("Galinha", 71, -1.0),
+               at("Juiz", 108, -3.25, scale=[-1, 1]), at("Juiz", 116, -3.25, scale=[-1, 1]),
+               at("Veio", 178, -3.25, scale=[-1, 1]), at("Veio", 185, -3.25, scale=[-1, 1])]
+    objects += pickups + hz + bridges + enemies + goal_end(224, 240, -4) + backdrop(-6, 246, -4)
+    set_counts(objects)
+    return {"note": "Stadium 1, stage 6: the neighbourhood gauntlet. Runners, chickens, referees and old men in pairs, "
+                    "broken glass and pits in pairs, a puddle and a pool, a long crossing on three moving platforms "
+                    "over pits, and a master trophy hidden at the top of a climb of ledges.",
+            "tiles": g.tiles(), "objects": objects}
+
+BUILT = {1: est1fase1, 2: est1fase2, 3: est1fase3, 4: est1fase4, 5: est1fase5, 6: est1fase6}

@@ -1,7 +1,22 @@
 """The second stadium's stages."""
 from grid import Grid
-from stages import at, scaled, level_common, backdrop, count, set_counts, row, goal_end
+from stages import at, scaled, level_common, backdrop, count, set_counts, row, arc, goal_end
 
+
+
+# The grids reach four tiles below the deepest floor, so a diver near a pool's floor sees earth
+# under it, not the sky.
+BEDROCK = -16
+
+
+def stage_grid(width):
+    """A stage's grid from x = -6, from the bedrock up to y = 10."""
+    return Grid(width, 10 - BEDROCK, -6, BEDROCK)
+
+
+def bedrock(grid):
+    """Earth under the whole stage below y = -12, the floor of its pits and pools."""
+    grid.fill(-6, grid.width - 6, BEDROCK, -12, "#")
 
 
 def pool(grid, x0, x1, floor, surface=-4):
@@ -12,8 +27,9 @@ def pool(grid, x0, x1, floor, surface=-4):
 
 def est2fase1():
     """The flooded stands: learning to swim. A puddle, a small pool, then deep pools with trophies
-    under the water and on a ledge above it; chickens wait on the banks."""
-    g = Grid(176, 22, -6, -12)
+    under the water and on a ledge above it; chickens wait on the banks. Past the last chicken,
+    stepping stones across a pond (a slip only means a swim), then a calm wade to the goal."""
+    g = stage_grid(266)
     g.fill(-6, -4, -12, 10, "S")
     water = []
     # 1. Introduce: a puddle, then a small shallow-floored pool to wade and swim; a chicken
@@ -37,11 +53,22 @@ def est2fase1():
     water.append(pool(g, 102, 114, -11))
     g.ground(114, 118, -4)
     water.append(pool(g, 118, 130, -11))
-    # 4. Conclude: a dry run to the ball and the goal.
-    g.ground(130, 170, -4)
-    g.fill(170, 176, -12, 10, "S")
+    # 4. The stepping stones: a pond crossed by hopping from stone to stone, four tiles of water
+    # between them; whoever falls in swims to the next stone and climbs out.
+    g.ground(130, 160, -4)
+    for x0 in (160, 168, 176, 184):
+        water.append(pool(g, x0, x0 + 4, -11))
+    g.ground(164, 168, -4)
+    g.ground(172, 176, -4)
+    g.ground(180, 184, -4)
+    # 5. Conclude: a calm wade through a long puddle at half speed, then the ball and the goal.
+    g.ground(188, 194, -4)
+    g.ground(194, 226, -5)
+    water.append(scaled("AguaRasa", 210, -4.6, 32, 0.8))
+    g.ground(226, 260, -4)
+    g.fill(260, 266, -12, 10, "S")
 
-    objects = level_common(8, "music/level1.wav", tempo_max=120, trofeu_max=0, inimigo_max=0)
+    objects = level_common(8, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
     pickups = (row("Trofeu", 3, 6, -3.2)
                + row("Trofeu", 16, 20, -4.2, 2)                    # in the puddle
                + row("Trofeu", 32, 36, -5.0, 2)                    # along the first swim
@@ -53,13 +80,26 @@ def est2fase1():
                + row("Trofeu", 90, 96, -3.2)
                + [at("Trofeu", 108, -5.0), at("Trofeu", 124, -5.0), at("Trofeu", 124, -9.5)]
                + [at("Trofeu", 116, -1.0)]                         # over the narrow bank
-               + row("Trofeu", 134, 146, -3.2, 1.5))
+               + row("Trofeu", 134, 146, -3.2, 1.5)
+               + [at("Trofeu", x, -3.2) for x in (166, 174, 182)]           # on the stones
+               + row("Trofeu", 198, 222, -4.2, 3))                          # along the wade
+    # Up high over the dry stretches for a jump; near the pools' floors for a dive from the bank.
+    pickups += (row("Trofeu", 8, 11, -3.2) + row("Trofeu", 6, 12, -0.6, 2) + row("Trofeu", 24, 28, -0.6, 2)
+                + row("Trofeu", 32, 36, -7.2, 2) + row("Trofeu", 66, 70, -10, 2)
+                + row("Trofeu", 97, 101, -3.2, 2) + row("Trofeu", 88, 100, -0.6, 3)
+                + row("Trofeu", 104, 112, -9.5, 2) + [at("Trofeu", x, -9.5) for x in (120, 122, 126, 128)]
+                + row("Trofeu", 134, 146, -0.6, 3)
+                + arc("Trofeu", 159.4, -3.2, 5) + arc("Trofeu", 167.4, -3.2, 5) + arc("Trofeu", 175.4, -3.2, 5)
+                + row("Trofeu", 186, 190, -10.2, 2)                         # deep in the last gap
+                + row("Trofeu", 200, 220, -0.6, 4))
     enemies = [at("Galinha", 48, -2), at("Galinha", 96.5, -2), at("Galinha", 141.5, -2)]
-    objects += pickups + water + enemies + goal_end(150, 164, -4) + backdrop(-6, 170, -4)
+    bedrock(g)
+    objects += pickups + water + enemies + goal_end(236, 250, -4) + backdrop(-6, 260, -4)
     set_counts(objects)
     return {"note": "Stadium 2, stage 1: the flooded stands. A puddle and a small pool to learn swimming, a dive from "
                     "the stands into a long pool with trophies deep down and on a ledge above it, two pools with a "
-                    "chicken over the bank between them, and a dry run to the goal.",
+                    "chicken over the bank between them, a dry run past the last chicken, stepping stones across a pond, "
+                    "and a calm wade through a long puddle to the goal.",
             "tiles": g.tiles(), "objects": objects}
 
 
@@ -67,18 +107,40 @@ THIEF_Y = -3.25   # a thief standing on ground whose top is at -4
 
 
 def est2fase2():
-    """The thief's alley: thieves shoot along the ground; walls two tiles high hide the player."""
-    g = Grid(136, 22, -6, -12)
+    """The thief's alley: thieves shoot along the ground; walls two tiles high hide the player.
+    Past the last cover a flooded yard to swim, the alley's rooftops with a chimney for cover,
+    a drain under a thief's bank and a calm run to the goal."""
+    g = stage_grid(320)
     g.fill(-6, -4, -12, 10, "S")           # left wall
+    # 1. Introduce: a thief alone walking away; one facing the player beyond a cover.
     g.ground(-4, 48, -4)
     g.fill(30, 32, -4, -2, "S")             # cover before the second thief
+    # 2. Develop: a pit, a thief in the open, the last cover with a ledge over it.
     g.ground(48, 52, -10)                   # pit floor, under the spikes
-    g.ground(52, 130, -4)
+    g.ground(52, 118, -4)
     g.fill(90, 92, -4, -2, "S")             # cover before the last thief
     g.fill(88, 90, -4, -3, "S")             # and a step up to it
-    g.fill(130, 136, -12, 10, "S")          # end wall
+    g.fill(93, 101, 0, 1, "=")              # a ledge off the last cover, three tiles up from it
+    # 3. Twist: the flooded yard, a swim under a thief's sight to a bank where one walks away;
+    # then up the stairs to the rooftops, where a chimney hides the player from a thief
+    # pacing the roof, and a parapet two tiles high at the roof's end.
+    water = [pool(g, 118, 150, -11)]
+    g.ground(150, 176, -4)
+    g.ground(176, 182, -2)
+    g.ground(182, 188, 0)
+    g.ground(188, 226, 2)
+    g.fill(198, 200, 2, 4, "S")             # the chimney
+    g.fill(224, 226, 2, 4, "S")             # the parapet
+    g.fill(205, 211, 5, 6, "=")             # a plank over the roof, a jump from the chimney
+    g.ground(226, 232, 0)
+    g.ground(232, 238, -2)
+    # 4. Conclude: a drain to swim, a thief walking away on the far bank, a calm run to the goal.
+    g.ground(238, 246, -4)
+    water.append(pool(g, 246, 272, -11))
+    g.ground(272, 314, -4)
+    g.fill(314, 320, -12, 10, "S")          # end wall
 
-    objects = level_common(9, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    objects = level_common(9, "music/level1.wav", tempo_max=180, trofeu_max=0, inimigo_max=0)
     pickups = [
         at("Trofeu", 3, -3.2), at("Trofeu", 4.5, -3.2), at("Trofeu", 6, -3.2),
         at("Trofeu", 22, -3.2), at("Trofeu", 23.5, -3.2),          # behind the first thief
@@ -91,6 +153,24 @@ def est2fase2():
         at("TrofeuMaster", 91, 1.5),                                 # high above it
         at("Trofeu", 112, -3.2), at("Trofeu", 114, -3.2), at("Trofeu", 116, -3.2),
     ]
+    # Along the alley, on the ground and up high for a jump the way does not need; an arc over
+    # the pit; over the first cover, where a jump shows the player to the thief; and a ledge
+    # off the last cover, reached by a jump from its top, with the alley's richest row.
+    pickups += (row("Trofeu", 8, 12.5, -3.2) + row("Trofeu", 25, 26.5, -3.2)
+                + row("Trofeu", 17, 20, -0.6) + [at("Trofeu", 29.5, 1.2), at("Trofeu", 31, 1.8), at("Trofeu", 32.5, 1.2)]
+                + row("Trofeu", 38, 44, -0.6, 2) + row("Trofeu", 40, 44, -3.2, 2)
+                + arc("Trofeu", 46.4, -3.2, 6)
+                + row("Trofeu", 61, 64, -3.2) + row("Trofeu", 58, 64, -0.6, 2)
+                + row("Trofeu", 75, 78, -3.2) + row("Trofeu", 84, 87, -3.2)
+                + row("Trofeu", 93.5, 101, 1.8)
+                + row("Trofeu", 100, 107.5, -3.2) + row("Trofeu", 109, 115, -0.6, 2))
+    # The yard: along the swim and near its floor; on the stairs and the roof, on the chimney,
+    # on the plank over the roof for a jump from the chimney; along the drain and its floor.
+    pickups += (row("Trofeu", 124, 146, -5.0, 5.5) + row("Trofeu", 126, 142, -10.2, 8)
+                + row("Trofeu", 160, 170, -3.2, 5) + [at("Trofeu", 179, -1.2), at("Trofeu", 185, 0.8)]
+                + row("Trofeu", 190, 196, 2.8, 3) + [at("Trofeu", 199, 4.8)] + row("Trofeu", 205.5, 210.5, 6.8, 2.5)
+                + row("Trofeu", 204, 220, 2.8, 4) + row("Trofeu", 252, 268, -5.0, 8) + [at("Trofeu", 259, -10.2)]
+                + row("Trofeu", 284, 296, -3.2, 4))
     hazards = [
         scaled("Espinho", 50, -9.75, 4, 1),
         scaled("Buraco", 50, -5, 4, 1),
@@ -100,13 +180,16 @@ def est2fase2():
         at("Ladrao", 36, THIEF_Y, scale=[-1, 1]),           # facing the player beyond the cover
         at("Ladrao", 72, THIEF_Y, scale=[-1, 1]),           # in the open: jump his bullet and him
         at("Ladrao", 98, THIEF_Y, scale=[-1, 1]),           # the last, past the high cover
+        at("Ladrao", 162, THIEF_Y),                         # on the yard's far bank, walking away
+        at("Ladrao", 208, THIEF_Y + 6, scale=[-1, 1]),      # pacing the roof past the chimney
+        at("Ladrao", 284, THIEF_Y),                         # past the drain, walking away
     ]
-    goal = [at("Bola", 118, -3.4), at("Trave", 126, -2.75),
-            {"name": "Placa", "position": [108, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
-    objects += pickups + hazards + enemies + goal + backdrop(-6, 130, -4)
+    bedrock(g)
+    objects += pickups + hazards + water + enemies + goal_end(300, 308, -4) + backdrop(-6, 314, -4)
     set_counts(objects)
     return {"note": "Stadium 2, stage 2: the thief's alley. Thieves shoot along the ground; stone walls two tiles high "
-                    "hide the player, also from on top; one in the open to jump over, a pit, and the goal.",
+                    "hide the player, also from on top; one in the open to jump over, a pit, a flooded yard, the "
+                    "rooftops with a chimney for cover, a drain, and the goal.",
             "tiles": g.tiles(), "objects": objects}
 
 
@@ -115,19 +198,44 @@ DRUNK_Y = -3.25       # a drunkard standing on ground whose top is at -4
 
 
 def est2fase3():
-    """Under the bleachers: stalactites hang from the stands' underside and drop on a player below."""
-    g = Grid(150, 22, -6, -12)
+    """Under the bleachers: stalactites hang from the stands' underside and drop on a player below.
+    Past the first pool the stands' flooded cellar, two long swims around an island, then out from
+    under the stands, up their terraces and down to a long puddle before the goal."""
+    g = stage_grid(344)
     g.fill(-6, -4, -12, 10, "S")           # left wall
-    g.fill(-4, 140, 1, 3, "S")              # the underside of the stands: the ceiling
+    g.fill(-4, 212, 1, 3, "S")              # the underside of the stands: the ceiling
+    # 1. Introduce: keep running under the stalactites; a puddle halves the run under two.
     g.ground(-4, 30, -4)
     g.ground(30, 38, -5)                    # a puddle: half speed under two stalactites
     g.ground(38, 56, -4)
-    g.ground(56, 72, -11)                   # a deep pool; its far exit under a stalactite
-    g.ground(72, 140, -4)
+    # 2. Develop: a deep pool whose far exit lies under a stalactite.
+    g.ground(56, 72, -11)
+    g.ground(72, 134, -4)
+    g.fill(72, 77, -11, -8, ".")            # a nook under the far bank, level with the pool's floor
     g.fill(92, 96, -4, -3, "S")             # a step to hop
-    g.fill(140, 146, -12, 10, "S")          # end wall
+    # 3. Twist: the flooded cellar, two long swims with an island between them; a pillar rises
+    # from the second one's floor with trophies over it; the far exit under a stalactite again.
+    water = [pool(g, 134, 164, -11)]
+    g.ground(164, 170, -4)                  # the island
+    water.append(pool(g, 170, 206, -11))
+    g.fill(188, 192, -11, -9, "S")          # a pillar under the water
+    g.ground(206, 226, -4)
+    # 4. Out from under the stands and up their terraces, two tiles a step, to a walkway on top
+    # with a ledge above it off the way; down the far side to a long calm puddle and the goal.
+    g.ground(226, 232, -2)
+    g.ground(232, 238, 0)
+    g.ground(238, 244, 2)
+    g.ground(244, 270, 4)
+    g.fill(252, 260, 5, 6, "=")             # the ledge over the walkway
+    g.ground(270, 276, 2)
+    g.ground(276, 282, 0)
+    g.ground(282, 288, -2)
+    g.ground(288, 290, -4)
+    g.ground(290, 318, -5)                  # the long puddle
+    g.ground(318, 338, -4)
+    g.fill(338, 344, -12, 10, "S")          # end wall
 
-    objects = level_common(10, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    objects = level_common(10, "music/level1.wav", tempo_max=180, trofeu_max=0, inimigo_max=0)
     pickups = [
         at("Trofeu", 4, -3.2), at("Trofeu", 5.5, -3.2),
         at("Trofeu", 16, -3.2), at("Trofeu", 17.5, -3.2), at("Trofeu", 19, -3.2),   # under the first stalactites
@@ -137,36 +245,79 @@ def est2fase3():
         at("Vida", 94, -1.5),                                                      # over the step
         at("Trofeu", 110, -3.2), at("Trofeu", 112, -3.2), at("Trofeu", 114, -3.2),
     ]
+    # Along the run under the stands and up under their underside for a jump; along the swim
+    # and near the pool's floor for a dive; the master trophy in the nook under the far bank.
+    pickups += (row("Trofeu", 7, 10, -3.2) + row("Trofeu", 22, 28, -3.2) + row("Trofeu", 24, 28, -0.8, 2)
+                + row("Trofeu", 40, 46, -3.2) + row("Trofeu", 48, 54, -3.2, 2)
+                + row("Trofeu", 58, 70, -5.5, 2) + row("Trofeu", 58, 70, -8, 3)
+                + row("Trofeu", 73, 74.5, -10.2) + [at("TrofeuMaster", 76, -10.2)]
+                + row("Trofeu", 84, 90, -3.2, 2) + row("Trofeu", 98, 108, -3.2, 2)
+                + row("Trofeu", 84, 90, -0.8, 2) + row("Trofeu", 116, 119, -3.2) + row("Trofeu", 124, 130, -0.8, 2)
+                + row("Trofeu", 128, 131, -3.2))
+    # The cellar: along both swims, deep for a dive from the bank and the island, over the
+    # island for a jump, and over the sunken pillar.
+    pickups += (row("Trofeu", 140, 158, -5.0, 6) + arc("Trofeu", 164.4, -3.2, 4) + row("Trofeu", 176, 200, -5.0, 6)
+                + row("Trofeu", 188.5, 191.5, -8.2, 1.5) + row("Trofeu", 192, 200, -10.2, 4))
+    # The terraces: on every step, along the walkway, on the ledge above it (the richest row),
+    # and in the puddle.
+    pickups += ([at("Trofeu", 229, -1.2), at("Trofeu", 235, 0.8), at("Trofeu", 241, 2.8)]
+                + row("Trofeu", 246, 250, 4.8, 2) + row("Trofeu", 253, 259, 6.8, 1.5) + row("Trofeu", 262, 268, 4.8, 3)
+                + row("Trofeu", 294, 314, -4.2, 5))
     hazards = [
         scaled("AguaRasa", 34, -4.6, 8, 0.8),
         scaled("Agua", 64, -7.5, 16, 7),
+        scaled("AguaRasa", 304, -4.6, 28, 0.8),
     ]
-    stalactites = [at("Estalac", x, STALACTITE_Y) for x in (12, 18, 32, 36, 50, 74, 86, 100, 104, 108)]
+    stalactites = [at("Estalac", x, STALACTITE_Y) for x in (12, 18, 32, 36, 50, 74, 86, 100, 104, 108, 128, 132, 208)]
     enemies = [
         at("Cabeludo", 53, -3.25),
         at("Cabeludo", 90, -3.25),
+        at("Cabeludo", 122, -3.25),             # on the bank before the cellar
+        at("Cabeludo", 224, -3.25),             # at the foot of the terraces
+        at("Cabeludo", 252, 4.75),              # on the walkway, under the ledge
     ]
-    goal = [at("Bola", 120, -3.4), at("Trave", 134, -2.75),
-            {"name": "Placa", "position": [116, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
-    objects += pickups + hazards + stalactites + enemies + goal + backdrop(-6, 140, -4)
+    bedrock(g)
+    objects += pickups + hazards + water + stalactites + enemies + goal_end(326, 333, -4) + backdrop(-6, 338, -4)
     set_counts(objects)
     return {"note": "Stadium 2, stage 3: under the bleachers. Stalactites hang from the stands and drop on a player "
-                    "below; a puddle slows the run under two of them; a pool whose exit lies under one.",
+                    "below; a puddle slows the run under two of them; a pool whose exit lies under one; the flooded "
+                    "cellar, two long swims around an island; out up the terraces and down to a long puddle.",
             "tiles": g.tiles(), "objects": objects}
 
 
 def est2fase4():
-    """The beach bar: drunkards lob bottles where the player stands; keep moving."""
-    g = Grid(150, 22, -6, -12)
+    """The beach bar: drunkards lob bottles where the player stands; keep moving. Past the bar
+    the sea, a long swim to the far beach, a boardwalk on stilts with a drunkard on it, tide
+    pools, a lifeguard tower and a jetty's water before the goal."""
+    g = stage_grid(368)
     g.fill(-6, -4, -12, 10, "S")           # left wall
+    # 1. Introduce: a drunkard alone on the sand, broken glass, one on the bar counter.
     g.ground(-4, 58, -4)
     g.fill(40, 46, -4, -2, "=")             # the bar counter, a drunkard on top
+    g.fill(47, 53, 0, 1, "=")               # an awning off the bar counter, a jump from its end
+    # 2. Develop: a pit, a pair with glass between them, one beyond a second pit.
     g.ground(58, 62, -10)                   # pit floor, under the spikes
-    g.ground(62, 140, -4)
+    g.ground(62, 100, -4)
     g.ground(100, 104, -10)                 # a second pit, a drunkard beyond it
-    g.fill(140, 146, -12, 10, "S")          # end wall
+    g.ground(104, 128, -4)
+    # 3. Twist: the sea, a long swim to the far beach (a calm stretch after the pits); a boardwalk
+    # on stilts, a drunkard on it and glass, with a row of trophies in the shade under it.
+    water = [pool(g, 128, 174, -11)]
+    g.ground(174, 306, -4)
+    g.fill(184, 188, -4, -2, "=")           # a step up to the boardwalk
+    g.fill(188, 220, -1, 0, "=")            # the boardwalk
+    g.ground(232, 260, -5)                  # the tide pools: half speed
+    # 4. Conclude: over a lifeguard tower, a drunkard at its foot, the jetty's water and the goal.
+    g.ground(270, 274, -2)
+    g.ground(274, 278, 0)
+    g.ground(278, 284, 2)
+    g.ground(284, 288, 0)
+    g.ground(288, 292, -2)
+    water.append(pool(g, 306, 332, -11))
+    g.ground(332, 356, -4)
+    g.fill(356, 362, -12, 10, "S")          # end wall
 
-    objects = level_common(11, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    objects = level_common(11, "music/level1.wav", tempo_max=180, trofeu_max=0, inimigo_max=0)
     pickups = [
         at("Trofeu", 4, -3.2), at("Trofeu", 5.5, -3.2), at("Trofeu", 7, -3.2),
         at("Trofeu", 30, -3.2), at("Trofeu", 31.5, -3.2),
@@ -176,11 +327,30 @@ def est2fase4():
         at("Trofeu", 102, -1.5),                                                   # over the second pit
         at("Trofeu", 116, -3.2), at("Trofeu", 118, -3.2), at("Trofeu", 120, -3.2),
     ]
+    # Along the sand and up high for a jump; over the counter for a jump from it, and on the
+    # awning off its end; arcs over both pits and the master trophy at the top of the second
+    # jump.
+    pickups += (row("Trofeu", 4, 8, -0.6, 2) + row("Trofeu", 9, 15, -3.2) + row("Trofeu", 22, 30, -0.6, 2) + row("Trofeu", 33, 37.5, -3.2)
+                + row("Trofeu", 41, 45, 0.8, 2) + row("Trofeu", 47.5, 52.5, 1.8)
+                + arc("Trofeu", 56.2, -3.2, 6)
+                + row("Trofeu", 64, 72, -3.2, 2) + row("Trofeu", 66, 78, -0.6, 2) + row("Trofeu", 88, 90, -3.2, 2)
+                + arc("Trofeu", 98.3, -3.2, 3) + [at("TrofeuMaster", 102, 0.6)]
+                + row("Trofeu", 110, 114, -3.2, 2) + row("Trofeu", 112, 118, -0.6, 2)
+                + row("Trofeu", 125, 131, -0.6, 2))
+    # The sea: along the swim and near its floor for a dive; on the boardwalk and under it;
+    # in the tide pools; on the tower's top; along the jetty's water and behind the goal.
+    pickups += (row("Trofeu", 134, 170, -5.0, 6) + row("Trofeu", 140, 160, -10.2, 10)
+                + row("Trofeu", 191, 219, 0.8, 7) + row("Trofeu", 190, 218, -3.2, 7)
+                + row("Trofeu", 236, 256, -4.2, 5) + row("Trofeu", 279, 283, 2.8, 2)
+                + row("Trofeu", 310, 328, -5.0, 6) + [at("Trofeu", 318, -10.2)]
+                + row("Trofeu", 352, 355, -3.2))
     hazards = [
         at("Cacos", 26, -3.7),
         scaled("Espinho", 60, -9.75, 4, 1), scaled("Buraco", 60, -5, 4, 1),
         at("Cacos", 84.5, -3.7),
         scaled("Espinho", 102, -9.75, 4, 1), scaled("Buraco", 102, -5, 4, 1),
+        at("Cacos", 210, 0.3),                                 # glass on the boardwalk
+        scaled("AguaRasa", 246, -4.6, 28, 0.8),
     ]
     enemies = [
         at("Pinguco", 20, DRUNK_Y),                  # alone on the sand
@@ -188,20 +358,24 @@ def est2fase4():
         at("Pinguco", 80, DRUNK_Y),                  # a pair with glass between them
         at("Pinguco", 92, DRUNK_Y),
         at("Pinguco", 108, DRUNK_Y),                 # beyond the second pit
+        at("Pinguco", 202, DRUNK_Y + 4),             # on the boardwalk
+        at("Pinguco", 300, DRUNK_Y),                 # at the tower's foot
     ]
-    goal = [at("Bola", 124, -3.4), at("Trave", 134, -2.75),
-            {"name": "Placa", "position": [121, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
-    objects += pickups + hazards + enemies + goal + backdrop(-6, 140, -4)
+    bedrock(g)
+    objects += pickups + hazards + water + enemies + goal_end(340, 350, -4) + backdrop(-6, 356, -4)
     set_counts(objects)
     return {"note": "Stadium 2, stage 4: the beach bar. Drunkards lob bottles at where the player stands, broken glass "
-                    "on the sand, one on the bar counter, one beyond a pit.",
+                    "on the sand, one on the bar counter, one beyond a pit; the sea to swim, a boardwalk with a drunkard "
+                    "on it, tide pools, a lifeguard tower and the jetty's water before the goal.",
             "tiles": g.tiles(), "objects": objects}
 
 
 def est2fase5():
     """The canal: long swims between banks held by thieves, and a moving platform over the water.
-    A swimmer floats below a thief's line of sight; the banks are where he must be beaten."""
-    g = Grid(186, 22, -6, -12)
+    A swimmer floats below a thief's line of sight; the banks are where he must be beaten. Past
+    the last thief a barge rides the long basin, trophies hanging over it for a jump from its deck,
+    and a calm towpath leads to the goal."""
+    g = stage_grid(300)
     g.fill(-6, -4, -12, 10, "S")
     water = []
     # 1. Introduce: a short swim, then a thief alone on the bank, walking away from the player.
@@ -218,12 +392,18 @@ def est2fase5():
     # in climbs out under its way.
     g.fill(112, 118, -4, -2, "=")
     water.append(pool(g, 118, 136, -11))
-    g.ground(136, 180, -4)
+    g.ground(136, 186, -4)
     g.fill(140, 142, -4, -2, "=")
-    # 4. Conclude: the last thief, walking away, and a calm run to the ball and the goal.
-    g.fill(180, 186, -12, 10, "S")
+    # 4. The last thief, walking away; then a second quay and the long basin, a barge riding it
+    # to a block set back on the far bank, a swimmer climbing out at its foot.
+    g.fill(180, 186, -4, -2, "=")
+    water.append(pool(g, 186, 222, -11))
+    g.ground(222, 294, -4)
+    g.fill(226, 228, -4, -2, "=")
+    # 5. Conclude: a calm towpath to the ball and the goal.
+    g.fill(294, 300, -12, 10, "S")
 
-    objects = level_common(12, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
+    objects = level_common(12, "music/level1.wav", tempo_max=180, trofeu_max=0, inimigo_max=0)
     pickups = (row("Trofeu", 3, 9, -3.2)
                + row("Trofeu", 21, 29, -5.0, 2)                     # along the first swim
                + row("Trofeu", 38, 41, -3.2)
@@ -233,73 +413,106 @@ def est2fase5():
                + row("Trofeu", 96.5, 99.5, -1.2, 1.5)           # on the wall
                + row("Trofeu", 106, 110, -3.2, 2) + [at("Trofeu", 113, -1.2), at("Trofeu", 115, -1.2)]
                + row("Trofeu", 124, 134, -0.8, 2.5)                   # along the ride, at the rider's head
-               + row("Trofeu", 150, 162, -3.2, 1.5))
+               + row("Trofeu", 150, 162, -3.2, 1.5)
+               + [at("Trofeu", 181, -1.2), at("Trofeu", 183, -1.2)]     # on the second quay
+               + row("Trofeu", 192, 218, -0.8, 2)                     # along the barge's ride
+               + row("Trofeu", 234, 270, -3.2, 4))                    # along the towpath
+    # Up high over the banks for a jump; near the floor of both swims for a dive.
+    pickups += (row("Trofeu", 6, 12, -0.6, 2) + row("Trofeu", 22, 28, -9.5, 3) + row("Trofeu", 33, 35, -3.2, 2)
+                + row("Trofeu", 42, 50, -0.6, 2) + row("Trofeu", 64, 88, -8.5, 4)
+                + row("Trofeu", 150, 162, -0.6, 3))
+    # High over the basin, for a jump from the barge's deck.
+    pickups += row("Trofeu", 200, 212, 1.4, 2)
     thieves = [at("Ladrao", 45, THIEF_Y),                       # alone, walking away
                at("Ladrao", 108, THIEF_Y, scale=[-1, 1]),       # facing the water, beyond the wall
                at("Ladrao", 150, THIEF_Y)]                      # past the platform, walking away
-    goal = [at("Movel", 120, -2.25)] + goal_end(166, 176, -4)
-    objects += pickups + water + thieves + goal + backdrop(-6, 180, -4)
+    goal = [at("Movel", 120, -2.25), at("Movel", 188, -2.25)] + goal_end(280, 290, -4)
+    bedrock(g)
+    objects += pickups + water + thieves + goal + backdrop(-6, 294, -4)
     set_counts(objects)
     return {"note": "Stadium 2, stage 5: the canal. Long swims under the thieves' line of sight, thieves on the "
-                    "banks between them, one behind a stone wall, a moving platform over the last stretch of water, "
-                    "and the goal.",
+                    "banks between them, one behind a stone wall, a moving platform over a stretch of water, "
+                    "the last thief, a barge over the long basin with trophies over it, and a calm towpath to the goal.",
             "tiles": g.tiles(), "objects": objects}
 
 
 def est2fase6():
     """The storm: the second stadium's mix. Stalactites over the run and over a swim's exit,
-    thieves walking away under them, and a life on a pillar off the path."""
-    g = Grid(152, 22, -6, -12)
+    thieves walking away under them, a life on a pillar off the path; then the flood, a long swim
+    to a bank held by a thief behind a wall, the wrecked stands with a drunkard on top, and a
+    last swim out under a stalactite to a thief walking away."""
+    g = stage_grid(352)
     g.fill(-6, -4, -12, 10, "S")
     water = []
     # 1. Introduce: stalactites hang from a stand's underside over flat ground: keep running.
     g.ground(-4, 30, -4)
     g.fill(10, 30, 1, 3, "S")
-    # 2. Develop: a pool whose exit lies under a stalactite, then a thief under more of them.
+    # 2. Develop: a pool whose exit lies under a stalactite, then a thief under more of them;
+    # a step and a pillar with the stage's life on top, off the path; a thief walking away.
     water.append(pool(g, 30, 44, -11))
-    g.ground(44, 140, -4)
+    g.ground(44, 122, -4)
     g.fill(40, 66, 1, 3, "S")
-    # 3. Twist: a step and a pillar with the stage's life on top, off the path.
     g.fill(76, 78, -4, -2, "=")
     g.fill(78, 80, -4, 0, "=")
-    # 4. Conclude: the last thief walking away, and a calm run to the ball and the goal.
-    g.fill(140, 146, -12, 10, "S")
+    # 3. Twist: the flood, a long swim to a bank where a thief faces the water behind a stone
+    # wall two tiles high, under a stand's underside with stalactites over his beat; then up
+    # the wrecked stands to a walkway with a drunkard on it, and down.
+    water.append(pool(g, 122, 168, -11))
+    g.ground(168, 276, -4)
+    g.fill(171, 175, -4, -2, "S")           # the wall by the water
+    g.fill(178, 200, 1, 3, "S")             # a stand's underside over the thief's beat
+    g.fill(200, 204, -4, -2, "S")           # a block that ends his beat
+    g.ground(208, 214, -2)
+    g.ground(214, 220, 0)
+    g.ground(220, 226, 2)
+    g.ground(226, 254, 4)
+    g.ground(254, 260, 2)
+    g.ground(260, 266, 0)
+    g.ground(266, 272, -2)
+    # 4. Conclude: a last swim out under a stalactite, a thief walking away under more, and a
+    # calm run to the ball and the goal.
+    water.append(pool(g, 276, 300, -11))
+    g.ground(300, 346, -4)
+    g.fill(298, 318, 1, 3, "S")
+    g.fill(346, 352, -12, 10, "S")
 
-    objects = level_common(13, "music/level1.wav", tempo_max=120, trofeu_max=0, inimigo_max=0)
+    objects = level_common(13, "music/level1.wav", tempo_max=180, trofeu_max=0, inimigo_max=0)
     pickups = (row("Trofeu", 3, 7.5, -3.2) + row("Trofeu", 14, 26, -3.2, 3)
                + row("Trofeu", 33, 41, -5.0, 2)
                + row("Trofeu", 48, 54, -3.2, 2)
                + [at("Trofeu", 77, -1.2), at("Vida", 79, 1.0)]
                + row("Trofeu", 90, 96, -3.2, 2)
                + row("Trofeu", 108, 114, -3.2, 1.5))
-    stalactites = [at("Estalac", x, STALACTITE_Y) for x in (16, 22, 27, 46, 52, 58)]
-    thieves = [at("Ladrao", 64, THIEF_Y), at("Ladrao", 100, THIEF_Y)]
-    objects += pickups + water + stalactites + thieves + goal_end(118, 132, -4) + backdrop(-6, 140, -4)
+    # Along the run and up under the stands for a jump; near the pool's floor for a dive, the
+    # master trophy deepest; high over the pillar for a jump from its top.
+    pickups += (row("Trofeu", 9, 12, -3.2) + row("Trofeu", 15.5, 24.5, -3.2, 3) + row("Trofeu", 13, 28, -0.8, 3)
+                + row("Trofeu", 32, 42, -9.5, 2.5) + [at("TrofeuMaster", 37, -10.2)]
+                + row("Trofeu", 56, 62, -3.2, 2) + row("Trofeu", 47, 63, -0.8, 4) + row("Trofeu", 67, 73, -3.2)
+                + row("Trofeu", 77, 81, 3.2, 2) + row("Trofeu", 83, 87.5, -3.2)
+                + row("Trofeu", 98, 106, -3.2, 2) + row("Trofeu", 90, 114, -0.6, 4) + row("Trofeu", 115.5, 117, -3.2))
+    # The flood: along the swim and near its floor; on the wall; along the thief's beat; on every
+    # step of the stands, along the walkway and high over it for a jump;
+    # along the last swim and the calm run.
+    pickups += (row("Trofeu", 128, 164, -5.0, 6) + row("Trofeu", 134, 158, -10.2, 8)
+                + row("Trofeu", 172, 174, -1.2, 2) + row("Trofeu", 182, 196, -3.2, 4)
+                + [at("Trofeu", 211, -1.2), at("Trofeu", 217, 0.8), at("Trofeu", 223, 2.8)]
+                + row("Trofeu", 228, 252, 4.8, 6) + row("Trofeu", 244, 250, 7.0, 2)
+                + row("Trofeu", 280, 296, -5.0, 8) + row("Trofeu", 322, 328, -3.2, 3))
+    stalactites = [at("Estalac", x, STALACTITE_Y) for x in (16, 22, 27, 46, 52, 58, 186, 194, 302, 308, 314)]
+    thieves = [at("Ladrao", 64, THIEF_Y), at("Ladrao", 100, THIEF_Y),
+               at("Ladrao", 182, THIEF_Y, scale=[-1, 1]),       # facing the water behind the wall
+               at("Ladrao", 312, THIEF_Y)]                      # out of the last swim, walking away
+    drunkards = [at("Pinguco", 240, DRUNK_Y + 8)]               # on the walkway
+    bedrock(g)
+    objects += (pickups + water + stalactites + thieves + drunkards + goal_end(326, 340, -4)
+                + backdrop(-6, 346, -4))
     set_counts(objects)
     return {"note": "Stadium 2, stage 6: the storm. Stalactites over the run and over a pool's exit, thieves "
-                    "walking away under them, a life on a pillar off the path, and the goal.",
+                    "walking away under them, a life on a pillar off the path; the flood to swim, a thief behind "
+                    "a wall under stalactites, the wrecked stands with a drunkard on top, a last swim out under a "
+                    "stalactite, and the goal.",
             "tiles": g.tiles(), "objects": objects}
 
 
-
-# The second stadium's look: its own tiles (tools/art/*2.txt, palette stadium2.pal), grey, rainy
-# stands behind and its own music. Pictures and sound only: no collider changes.
-LEGEND = {"G": "art/grass2.png", "#": "art/dirt2.png", "=": "art/brick2.png", "S": "art/stone2.png"}
-STANDS_TINT = [0.55, 0.62, 0.7, 1]
-
-
-def dressed(make):
-    def scene():
-        s = make()
-        s["tiles"]["legend"] = dict(LEGEND)
-        for o in s["objects"]:
-            if o.get("name") == "Musica":
-                o["audio"]["clip"] = "music/level2.wav"
-            elif o.get("name", "").startswith("Arquibancada"):
-                o["sprite"]["tint"] = list(STANDS_TINT)
-        return s
-    scene.__name__ = make.__name__
-    return scene
-
-
-BUILT = {n: dressed(f) for n, f in {8: est2fase1, 9: est2fase2, 10: est2fase3, 11: est2fase4, 12: est2fase5, 13: est2fase6}.items()}
+# The second stadium's look (looks.SCENE_LOOKS) is given to these stages as they are gathered.
+BUILT = {8: est2fase1, 9: est2fase2, 10: est2fase3, 11: est2fase4, 12: est2fase5, 13: est2fase6}

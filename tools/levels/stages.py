@@ -1,6 +1,6 @@
 """The stages of the game and the scenes around them."""
 from grid import Grid
-from looks import STADIUMS, SILHOUETTE
+from looks import STADIUMS, SILHOUETTE, dress
 
 LEVELS = [  # (number, stadium, stage or 0 for the boss)
     (n, (n - 1) // 7 + 1, (n - 1) % 7 + 1 if (n - 1) % 7 < 6 else 0) for n in range(1, 22)
@@ -123,6 +123,23 @@ def pit(grid, x0, x1, top, floor=-10):
     return [scaled("Espinho", cx, floor + 0.25, w, 1), scaled("Buraco", cx, top - 1, w, 1)]
 
 
+PLATFORM_Y = -4.25  # a moving platform whose top is level with ground whose top is at -4
+
+
+def spike_bed(grid, x0, x1, floor=-7):
+    """A trench from x0 to x1 in ground whose top is at -4, floored with spikes in plain view:
+    the floor is 3 below the ground, within what the camera shows under the player's feet."""
+    grid.fill(x0, x1, floor, -4, ".")
+    grid.ground(x0, x1, floor)
+    return [scaled("Espinho", (x0 + x1) / 2, floor + 0.25, x1 - x0, 1)]
+
+
+def platform(x, speed=2.5, sight=6):
+    """A moving platform at x, level with the ground; it wakes when the player comes within
+    `sight`, slides at `speed` (its sign is the way it goes first) and turns at the trench walls."""
+    return at("Movel", x, PLATFORM_Y, behaviours=[{"type": "Movel", "velocidade": speed, "visao": sight}])
+
+
 def goal_end(ball_x, goal_x, ground_top):
     """The ball, the sign before the goal and the goal, on ground whose top is ground_top."""
     return [at("Bola", ball_x, ground_top + 0.6), at("Trave", goal_x, ground_top + 1.25),
@@ -188,6 +205,32 @@ def built_levels():
     return built
 
 
+EARTH_BELOW = 4  # units of earth the view needs under a floor: it shows 3.1 below a player standing on it
+
+
+def underground(scene):
+    """Earth drawn under a level's grid wherever its deepest floors lie less than EARTH_BELOW
+    above the grid's bottom, so a diver on a pool's floor sees earth, not the sky. The rows are
+    pictures only (not solid), and the grid's origin moves down with them, so every collider
+    stays where it was and every replay plays the same. Returns the scene."""
+    if "tiles" not in scene:
+        return scene
+    grid = scene["tiles"][0] if isinstance(scene["tiles"], list) else scene["tiles"]
+    rows, (x0, y0) = grid["rows"], grid["origin"]
+    shallowest = len(rows)
+    for col in range(len(rows[0])):
+        for depth in range(len(rows)):  # depth: rows above the grid's bottom
+            if rows[len(rows) - 1 - depth][col] in ". ":
+                shallowest = min(shallowest, depth)
+                break
+    extra = EARTH_BELOW - shallowest
+    if extra > 0:
+        grid["legend"]["_"] = {"image": "art/dirt.png", "solid": False}
+        grid["rows"] = rows + ["_" * len(rows[0])] * extra
+        grid["origin"] = [x0, y0 - extra]
+    return scene
+
+
 def all_scenes():
     import frontend
     yield "Inicio", startup()
@@ -201,7 +244,8 @@ def all_scenes():
     for number, stadium, stage in LEVELS:
         name = level_name(stadium, stage)
         yield name + "Pre", entry_scene(stadium, stage)
-        yield name, built[number]() if number in built else placeholder(number, stadium, stage)
+        scene = built[number]() if number in built else placeholder(number, stadium, stage)
+        yield name, dress(underground(scene), stadium)
 
 
 def level_table():

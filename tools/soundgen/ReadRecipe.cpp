@@ -1,7 +1,6 @@
 // Reads sound recipes. An effect:
 //
 //   effect
-//   peak -3
 //   tone square 300 -> 700 0.12 attack=0.005 duty=0.25     (starts when all before it have ended)
 //   with sine 150 0.12 volume=0.4                            (starts together with the tone above)
 //

@@ -1,6 +1,7 @@
 #pragma once
 // What a sound recipe (tools/sounds/NAME.txt) says, once read and checked.
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +9,12 @@
 namespace soundgen {
 
 constexpr int kSampleRate = 22050;
+
+// Every music loop is levelled to one loudness and every effect to one a little below it
+// (see Loudness.h for the figure), and no sample may then go above the ceiling.
+constexpr double kMusicLufs = -20;
+constexpr double kEffectLufs = -23;
+constexpr double kPeakCeilingDb = -1;
 
 enum class Wave { Square, Triangle, Saw, Sine, Noise };
 
@@ -51,7 +58,7 @@ struct Recipe {
     std::string file;  // where it was read from, for messages
     std::string name;  // the output file's name without .wav
     Kind kind = Kind::Effect;
-    double peakDb = -3;  // the mix is scaled so its loudest sample sits here
+    std::optional<double> peakDb;  // 'peak': the loudest sample sits here instead of the kind's loudness
     double tempo = 0;    // beats (quarter notes) per minute
     int meter = 4;       // beats per bar
     std::vector<Tone> tones;
@@ -67,7 +74,8 @@ struct RecipeError : std::runtime_error {
 /// Reads and checks a recipe; throws RecipeError naming the file and line.
 Recipe readRecipe(const std::filesystem::path& file);
 
-/// The recipe's samples in -1..1, scaled to its peak level.
+/// The recipe's samples in -1..1, scaled to its kind's loudness (or to its 'peak', if it has
+/// one); throws RecipeError when the loudness would lift a sample above kPeakCeilingDb.
 std::vector<float> render(const Recipe& recipe);
 
 /// Writes 16-bit mono PCM at kSampleRate; throws std::runtime_error on failure.

@@ -1,10 +1,13 @@
 // Turns a recipe into samples: band-limited oscillators, an attack/hold/decay envelope,
-// one-pole filters, then the whole mix scaled to the recipe's peak.
+// one-pole filters, then the whole mix levelled to its kind's loudness (or the recipe's peak).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
+#include <sstream>
 #include <numbers>
 
+#include "Loudness.h"
 #include "Recipe.h"
 
 namespace soundgen {
@@ -155,6 +158,25 @@ std::vector<double> renderMusic(const Recipe& recipe, Noise& noise) {
     return mix;
 }
 
+std::string decibels(double db) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << db;
+    return text.str();
+}
+
+/// The gain that brings the mix to its recipe's peak, or to its kind's loudness within the ceiling.
+double levelling(const Recipe& recipe, const std::vector<double>& mix, double loudest) {
+    if (recipe.peakDb) return std::pow(10.0, *recipe.peakDb / 20.0) / loudest;
+    const double target = recipe.kind == Kind::Music ? kMusicLufs : kEffectLufs;
+    const double gain = std::pow(10.0, (target - measureLoudness(mix, kSampleRate).lufs) / 20.0);
+    const double peakDb = 20 * std::log10(loudest * gain);
+    if (peakDb > kPeakCeilingDb)
+        throw RecipeError(recipe.file + ": at " + decibels(target) + " LUFS its loudest sample would reach " +
+                          decibels(peakDb) + " dBFS, above the " + decibels(kPeakCeilingDb) +
+                          " dBFS ceiling; soften its loudest part");
+    return gain;
+}
+
 }  // namespace
 
 std::vector<float> render(const Recipe& recipe) {
@@ -163,7 +185,7 @@ std::vector<float> render(const Recipe& recipe) {
     double loudest = 0;
     for (double value : mix) loudest = std::max(loudest, std::abs(value));
     if (loudest < 1e-9) throw RecipeError(recipe.file + ": the recipe makes only silence");
-    const double gain = std::pow(10.0, recipe.peakDb / 20.0) / loudest;
+    const double gain = levelling(recipe, mix, loudest);
     std::vector<float> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(), [gain](double v) { return float(v * gain); });
     return samples;

@@ -23,18 +23,17 @@ bool samePlacement(const Affine2& a, const Affine2& b) {
 }
 
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 std::string materialProblem(const FixtureRecipe& r) {
     if (!(r.friction >= 0)) return "has a negative or invalid friction";
     if (!(r.bounciness >= 0)) return "has a negative or invalid bounciness";
     if (!(r.density >= 0)) return "has a negative or invalid density";
-    if (!finite(r.offset)) return "has an invalid offset";
+    if (!r.offset.finite()) return "has an invalid offset";
     return "";
 }
 
 const b2Shape* makeBox(const FixtureRecipe& r, b2PolygonShape& box, std::string& problem) {
-    if (!(r.size.x > 0 && r.size.y > 0) || !finite(r.size)) {
+    if (!(r.size.x > 0 && r.size.y > 0) || !r.size.finite()) {
         problem = "has a box size that is not positive";
         return nullptr;
     }
@@ -45,7 +44,7 @@ const b2Shape* makeBox(const FixtureRecipe& r, b2PolygonShape& box, std::string&
     for (int i = 0; i < 4; ++i) points[i] = toB2(r.toHost.apply(corners[i]));
     Vec2 edgeA = fromB2(points[1] - points[0]), edgeB = fromB2(points[3] - points[0]);
     // Box2D asserts on boxes thinner than its welding distance, so refuse them here.
-    if (!finite(edgeA) || !finite(edgeB) || edgeA.length() < b2_linearSlop || edgeB.length() < b2_linearSlop ||
+    if (!edgeA.finite() || !edgeB.finite() || edgeA.length() < b2_linearSlop || edgeB.length() < b2_linearSlop ||
         std::fabs(cross(edgeA, edgeB)) < b2_linearSlop * b2_linearSlop) {
         problem = "is scaled down to a box too thin to collide";
         return nullptr;
@@ -107,14 +106,14 @@ FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world, Pla
     Body* body = object.attachedBody();
     r.body = body && body->world == world ? body : nullptr;
     r.layer = collider.effectiveLayer();
-    r.shape = collider.shape;
-    r.size = collider.size;
-    r.offset = collider.offset;
-    r.radius = collider.radius;
-    r.trigger = collider.trigger;
-    r.friction = collider.friction;
-    r.bounciness = collider.bounciness;
-    r.density = collider.density;
+    r.shape = collider.shape();
+    r.size = collider.size();
+    r.offset = collider.offset();
+    r.radius = collider.radius();
+    r.trigger = collider.trigger();
+    r.friction = collider.friction();
+    r.bounciness = collider.bounciness();
+    r.density = collider.density();
     const Object& host = r.body ? r.body->object() : object;
     if (placementFromCache) *placementFromCache = false;
     if (!cache) {

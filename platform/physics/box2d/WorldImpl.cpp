@@ -62,15 +62,29 @@ void PhysicsWorld::Impl::createBackendBody(Body& body) {
 void PhysicsWorld::Impl::syncBody(Body& body) {
     if (!body.handle) createBackendBody(body);
     b2Body& backend = *backendOf(body);
-    const Object& o = body.object();
-    bool active = o.activeInHierarchy();
+    bool active = body.object().activeInHierarchy();
     if (backend.IsEnabled() != active) backend.SetEnabled(active);
-    if (o.poseVersion() == body.syncedPose) return;
+    followMove(body);
+}
+
+void PhysicsWorld::Impl::followMove(Body& body) {
+    b2Body* backend = backendOf(body);
+    const Object& o = body.object();
+    if (!backend || o.poseVersion() == body.syncedPose) return;
     // Moved by code (or carried by a parent moved by code): teleport, keeping the velocity.
-    placeAt(backend, o);
-    backend.SetAwake(true);
+    placeAt(*backend, o);
+    backend->SetAwake(true);
     body.frozenPosition = o.position().xy();
     body.syncedPose = o.poseVersion();
+}
+
+void PhysicsWorld::Impl::followMoves() {
+    // Every query asks for this, many times a frame: when nothing has moved since the last
+    // time, there is nothing to follow, and the walk over every body is skipped.
+    const uint64_t now = Object::latestStamp();
+    if (now == followedStamp) return;
+    for (Body* body : bodies) followMove(*body);
+    followedStamp = now;
 }
 
 void PhysicsWorld::Impl::syncCollider(ColliderRecord& record) {
@@ -79,8 +93,12 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& record) {
         placeAt(*record.ownStatic, o);
         record.followedPose = o.poseVersion();
     }
+    if (!record.collider->syncDue) return;
+    record.collider->syncDue = false;
     bool cached = false;
     box2d::FixtureRecipe recipe = box2d::recipeFor(*record.collider, &owner, &record.placement, &cached);
+    // Without a cache key (a shearing parent) the placement is worked out at every step.
+    if (!record.placement.known) record.collider->syncDue = true;
     if (box2d::sameFixture(record.built, recipe)) return;
     // A new fixture is built from a placement worked out now, exactly as it would be without the cache.
     if (cached) recipe = box2d::recipeFor(*record.collider, &owner);
@@ -167,6 +185,7 @@ void PhysicsWorld::Impl::dropFixturesOn(b2Body& backend) {
         if (record->collider->hostBody != &backend) continue;
         record->fixture = nullptr;
         record->built = {};  // rebuilt on whatever body is above it at the next sync
+        record->collider->syncDue = true;
         record->collider->handle = nullptr;
         record->collider->hostBody = nullptr;
     }
@@ -233,18 +252,19 @@ void PhysicsWorld::Impl::restoreHeldAxes() {
 }
 
 void PhysicsWorld::Impl::writePosesBack() {
-    std::vector<Body*> moving;
+    std::vector<std::pair<int, Body*>>& moving = movingScratch;
+    moving.clear();
     for (Body* body : bodies)
-        if (simulated(backendOf(*body))) moving.push_back(body);
+        if (simulated(backendOf(*body))) moving.emplace_back(depthOf(body->object()), body);
     // Parents first, so a child body ends where Box2D put it rather than where its parent dragged it.
-    std::stable_sort(moving.begin(), moving.end(),
-                     [](Body* a, Body* b) { return depthOf(a->object()) < depthOf(b->object()); });
-    for (Body* body : moving) {
+    std::stable_sort(moving.begin(), moving.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& entry : moving) {
+        Body* body = entry.second;
         b2Body& b = *backendOf(*body);
         body->object().setWorldPoseFromPhysics(fromB2(b.GetPosition()), radToDeg(b.GetAngle()));
     }
     // After all of them: a parent's write-back bumps its children's pose, which is not a move by code.
-    for (Body* body : moving) body->syncedPose = body->object().poseVersion();
+    for (auto& entry : moving) entry.second->syncedPose = entry.second->object().poseVersion();
 }
 
 }  // namespace vz

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -60,11 +61,17 @@ struct PhysicsWorld::Impl {
     ContactRecorder recorder{events};
     LayerFilter filter;
     std::vector<Body*> bodies;
+    std::vector<std::pair<int, Body*>> movingScratch;  ///< writePosesBack's list, kept to save allocating it
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
 
     /// Creates the backend body if needed, follows the object's activation and moves by code.
     void syncBody(Body& body);
     void createBackendBody(Body& body);
+    /// Teleports the backend body to its object if code moved the object since the last sync.
+    void followMove(Body& body);
+    /// The same for every body, so a query sees bodies where this frame's code has put them.
+    void followMoves();
+    uint64_t followedStamp = 0;  ///< Object::latestStamp() when followMoves last walked the bodies
     /// Moves a collider's own static body with its object and rebuilds the fixture when its recipe changed.
     void syncCollider(ColliderRecord& record);
     void rebuildFixture(ColliderRecord& record, const box2d::FixtureRecipe& recipe);

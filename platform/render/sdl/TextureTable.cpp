@@ -25,14 +25,31 @@ SurfacePtr readImage(const std::string& path, std::string& error) {
 }
 
 bool everyPixelOpaque(SDL_Surface* surface) {
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return false;
-    for (int y = 0; y < rgba->h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3] != 255) return false;
+    SurfacePtr converted;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) return false;
+        surface = converted.get();
+    }
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] >> 24) != 255) return false;
     }
     return true;
+}
+
+/// A picture read and put in the format windows and SDL's blitters handle fastest.
+DecodedImage decode(const std::string& path) {
+    DecodedImage out;
+    out.surface = readImage(path, out.error);
+    if (!out.surface) return out;
+    if (out.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (SurfacePtr converted{SDL_ConvertSurfaceFormat(out.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)})
+            out.surface = std::move(converted);
+    }
+    out.opaque = everyPixelOpaque(out.surface.get());
+    return out;
 }
 
 std::vector<ScaledImage::Band> bandsOf(SDL_Surface* surface) {
@@ -57,7 +74,7 @@ std::vector<ScaledImage::Band> bandsOf(SDL_Surface* surface) {
 }
 
 SurfacePtr makeChecker() {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kCheckerSize, kCheckerSize, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kCheckerSize, kCheckerSize, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
     Uint32 black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
@@ -78,10 +95,18 @@ TextureTable::TextureTable(SDL_Renderer* renderer) : renderer_(renderer) {
 
 TextureId TextureTable::load(const std::string& path) {
     if (auto known = byPath_.find(path); known != byPath_.end()) return known->second;
-    std::string error;
+    return keep(path, decode(path));
+}
+
+void TextureTable::loadAll(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) load(path);
+}
+
+TextureId TextureTable::keep(const std::string& path, DecodedImage image) {
+    std::string error = std::move(image.error);
     TextureId id = 0;
-    if (SurfacePtr surface = readImage(path, error)) {
-        id = add(std::move(surface));
+    if (image.surface) {
+        id = add(std::move(image.surface), image.opaque);
         if (id == 0) error = SDL_GetError();
     }
     if (id == 0) {
@@ -146,25 +171,19 @@ Vec2 TextureTable::size(TextureId id) const {
     return entries_[id - 1].size;
 }
 
-TextureId TextureTable::add(SurfacePtr surface) {
+TextureId TextureTable::add(SurfacePtr surface, bool opaque) {
     if (!surface) return 0;
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        // The format windows and SDL's blitters handle fastest.
-        if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)})
-            surface = std::move(converted);
-    }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return 0;
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);  // pixel art stays sharp
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    bool opaque = everyPixelOpaque(surface.get());
     Vec2 size(surface->w, surface->h);
     entries_.push_back({std::move(texture), size, opaque, keepPixels_ ? std::move(surface) : nullptr});
     return static_cast<TextureId>(entries_.size());
 }
 
 TextureId TextureTable::checker() {
-    if (checker_ == 0) checker_ = add(makeChecker());  // stays 0 only if SDL is out of memory
+    if (checker_ == 0) checker_ = add(makeChecker(), /*opaque=*/true);  // stays 0 only if SDL is out of memory
     return checker_;
 }
 

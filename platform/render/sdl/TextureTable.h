@@ -22,6 +22,13 @@ struct ScaledImage {
     std::vector<Band> bands;
 };
 
+/// A picture decoded from its file, not yet handed to a renderer.
+struct DecodedImage {
+    SurfacePtr surface;  ///< ARGB8888; null when the file could not be read or decoded
+    bool opaque = false; ///< every pixel has full alpha
+    std::string error;
+};
+
 class TextureTable {
 public:
     /// Frames a scaled copy survives without being drawn.
@@ -33,6 +40,12 @@ public:
 
     /// Loads the image once per path; a file that cannot be loaded gets the checker texture.
     TextureId load(const std::string& path);
+    /// Loads every image not loaded yet.
+    void loadAll(const std::vector<std::string>& paths);
+    /// Whether load has seen this path.
+    bool has(const std::string& path) const { return byPath_.count(path) > 0; }
+    /// Paths loaded so far.
+    std::size_t count() const { return byPath_.size(); }
     /// The texture, or nullptr for 0 and unknown ids.
     SDL_Texture* find(TextureId id) const;
     /// Size in pixels, (0, 0) for unknown ids.
@@ -65,7 +78,8 @@ private:
         ScaledImage image;
         long lastUsedFrame;
     };
-    TextureId add(SurfacePtr surface);
+    TextureId keep(const std::string& path, DecodedImage image);
+    TextureId add(SurfacePtr surface, bool opaque);
     TextureId checker();
 
     SDL_Renderer* renderer_;

@@ -326,6 +326,8 @@ protected:
     void iniciarPlataforma(float jogadorX, const std::string& extra = "") {
         iniciar(jogador(jogadorX, 1) + "," +
                 R"({"name": "Parede", "tag": "plataformas", "position": [30, 0], "colliders": [{"box": [1, 1]}]},
+                   {"name": "ParedeEsquerda", "tag": "plataformas", "position": [-30, 0], "colliders": [{"box": [1, 1]}]},
+                   {"name": "Chao", "tag": "plataformas", "position": [0, -1.25], "colliders": [{"box": [60, 2]}]},
                    {"name": "Caixa", "position": [34, 0], "colliders": [{"box": [1, 1]}]},
                    {"name": "Movel", "tag": "Movel", "body": {"type": "kinematic"}, "colliders": [{"box": [3, 0.5]}],
                     "behaviours": [{"type": "Movel", "velocidade": 2, "visao": 5)" +
@@ -352,7 +354,7 @@ TEST_F(Plataforma, WakesStrictlyInsideItsOwnRangeAndSlidesForGood) {
     EXPECT_NEAR(x(), 31 * 2.0f / 60, 1e-4) << "keeps sliding after the player left";
 }
 
-TEST_F(Plataforma, ReversesOnlyOnLevelGeometryAfterItWoke) {
+TEST_F(Plataforma, TurnsBackOnlyFromLevelGeometryAheadOfItAfterItWoke) {
     iniciarPlataforma(50);
     tocar("Parede");
     EXPECT_FLOAT_EQ(movel().velocidade, 2) << "asleep: no reversal";
@@ -360,14 +362,17 @@ TEST_F(Plataforma, ReversesOnlyOnLevelGeometryAfterItWoke) {
     t.frames(1);
     tocar("Caixa");
     EXPECT_FLOAT_EQ(movel().velocidade, 2) << "untagged: no reversal";
+    tocar("Chao");
+    EXPECT_FLOAT_EQ(movel().velocidade, 2) << "the ground it grazes from above does not turn it";
     tocar("Parede");
     EXPECT_FLOAT_EQ(movel().velocidade, -2);
     tocar("Parede");
-    EXPECT_FLOAT_EQ(movel().velocidade, 2);
+    EXPECT_FLOAT_EQ(movel().velocidade, -2) << "a second meeting of what is now behind it does not turn it back";
     float antes = x();
-    tocar("Parede");
     t.frames(1);
     EXPECT_NEAR(x(), antes - 2.0f / 60, 1e-5) << "slides the other way";
+    tocar("ParedeEsquerda");
+    EXPECT_FLOAT_EQ(movel().velocidade, 2);
 }
 
 TEST_F(Plataforma, ContentMayStartItAwake) {

@@ -10,7 +10,7 @@ using namespace gametest;
 namespace {
 
 // Ground from x = -30 to 30, its top at y = -0.5.
-const std::string kChao = R"({"name": "Chao", "tag": "plataformas", "layer": "Ground", "position": [0, -1],
+const std::string kChaoLargo = R"({"name": "Chao", "tag": "plataformas", "layer": "Ground", "position": [0, -1],
                               "colliders": [{"box": [60, 1]}]})";
 
 const std::string kCamadasVisao = R"(["Ground", "Player", "Enemy", "Default"])";
@@ -29,15 +29,15 @@ std::string vigia(const std::string& nome, const std::string& comportamento, flo
            comportamento + "]}";
 }
 
-const std::string kSondas = R"("detectorChao": "./DetectorChao", "detectorParede": "./DetectorParede",
+const std::string kSondasComMira = R"("detectorChao": "./DetectorChao", "detectorParede": "./DetectorParede",
                                 "whatIsGround": ["Ground"], "raioChao": 0.2, "raioParede": 0.2, "distanciaLaser": "./Mira")";
 
 std::string ladrao(float velocidade = 0, const std::string& camadas = kCamadasVisao) {
-    return R"({"type": "Ladrao", "velocidade": )" + std::to_string(velocidade) + ", " + kSondas +
+    return R"({"type": "Ladrao", "velocidade": )" + std::to_string(velocidade) + ", " + kSondasComMira +
            R"(, "layersEscolha": )" + camadas + R"(, "spawnBala": "./Cano", "objetoBala": "Bala", "taxaTiro": 0.5})";
 }
 
-const std::string kPorco = R"({"type": "Porco", )" + kSondas + R"(, "layersEscolha": )" + kCamadasVisao + "}";
+const std::string kPorco = R"({"type": "Porco", )" + kSondasComMira + R"(, "layersEscolha": )" + kCamadasVisao + "}";
 
 // The bullet: a trigger on a body without gravity, slow enough to read where it goes.
 const std::string kBala = R"({"name": "Bala", "tag": "bala", "body": {"type": "dynamic", "gravityScale": 0},
@@ -76,7 +76,7 @@ class Visao : public Vigias, public ::testing::WithParamInterface<CasoVisao> {};
 
 TEST_P(Visao, OnlyThePlayersOwnObjectFirstOnTheRayCounts) {
     const CasoVisao& c = GetParam();
-    iniciarCena(alvo(6) + "," + kChao + "," + vigia("Ladrao", ladrao(0, c.camadas)) +
+    iniciarCena(alvo(6) + "," + kChaoLargo + "," + vigia("Ladrao", ladrao(0, c.camadas)) +
                 (c.obstaculo.empty() ? "" : "," + c.obstaculo));
     t.frames(3);
     auto& ladrao = t.behaviour<game::Ladrao>("Ladrao");
@@ -117,7 +117,7 @@ class Alcance : public Vigias, public ::testing::WithParamInterface<CasoAlcance>
 
 TEST_P(Alcance, TheRayIsCutAtItsLength) {
     const CasoAlcance& c = GetParam();
-    iniciarCena(alvo(c.borda + 0.4f) + "," + kChao + "," + vigia("Vigia", c.porco ? kPorco : ladrao()));
+    iniciarCena(alvo(c.borda + 0.4f) + "," + kChaoLargo + "," + vigia("Vigia", c.porco ? kPorco : ladrao()));
     t.frames(c.porco ? 1 : 2);  // the thief wakes first; the pig must not walk closer
     bool viu = c.porco ? t.behaviour<game::Porco>("Vigia").colidiuJogador : t.behaviour<game::Ladrao>("Vigia").colidiuJogador;
     EXPECT_EQ(viu, c.ve);
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Raio, Alcance,
 // --- Ladrao ---
 
 TEST_F(Vigias, ThiefFiresAtOnceThenEveryTaxaTiroAndForThreeSecondsAfterLosingSight) {
-    iniciarCena(alvo(40) + "," + kChao + "," + vigia("Ladrao", ladrao(1.5f)));
+    iniciarCena(alvo(40) + "," + kChaoLargo + "," + vigia("Ladrao", ladrao(1.5f)));
     auto& ladrao = t.behaviour<game::Ladrao>("Ladrao");
     t.frames(5);
     EXPECT_FALSE(ladrao.podeMover) << "the player is far: it waits";
@@ -183,7 +183,7 @@ class Tiro : public Vigias, public ::testing::WithParamInterface<CasoTiro> {};
 
 TEST_P(Tiro, BulletsFlyTheWayTheThiefFaces) {
     const CasoTiro& c = GetParam();
-    iniciarCena(alvo(6 * c.escala) + "," + kChao + "," + vigia("Ladrao", ladrao(), c.escala));
+    iniciarCena(alvo(6 * c.escala) + "," + kChaoLargo + "," + vigia("Ladrao", ladrao(), c.escala));
     t.object("Cano").setLocalRotation(c.rotacaoCano);
     t.frames(2);
     ASSERT_EQ(tiros(), 1);
@@ -240,7 +240,7 @@ TEST_F(Vigias, BulletRemovesItselfAfterItsLifetime) {
 // --- Porco ---
 
 TEST_F(Vigias, PigChargesHalfASecondPastSightAndGruntsOncePerCharge) {
-    iniciarCena(alvo(40) + "," + kChao + "," + vigia("Porco", kPorco));
+    iniciarCena(alvo(40) + "," + kChaoLargo + "," + vigia("Porco", kPorco));
     auto& porco = t.behaviour<game::Porco>("Porco");
     vz::Animator& animacao = *t.object("Porco").animator();
     vz::AudioSource& ronco = *t.object("Porco").audio();
@@ -275,7 +275,7 @@ TEST_F(Vigias, PigChargesHalfASecondPastSightAndGruntsOncePerCharge) {
 }
 
 TEST_F(Vigias, PigTurnsAtAWallEvenWhileCharging) {
-    iniciarCena(alvo(40) + "," + kChao + "," + vigia("Porco", kPorco) +
+    iniciarCena(alvo(40) + "," + kChaoLargo + "," + vigia("Porco", kPorco) +
                 R"(, {"name": "Parede", "tag": "plataformas", "layer": "Ground", "position": [2.5, 1], "colliders": [{"box": [0.5, 3]}]})");
     auto& porco = t.behaviour<game::Porco>("Porco");
     porco.colidiuJogador = true;  // mid-charge, the player just out of sight
@@ -295,7 +295,7 @@ TEST_P(SomVigia, ShotsAndGruntsSoundOnlyWhenEffectsAreAllowed) {
     t.settings.setInt("opcoes", GetParam());
     std::string porco = vigia("Porco", kPorco, -1);
     porco.replace(porco.find("[0, 0]"), 6, "[8, 0]");  // facing the player from the other side
-    iniciarCena(alvo(4) + "," + kChao + "," + vigia("Ladrao", ladrao()) + "," + porco);
+    iniciarCena(alvo(4) + "," + kChaoLargo + "," + vigia("Ladrao", ladrao()) + "," + porco);
     t.frames(3);
     ASSERT_GT(t.behaviour<game::Ladrao>("Ladrao").proximoTiro, 0) << "the thief fired";
     ASSERT_TRUE(t.behaviour<game::Porco>("Porco").colidiuJogador) << "the pig charges";

@@ -139,6 +139,30 @@ TEST_F(MenuFocus, ArrowsAndTheDpadMoveToTheNearestButtonInThatDirection) {
     }
 }
 
+TEST_F(MenuFocus, TheStickMovesTheFocusOncePerPushAsTheDpadDoes) {
+    struct Move {
+        float x, y;  // where the stick is put on this frame
+        const char* to;
+    };
+    const Move moves[] = {
+        {0.3f, 0, "A"},   // a nudge is not a push
+        {0.9f, 0, "B"},   // past half way right
+        {0.9f, 0, "B"},   // held: no second move
+        {0.4f, 0, "B"},   // on its way back, not yet under a third
+        {0.9f, 0, "B"},   // so this is not a new push
+        {0.2f, 0, "B"},
+        {0.6f, 0.1f, "C"},  // back and pushed again
+        {0, 0.8f, "D"},     // down, as the pad reports it
+        {0, -0.8f, "B"},    // straight up at once: the opposite way is a new push
+        {-0.7f, -0.7f, "A"},  // up and left at once: both axes push, the focus moves left and up
+    };
+    EXPECT_EQ(focused(), "A");
+    for (const Move& m : moves) {
+        engine->runFrame(1.0 / 60, [&](vz::Input& in) { in.setGamepadStick(m.x, m.y); });
+        EXPECT_EQ(focused(), m.to) << "stick at " << m.x << ", " << m.y;
+    }
+}
+
 TEST_F(MenuFocus, EnterSpaceAndSouthPressTheFocusedButtonAndTheGameDoesNotSeeThem) {
     int expected = 0;
     for (vz::Key key : {vz::Key::Return, vz::Key::Space, vz::Key::GamepadSouth}) {

@@ -18,6 +18,7 @@ struct Seen {
     std::vector<std::tuple<float, float>> fingers;
     std::vector<std::tuple<int, float, float>> events;
     std::vector<std::string> calls;
+    std::vector<int> stickPushes;
     bool thumbs = false;
     bool operator==(const Seen&) const = default;
 };
@@ -33,6 +34,8 @@ Seen see(const Input& input, std::vector<std::string> calls) {
     for (const Finger& f : input.fingers()) s.fingers.emplace_back(f.x, f.y);
     for (const FingerEvent& e : input.fingerEvents())
         s.events.emplace_back(e.kind == FingerEvent::Kind::Down ? 1 : 0, e.finger.x, e.finger.y);
+    for (Key k : {Key::GamepadLeft, Key::GamepadRight, Key::GamepadUp, Key::GamepadDown})
+        if (input.stickPushed(k)) s.stickPushes.push_back(static_cast<int>(k));
     s.calls = std::move(calls);
     s.thumbs = input.touchControlsShown();
     return s;
@@ -54,7 +57,7 @@ TEST(InputRecorder, ARecordingReplaysTheSameInputEveryFrame) {
             in.setGamepadStick(0.5f);
         },
         [](Input& in, auto&) { in.fingerDown(7, 100, 100); in.fingerUp(Input::kMouseFinger); },
-        [](Input& in, auto&) { in.fingerMove(7, 640.7f, 99); in.setGamepadStick(0); },
+        [](Input& in, auto&) { in.fingerMove(7, 640.7f, 99); in.setGamepadStick(0); in.setGamepadStickY(-0.9f); },
         [](Input&, auto&) {},
         [](Input& in, auto&) { in.releaseAll(); },
         [](Input& in, auto& calls) { in.setKey(Key::GamepadSouth, true); in.setKey(Key::Left, true); calls.push_back("Menu.Open"); },

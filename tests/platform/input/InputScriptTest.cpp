@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptFault{"TouchMoveWithoutTarget", "3 touch 10 20 move 30", "missing argument: expected 'touch X Y move TO_X TO_Y'"},
         ScriptFault{"TouchMoveWithoutDown", "3 touch 10 20 move 30 40", "touch move with no finger down at that point"},
         ScriptFault{"StickPastItsEnd", "3 stick 1.5", "stick position '1.5' is not a number from -1 to 1"},
+        ScriptFault{"StickHeightPastItsEnd", "3 stick 0 -2", "stick position '-2' is not a number from -1 to 1"},
+        ScriptFault{"StickWithThreeNumbers", "3 stick 0 0 1", "extra argument '1': expected 'stick X [Y]'"},
         ScriptFault{"ReleaseWithArgument", "3 release Left", "extra argument 'Left': expected 'release'"}),
     [](const auto& info) { return info.param.name; });
 

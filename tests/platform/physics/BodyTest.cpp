@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShapeCase{"NoCollider", [](auto&, auto&) {}},
                       ShapeCase{"UnitBox", [](PhysicsScene& s, Object& o) { s.box(o); }},
                       ShapeCase{"LongDenseBox",
-                                [](PhysicsScene& s, Object& o) { s.box(o, {6, 0.5f}).density = 5; }},
+                                [](PhysicsScene& s, Object& o) { s.box(o, {6, 0.5f}).setDensity(5); }},
                       ShapeCase{"ScaledCircle",
                                 [](PhysicsScene& s, Object& o) {
                                     o.setLocalScale({3, 3, 1});

@@ -38,16 +38,16 @@ public:
     }
     Collider& box(Object& o, Vec2 size = {1, 1}, bool trigger = false) {
         Collider& c = o.addCollider();
-        c.size = size;
-        c.trigger = trigger;
+        c.setSize(size);
+        c.setTrigger(trigger);
         world.addCollider(c);
         return c;
     }
     Collider& circle(Object& o, float radius, Vec2 offset = {0, 0}) {
         Collider& c = o.addCollider();
-        c.shape = ShapeKind::Circle;
-        c.radius = radius;
-        c.offset = offset;
+        c.setShape(ShapeKind::Circle);
+        c.setRadius(radius);
+        c.setOffset(offset);
         world.addCollider(c);
         return c;
     }

@@ -1,5 +1,7 @@
 // Queries: the ground probe (overlapCircle) and the sight ray (raycast), both filtered by layer.
 #include <cmath>
+#include <functional>
+#include <tuple>
 #include <initializer_list>
 #include <optional>
 
@@ -117,6 +119,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"EmptyMask", {1, 0}, 20, LayerMask{}, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A platform moved by code between steps, as a moving platform's frame hook does: a probe or a
+// ray later in the same frame meets it where it now is, not where the last step left it.
+class MovedByCode : public QueryScene, public ::testing::TestWithParam<BodyType> {};
+
+TEST_P(MovedByCode, QueriesSeeTheBodyWhereCodePutItBeforeTheNextStep) {
+    Object& platform = boxOn("Platform", Ground, {0, 0}, {2, 0.5f});
+    body(platform, GetParam());
+    steps(1);
+    EXPECT_TRUE(world.overlapCircle({0.9f, 0.25f}, 0.05f, mask({Ground})));
+    platform.setPosition({0.5f, 0, 0});
+    EXPECT_TRUE(world.overlapCircle({1.4f, 0.25f}, 0.05f, mask({Ground}))) << "the edge it slid to";
+    EXPECT_FALSE(world.overlapCircle({-0.9f, 0.25f}, 0.05f, mask({Ground}))) << "the edge it left";
+    std::optional<RayHit> hit = world.raycast({3, 0}, {-1, 0}, 5, mask({Ground}));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->point.x, 1.5f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, MovedByCode, ::testing::Values(BodyType::Dynamic, BodyType::Kinematic),
+                         [](const auto& info) { return info.param == BodyType::Dynamic ? "Dynamic" : "Kinematic"; });
+
 class BrokenCollider : public QueryScene, public ::testing::Test {};
 
 TEST_F(BrokenCollider, TouchesNothingUntilFixed) {
@@ -124,10 +146,50 @@ TEST_F(BrokenCollider, TouchesNothingUntilFixed) {
     world.syncFromScene();  // reports the bad size instead of handing it to the backend
     EXPECT_FALSE(world.overlapCircle({0, 0}, 0.1f, LayerMask::all()));
 
-    flat.colliders()[0]->size = {1, 1};
+    flat.colliders()[0]->setSize({1, 1});
     world.syncFromScene();
     EXPECT_TRUE(world.overlapCircle({0, 0}, 0.1f, LayerMask::all()));
 }
+
+// Each setting changed by code after the collider is in the world reaches its fixture at the
+// next sync, on a still object and on a moving body alike.
+struct SettingCase {
+    const char* name;
+    std::function<void(Collider&)> change;
+    Vec2 probe;  ///< a point the collider covers only after the change
+    LayerMask layers;
+};
+
+class ChangedSetting : public QueryScene, public ::testing::TestWithParam<std::tuple<SettingCase, bool>> {};
+
+TEST_P(ChangedSetting, ReachesTheFixtureAtTheNextSync) {
+    auto [c, onBody] = GetParam();
+    Object& o = boxOn("Box", Wall, {0, 0}, {1, 1});
+    if (onBody) body(o, BodyType::Kinematic).setVelocity({0.6f, 0});
+    world.step(kStep);
+    Vec2 probe = c.probe + Vec2{onBody ? 0.01f : 0.0f, 0};
+    EXPECT_FALSE(world.overlapCircle(probe, 0.05f, c.layers)) << "not before the change";
+    c.change(*o.colliders()[0]);
+    world.syncFromScene();
+    EXPECT_TRUE(world.overlapCircle(probe, 0.05f, c.layers));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ChangedSetting,
+    ::testing::Combine(
+        ::testing::Values(SettingCase{"Size", [](Collider& c) { c.setSize({4, 1}); }, {1.5f, 0}, mask({Wall})},
+                          SettingCase{"Offset", [](Collider& c) { c.setOffset({2, 0}); }, {2, 0}, mask({Wall})},
+                          SettingCase{"Circle",
+                                      [](Collider& c) {
+                                          c.setShape(ShapeKind::Circle);
+                                          c.setRadius(1.5f);
+                                      },
+                                      {1.2f, 0}, mask({Wall})},
+                          SettingCase{"OwnLayer", [](Collider& c) { c.setLayer(Glass); }, {0, 0}, mask({Glass})}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OnAMovingBody" : "");
+    });
 
 }  // namespace
 }  // namespace vz::physics_test

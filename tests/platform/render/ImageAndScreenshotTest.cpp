@@ -69,6 +69,32 @@ TEST(ImageLoading, MissingOrBrokenFilesGiveACheckerAndOneWarning) {
     }
 }
 
+TEST(ImageLoading, ManyAtOnceLoadAsOneByOneWouldBrokenFilesIncluded) {
+    auto renderer = Renderer::createOffscreen();
+    std::vector<std::string> paths;
+    for (int i = 0; i < 12; ++i) paths.push_back(writePng("many" + std::to_string(i) + ".png", i + 1, 2, std::vector<Rgba8>(2 * (i + 1), kBlue)));
+    std::string missing = scratchPath("many_missing.png");
+    paths.push_back(missing);
+    paths.push_back(paths.front());  // named twice: decoded once
+    testing::internal::CaptureStderr();
+    renderer->loadImages(paths);
+    std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countWarnings(warnings), 1) << warnings;
+    EXPECT_NE(warnings.find(missing), std::string::npos) << warnings;
+    EXPECT_EQ(renderer->imageCount(), 13u);
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(renderer->hasImage(paths[i]));
+        EXPECT_EQ(renderer->imageSize(renderer->loadImage(paths[i])), Vec2(i + 1, 2)) << paths[i];
+    }
+    EXPECT_EQ(renderer->imageSize(renderer->loadImage(missing)), Vec2(16, 16)) << "the checker";
+    EXPECT_EQ(renderer->imageCount(), 13u) << "nothing was decoded again";
+
+    renderer->beginFrame({0, 0, 0, 1});
+    renderer->drawUiImage(renderer->loadImage(paths[3]), {0, 0}, {40, 20}, Color::white());
+    FramePixels frame = finishFrame(*renderer);
+    EXPECT_TRUE(colorNear(frame.at(20, 10), kBlue));
+}
+
 class Screenshot : public ::testing::Test {
 protected:
     void drawFrame() {

@@ -1,0 +1,36 @@
+#include "platform/core/SceneIndex.h"
+
+#include <algorithm>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+
+namespace vz {
+
+void SceneIndex::clear() {
+    behaviours.clear();
+    animators.clear();
+    audio.clear();
+    cameras.clear();
+    drawn.clear();
+    ui.clear();
+}
+
+void SceneIndex::addSubtree(Object& root) {
+    root.visit([&](Object& o) {
+        for (auto& b : o.behaviours()) behaviours.push_back(b.get());
+        if (o.animator()) animators.push_back(&o);
+        if (o.audio()) audio.push_back(&o);
+        if (o.camera()) cameras.push_back(&o);
+        if (o.ui() || o.tiles() || o.sprite()) drawn.push_back(&o);
+        if (o.ui()) ui.push_back(&o);
+    });
+}
+
+void SceneIndex::dropDestroyed() {
+    auto gone = [](const Object* o) { return o->destroyed(); };
+    std::erase_if(behaviours, [](const Behaviour* b) { return b->object().destroyed(); });
+    for (auto* list : {&animators, &audio, &cameras, &drawn, &ui}) std::erase_if(*list, gone);
+}
+
+}  // namespace vz

@@ -1,0 +1,117 @@
+// How many times faster than real time each stage's replay (tests/scenarios/replays) plays
+// headless, with its save folder on disk as a player's would be: from reading the content to
+// the last frame and the saves written to disk at shutdown, its scene loads and every save
+// along the way included. A replay names its entry scene, and any seed or stored value it
+// needs, in its first comment lines as the command line would ("--scene Est1BossPre --seed 7
+// --set ataque=1"); it plays to its last event and 5 s more (the tally). Budget: the slowest
+// replay plays at least 300 times real time.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <stdexcept>
+
+#include "tests/bench/BenchGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Replay {
+    std::string file, scene;
+    uint64_t seed = 7;
+    std::vector<std::pair<std::string, int>> sets;
+};
+
+Replay readHeader(const std::string& file) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/" + file);
+    std::string comments, line;
+    while (std::getline(in, line) && line.rfind("#", 0) == 0) comments += line + "\n";
+    Replay r{file, "", 7, {}};
+    std::smatch m;
+    if (std::regex_search(comments, m, std::regex(R"(--scene ([A-Za-z0-9]+))"))) r.scene = m[1];
+    if (std::regex_search(comments, m, std::regex(R"(--seed ([0-9]+))"))) r.seed = std::stoull(m[1]);
+    const std::regex set(R"(--set ([a-z0-9]+)=(-?[0-9]+))");
+    for (std::sregex_iterator it(comments.begin(), comments.end(), set), end; it != end; ++it)
+        r.sets.emplace_back((*it)[1], std::stoi((*it)[2]));
+    if (r.scene.empty()) throw std::runtime_error(file + ": its header names no --scene");
+    return r;
+}
+
+/// One whole run; returns its seconds of wall time and of play.
+std::pair<double, double> play(const Replay& r, const std::string& saveDir) {
+    auto start = std::chrono::steady_clock::now();
+    vz::ContentLibrary content(bench::kContent);
+    vz::SettingsStore settings(saveDir + "/settings.txt");
+    settings.load();
+    for (auto& [key, value] : r.sets) settings.setInt(key, value);
+    vz::LocalServices services(saveDir + "/services.json", content.path("services/achievements.json"));
+    auto audio = vz::AudioDevice::createSilent();
+    vz::InputScript script = bench::replay(r.file);
+    vz::EngineSetup setup;
+    setup.registry = &game::behaviours();
+    setup.content = &content;
+    setup.settings = &settings;
+    setup.services = &services;
+    setup.audio = audio.get();
+    setup.seed = r.seed;
+    setup.redirectFirstLoad = r.scene;
+    vz::Engine engine(setup);
+    engine.start();
+    const int64_t frames = script.lastFrame() + 300;
+    for (int64_t f = 0; f < frames; ++f)
+        engine.runFrame(1.0 / 60, [&](vz::Input& input) {
+            std::vector<std::string> calls;
+            script.applyFrame(engine.time().frame(), input, &calls);
+            engine.queueCalls(std::move(calls));
+        });
+    engine.shutdown();
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {wall, frames / 60.0};
+}
+
+void BM_ReplaySpeed(benchmark::State& state, const std::string& file) {
+    Replay replay;
+    try {
+        replay = readHeader(file);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    fs::path saveDir = fs::temp_directory_path() / ("vz-bench-save-" + std::to_string(::getpid()));
+    std::vector<double> speeds;
+    double played = 0;
+    for (auto _ : state) {
+        fs::remove_all(saveDir);
+        fs::create_directories(saveDir);  // a fresh install each run, on disk
+        auto [seconds, ofPlay] = play(replay, saveDir.string());
+        state.SetIterationTime(seconds);
+        speeds.push_back(ofPlay / seconds);
+        played = ofPlay;
+    }
+    fs::remove_all(saveDir);
+    // The median run: on a loaded machine a run now and then waits long for the processor or the disk.
+    std::sort(speeds.begin(), speeds.end());
+    state.counters["play_s"] = played;
+    state.counters["x_real_time"] = speeds[speeds.size() / 2];
+    state.counters["slowest_run_x"] = speeds.front();
+}
+
+/// Every replay kept with the tests, in name order.
+const bool registered = [] {
+    std::vector<std::string> files;
+    for (auto& entry : fs::directory_iterator(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays"))
+        if (entry.path().extension() == ".txt") files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    for (auto& file : files)
+        benchmark::RegisterBenchmark(("BM_ReplaySpeed/" + file.substr(0, file.size() - 4)).c_str(), BM_ReplaySpeed, file)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    return true;
+}();
+
+}  // namespace
