@@ -84,6 +84,8 @@ public:
     bool hasImage(const std::string& path) const;
     /// Pictures decoded so far, one per path.
     std::size_t imageCount() const;
+    /// Their paths, sorted.
+    std::vector<std::string> imagePaths() const;
     /// Size of the image in pixels, times the scale a picture may give itself (a "Scale" text
     /// chunk: each of its pixels stands for a block); (0, 0) for an unknown id.
     Vec2 imageSize(TextureId texture) const;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 namespace vz::sdl {
@@ -15,18 +16,23 @@ namespace {
 constexpr int kCheckerSize = 16, kCheckerCell = 4;
 
 /// PNG (or any format SDL_image knows) through SDL_RWops, so packaged Android assets load too,
-/// with the scale the picture gives itself.
+/// with the scale the picture gives itself. The file is read whole first: SDL_image seeks about
+/// the file some twenty times while it works out the format, a system call each on a file.
 SurfacePtr readImage(const std::string& path, int& scale, std::string& error) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
+    std::size_t size = 0;
+    std::unique_ptr<void, decltype(&SDL_free)> bytes(file ? SDL_LoadFile_RW(file, &size, /*freesrc=*/1) : nullptr,
+                                                     SDL_free);
+    if (!bytes) {
         error = SDL_GetError();
         return nullptr;
     }
-    PictureScale read = readPictureScale(file);
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.get(), int(size));
+    PictureScale read = readPictureScale(memory);
     if (!read.problem.empty())
         std::cerr << "warning: picture '" << path << "': " << read.problem << "; drawn at its own size\n";
     scale = read.scale;
-    SurfacePtr surface(IMG_Load_RW(file, /*freesrc=*/1));
+    SurfacePtr surface(IMG_Load_RW(memory, /*freesrc=*/1));
     if (!surface) error = IMG_GetError();
     return surface;
 }
@@ -103,6 +109,13 @@ TextureTable::TextureTable(SDL_Renderer* renderer) : renderer_(renderer) {
 TextureId TextureTable::load(const std::string& path) {
     if (auto known = byPath_.find(path); known != byPath_.end()) return known->second;
     return keep(path, decode(path));
+}
+
+std::vector<std::string> TextureTable::paths() const {
+    std::vector<std::string> all;
+    for (auto& [path, id] : byPath_) all.push_back(path);
+    std::sort(all.begin(), all.end());
+    return all;
 }
 
 void TextureTable::loadAll(const std::vector<std::string>& paths) {

@@ -47,6 +47,8 @@ public:
     bool has(const std::string& path) const { return byPath_.count(path) > 0; }
     /// Paths loaded so far.
     std::size_t count() const { return byPath_.size(); }
+    /// Those paths, sorted.
+    std::vector<std::string> paths() const;
     /// The texture, or nullptr for 0 and unknown ids.
     SDL_Texture* find(TextureId id) const;
     /// Size in pixels, times the picture's own scale; (0, 0) for unknown ids.
