@@ -67,7 +67,7 @@ def est1fase1():
 
 def est1fase2():
     """Heights: steps, stacked ledges and pits; runners come down the ledges at the player."""
-    g = Grid(236, 22, -6, -12)
+    g = Grid(382, 22, -6, -12)
     g.fill(-6, -4, -12, 10, "S")
     hz = []
     # 1. Introduce: a two-tile step, a narrow pit, one runner on flat ground.
@@ -94,12 +94,32 @@ def est1fase2():
     g.ground(116, 150, -4)
     g.fill(116, 121, 0, 2, "=")
     g.fill(121, 123, -2, 0, "=")
-    # 4. Conclude: a calm stretch, then the climb to the goal with one runner coming down it.
+    # 4. A calm stretch, then the climb to the high ground with one runner coming down it.
     g.ground(150, 155, -2)
     g.ground(155, 160, 0)
     g.ground(160, 165, 2)
-    g.ground(165, 230, 4)
-    g.fill(230, 236, -12, 10, "S")
+    g.ground(165, 200, 4)
+    # 5. Down the far side in two-tile steps to the ground, a runner at their foot.
+    g.ground(200, 206, 2)
+    g.ground(206, 212, 0)
+    g.ground(212, 218, -2)
+    g.ground(218, 306, -4)
+    # 6. The lookout: from a block on the way, floating ledges climb two up and three across out
+    # of the view from the ground to a long ledge of trophies six over it; the way runs under
+    # them, and the drop back lands on ground seen on the way in.
+    g.fill(244, 248, -4, -2, "=")
+    g.fill(250, 254, -1, 0, "=")
+    g.fill(257, 261, 1, 2, "=")
+    g.fill(264, 268, 3, 4, "=")
+    g.fill(271, 279, 5, 6, "=")
+    # 7. Conclude: one last runner in the open; stepping stones over a wide pit, brick pillars
+    # rising two tiles a hop from its floor, down to the far bank; a calm run to the goal.
+    hz += pit(g, 306, 321, -4)
+    g.fill(309, 312, -10, -2, "=")
+    g.fill(315, 318, -10, 0, "=")
+    g.ground(321, 328, -2)
+    g.ground(328, 370, -4)
+    g.fill(370, 376, -12, 10, "S")
 
     objects = level_common(2, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
     pickups = (row("Trofeu", 2, 6, -3.2) + row("Trofeu", 9, 12, -1.2) + [at("Trofeu", 21.5, -1.5)]
@@ -114,13 +134,21 @@ def est1fase2():
                + arc("Trofeu", 111.6, -3.25, 5)                    # the low road's jump
                + row("Trofeu", 126, 147, -3.2, 1.5)                # the calm stretch
                + row("Trofeu", 151, 154, -1.2) + row("Trofeu", 156, 159, 0.8) + row("Trofeu", 161, 164, 2.8)
-               + row("Trofeu", 170, 185, 4.8, 1.5))
+               + row("Trofeu", 170, 185, 4.8, 1.5)
+               + row("Trofeu", 202, 204, 2.8, 2) + row("Trofeu", 208, 210, 0.8, 2) + row("Trofeu", 214, 216, -1.2, 2)
+               + row("Trofeu", 251, 253, 0.8, 2) + row("Trofeu", 258, 260, 2.8, 2) + row("Trofeu", 265, 267, 4.8, 2)
+               + row("Trofeu", 272, 278, 6.8, 1.5)                 # the lookout, out of the ground's view
+               + row("Trofeu", 290, 294.5, -3.2, 1.5)
+               + arc("Trofeu", 305.6, -3.25, 2) + arc("Trofeu", 311.6, -1.25, 2)   # over the stones
+               + row("Trofeu", 331, 335.5, -3.2, 1.5))             # the calm run
     enemies = [at("Cabeludo", 40, -3.25), at("Cabeludo", 77, 3.75), at("Cabeludo", 101.5, -3.25),
-               at("Cabeludo", 132, -3.25), at("Cabeludo", 182, 4.75)]
-    objects += pickups + hz + enemies + goal_end(200, 222, 4) + backdrop(-6, 230, -4)
+               at("Cabeludo", 132, -3.25), at("Cabeludo", 182, 4.75), at("Cabeludo", 234, -3.25),
+               at("Cabeludo", 298, -3.25)]
+    objects += pickups + hz + enemies + goal_end(340, 362, -4) + backdrop(-6, 370, -4)
     set_counts(objects)
     return {"note": "Stadium 1, stage 2: heights. Steps and stacked ledges over pits, runners dropping off "
-                    "ledges, trophies high over a pit, and a climb to the goal.",
+                    "ledges, trophies high over a pit, a climb to the high ground and down again, and a "
+                    "lookout of floating ledges over the way, stepping stones over a pit, and the goal.",
             "tiles": g.tiles(), "objects": objects}
 
 

@@ -19,6 +19,11 @@ def bedrock(grid):
     grid.fill(-6, grid.width - 6, BEDROCK, -12, "#")
 
 
+def cluster(x, y):
+    """Four plain trophies packed two by two around (x, y): a hidden spot's reward."""
+    return [at("Trofeu", round(x + dx, 3), round(y + dy, 3)) for dy in (-0.375, 0.375) for dx in (-0.4, 0.4)]
+
+
 def pool(grid, x0, x1, floor, surface=-4):
     """Deep water from x0 to x1 over a floor whose top is `floor`, its surface level with the banks."""
     grid.ground(x0, x1, floor)
@@ -150,9 +155,8 @@ def est2fase2():
         at("Trofeu", 70, -1.0),                                     # over the third thief: jump him
         at("Trofeu", 80, -3.2), at("Trofeu", 82, -3.2),
         at("Trofeu", 91, -1.2),                                     # on the last cover
-        at("TrofeuMaster", 91, 1.5),                                 # high above it
         at("Trofeu", 112, -3.2), at("Trofeu", 114, -3.2), at("Trofeu", 116, -3.2),
-    ]
+    ] + cluster(91, 1.5)                                             # high above the last cover
     # Along the alley, on the ground and up high for a jump the way does not need; an arc over
     # the pit; over the first cover, where a jump shows the player to the thief; and a ledge
     # off the last cover, reached by a jump from its top, with the alley's richest row.
@@ -246,11 +250,11 @@ def est2fase3():
         at("Trofeu", 110, -3.2), at("Trofeu", 112, -3.2), at("Trofeu", 114, -3.2),
     ]
     # Along the run under the stands and up under their underside for a jump; along the swim
-    # and near the pool's floor for a dive; the master trophy in the nook under the far bank.
+    # and near the pool's floor for a dive; a cluster in the nook under the far bank.
     pickups += (row("Trofeu", 7, 10, -3.2) + row("Trofeu", 22, 28, -3.2) + row("Trofeu", 24, 28, -0.8, 2)
                 + row("Trofeu", 40, 46, -3.2) + row("Trofeu", 48, 54, -3.2, 2)
                 + row("Trofeu", 58, 70, -5.5, 2) + row("Trofeu", 58, 70, -8, 3)
-                + row("Trofeu", 73, 74.5, -10.2) + [at("TrofeuMaster", 76, -10.2)]
+                + row("Trofeu", 73, 74.5, -10.2) + cluster(76, -10.2)
                 + row("Trofeu", 84, 90, -3.2, 2) + row("Trofeu", 98, 108, -3.2, 2)
                 + row("Trofeu", 84, 90, -0.8, 2) + row("Trofeu", 116, 119, -3.2) + row("Trofeu", 124, 130, -0.8, 2)
                 + row("Trofeu", 128, 131, -3.2))
@@ -328,13 +332,12 @@ def est2fase4():
         at("Trofeu", 116, -3.2), at("Trofeu", 118, -3.2), at("Trofeu", 120, -3.2),
     ]
     # Along the sand and up high for a jump; over the counter for a jump from it, and on the
-    # awning off its end; arcs over both pits and the master trophy at the top of the second
-    # jump.
+    # awning off its end; arcs over both pits and a cluster at the top of the second jump.
     pickups += (row("Trofeu", 4, 8, -0.6, 2) + row("Trofeu", 9, 15, -3.2) + row("Trofeu", 22, 30, -0.6, 2) + row("Trofeu", 33, 37.5, -3.2)
                 + row("Trofeu", 41, 45, 0.8, 2) + row("Trofeu", 47.5, 52.5, 1.8)
                 + arc("Trofeu", 56.2, -3.2, 6)
                 + row("Trofeu", 64, 72, -3.2, 2) + row("Trofeu", 66, 78, -0.6, 2) + row("Trofeu", 88, 90, -3.2, 2)
-                + arc("Trofeu", 98.3, -3.2, 3) + [at("TrofeuMaster", 102, 0.6)]
+                + arc("Trofeu", 98.3, -3.2, 3) + cluster(102, 0.6)
                 + row("Trofeu", 110, 114, -3.2, 2) + row("Trofeu", 112, 118, -0.6, 2)
                 + row("Trofeu", 125, 131, -0.6, 2))
     # The sea: along the swim and near its floor for a dive; on the boardwalk and under it;
@@ -409,7 +412,7 @@ def est2fase5():
                + row("Trofeu", 38, 41, -3.2)
                + row("Trofeu", 52, 56.5, -3.2)                      # behind the first thief
                + row("Trofeu", 64, 88, -5.0, 3)                     # along the long swim
-               + [at("Trofeu", 68, -9.5), at("Trofeu", 76, -10.2), at("TrofeuMaster", 84, -10.2)]  # deep
+               + [at("Trofeu", 68, -9.5), at("Trofeu", 76, -10.2)] + cluster(84, -10.2)  # deep
                + row("Trofeu", 96.5, 99.5, -1.2, 1.5)           # on the wall
                + row("Trofeu", 106, 110, -3.2, 2) + [at("Trofeu", 113, -1.2), at("Trofeu", 115, -1.2)]
                + row("Trofeu", 124, 134, -0.8, 2.5)                   # along the ride, at the rider's head
