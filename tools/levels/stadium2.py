@@ -203,8 +203,9 @@ DRUNK_Y = -3.25       # a drunkard standing on ground whose top is at -4
 
 def est2fase3():
     """Under the bleachers: stalactites hang from the stands' underside and drop on a player below.
-    Past the first pool the stands' flooded cellar, two long swims around an island, then out from
-    under the stands, up their terraces and down to a long puddle before the goal."""
+    Past the first pool the stands' flooded cellar, two long swims around an island (the life lies
+    in a hollow under it, off the first swim's floor), then out from under the stands, up their
+    terraces and down to a long puddle before the goal."""
     g = stage_grid(344)
     g.fill(-6, -4, -12, 10, "S")           # left wall
     g.fill(-4, 212, 1, 3, "S")              # the underside of the stands: the ceiling
@@ -221,6 +222,7 @@ def est2fase3():
     # from the second one's floor with trophies over it; the far exit under a stalactite again.
     water = [pool(g, 134, 164, -11)]
     g.ground(164, 170, -4)                  # the island
+    g.fill(164, 168, -11, -8, ".")          # a hollow under it, off the first swim's floor: the life
     water.append(pool(g, 170, 206, -11))
     g.fill(188, 192, -11, -9, "S")          # a pillar under the water
     g.ground(206, 226, -4)
@@ -246,7 +248,6 @@ def est2fase3():
         at("Trofeu", 33, -4.2), at("Trofeu", 35, -4.2),                            # in the puddle
         at("Trofeu", 60, -9.5), at("Trofeu", 64, -10.2), at("Trofeu", 68, -9.5),   # under water
         at("Trofeu", 80, -3.2), at("Trofeu", 82, -3.2),
-        at("Vida", 94, -1.5),                                                      # over the step
         at("Trofeu", 110, -3.2), at("Trofeu", 112, -3.2), at("Trofeu", 114, -3.2),
     ]
     # Along the run under the stands and up under their underside for a jump; along the swim
@@ -262,6 +263,8 @@ def est2fase3():
     # island for a jump, and over the sunken pillar.
     pickups += (row("Trofeu", 140, 158, -5.0, 6) + arc("Trofeu", 164.4, -3.2, 4) + row("Trofeu", 176, 200, -5.0, 6)
                 + row("Trofeu", 188.5, 191.5, -8.2, 1.5) + row("Trofeu", 192, 200, -10.2, 4))
+    # The stage's extra life, in the hollow under the island: a hop back off the island sinks to it.
+    pickups.append(at("Vida", 166.5, -10.2))
     # The terraces: on every step, along the walkway, on the ledge above it (the richest row),
     # and in the puddle.
     pickups += ([at("Trofeu", 229, -1.2), at("Trofeu", 235, 0.8), at("Trofeu", 241, 2.8)]
@@ -285,7 +288,7 @@ def est2fase3():
     set_counts(objects)
     return {"note": "Stadium 2, stage 3: under the bleachers. Stalactites hang from the stands and drop on a player "
                     "below; a puddle slows the run under two of them; a pool whose exit lies under one; the flooded "
-                    "cellar, two long swims around an island; out up the terraces and down to a long puddle.",
+                    "cellar, two long swims around an island with a life hidden under it; out up the terraces and down to a long puddle.",
             "tiles": g.tiles(), "objects": objects}
 
 
@@ -457,7 +460,7 @@ def est2fase5():
 
 def est2fase6():
     """The storm: the second stadium's mix. Stalactites over the run and over a swim's exit,
-    thieves walking away under them, a life on a pillar off the path; then the flood, a long swim
+    thieves walking away under them, a life up on a stand's roof off the path; then the flood, a long swim
     to a bank held by a thief behind a wall, the wrecked stands with a drunkard on top, and a
     last swim out under a stalactite to a thief walking away."""
     g = stage_grid(352)
@@ -467,12 +470,14 @@ def est2fase6():
     g.ground(-4, 30, -4)
     g.fill(10, 30, 1, 3, "S")
     # 2. Develop: a pool whose exit lies under a stalactite, then a thief under more of them;
-    # a step and a pillar with the stage's life on top, off the path; a thief walking away.
+    # a step and a pillar on the way, a thief walking away. Off the way, back from the pillar's
+    # top, a ledge leads up onto the stand's roof, where the stage's life lies at the far end.
     water.append(pool(g, 30, 44, -11))
     g.ground(44, 122, -4)
     g.fill(40, 66, 1, 3, "S")
     g.fill(76, 78, -4, -2, "=")
     g.fill(78, 80, -4, 0, "=")
+    g.fill(70, 74, 1, 2, "=")               # the ledge: four across and two up from the pillar
     # 3. Twist: the flood, a long swim to a bank where a thief faces the water behind a stone
     # wall two tiles high, under a stand's underside with stalactites over his beat; then up
     # the wrecked stands to a walkway with a drunkard on it, and down.
@@ -499,7 +504,7 @@ def est2fase6():
     pickups = (row("Trofeu", 3, 7.5, -3.2) + row("Trofeu", 14, 26, -3.2, 3)
                + row("Trofeu", 33, 41, -5.0, 2)
                + row("Trofeu", 48, 54, -3.2, 2)
-               + [at("Trofeu", 77, -1.2), at("Vida", 79, 1.0)]
+               + [at("Trofeu", 77, -1.2), at("Vida", 42, 3.8)]   # the life on the stand's roof
                + row("Trofeu", 90, 96, -3.2, 2)
                + row("Trofeu", 108, 114, -3.2, 1.5))
     # Along the run and up under the stands for a jump; near the pool's floor for a dive, the
@@ -527,7 +532,7 @@ def est2fase6():
                 + backdrop(-6, 346, -4))
     set_counts(objects)
     return {"note": "Stadium 2, stage 6: the storm. Stalactites over the run and over a pool's exit, thieves "
-                    "walking away under them, a life on a pillar off the path; the flood to swim, a thief behind "
+                    "walking away under them, a life up on a stand's roof off the path; the flood to swim, a thief behind "
                     "a wall under stalactites, the wrecked stands with a drunkard on top, a last swim out under a "
                     "stalactite, and the goal.",
             "tiles": g.tiles(), "objects": objects}
