@@ -48,9 +48,9 @@ TEST_P(Replay, BeatsTheStageFromItsEntrySceneAndTheTallyStoresTheScore) {
 
 INSTANTIATE_TEST_SUITE_P(Estadios, Replay,
                          ::testing::Values(Estagio{"Est2Fase1", "est2fase1.txt", 8, "score7", 4100},
-                                           Estagio{"Est2Fase2", "est2fase2.txt", 9, "score8", 4950, false, 3, 1},
+                                           Estagio{"Est2Fase2", "est2fase2.txt", 9, "score8", 4950},
                                            Estagio{"Est2Fase3", "est2fase3.txt", 10, "score9", 4900},
-                                           Estagio{"Est2Fase4", "est2fase4.txt", 11, "score10", 4600, false, 3, 1},
+                                           Estagio{"Est2Fase4", "est2fase4.txt", 11, "score10", 5000},
                                            Estagio{"Est2Fase5", "est2fase5.txt", 12, "score11", 4600},
                                            Estagio{"Est2Fase6", "est2fase6.txt", 13, "score12", 5000, false, 4},
                                            Estagio{"Est3Fase1", "est3fase1.txt", 15, "score13", 2000, true},

@@ -643,6 +643,9 @@ def est2fase3(rec):
     finish(rec)
 
 
+RAFT_FAR = 330.5  # Est2Fase4's raft against the block on the far bank
+
+
 def est2fase4(rec):
     rec.until_level()
     rec.down("Right", "a drunkard throws 2 s after the player comes near: run straight at each")
@@ -667,8 +670,19 @@ def est2fase4(rec):
     jump_up(rec, 272.6, "", 20)
     jump_up(rec, 276.6, "to its top", 20)
     punch_next(rec, "down the far side: the drunkard at its foot", rise=3)
-    jump_at(rec, 305.6, "into the jetty's water")
-    swim_out(rec, 331.4, "and out")
+    jump_up(rec, 304.4, "up onto the jetty", 20)
+    run_to(rec, 308.1)
+    rec.up("Right", "stop a few steps back from its edge: the raft brings a drunkard over")
+    rec.until(lambda d: bottles(d), "his bottle, thrown where the player stands", 900, max_step=2)
+    rec.down("Right", "run to the edge, under the bottle's arc")
+    run_to(rec, 310.4)
+    rec.up("Right")
+    punch_next(rec, "punch him as the raft comes in")
+    rec.down("Right", "onto the raft as it turns back")
+    rec.until(lambda d: rec.player(d)["position"][0] >= platforms(d)[0] - 0.3, "on the raft", 120, max_step=2)
+    rec.up("Right", "and ride it over")
+    until_platform_near(rec, 0, RAFT_FAR, "the raft at the far bank")
+    rec.down("Right", "off over the block, a calm run to the ball and the goal")
     finish(rec)
 
 
@@ -709,7 +723,10 @@ def est2fase2(rec):
     rec.wait(21)
     rec.up("Right")
     rec.until_landed()
-    rec.tap("Jump", "for the master trophy above it")
+    rec.tap("Jump", "for the trophies above it, drifting to the cover's middle under them")
+    rec.down("Right")
+    rec.wait(6)
+    rec.up("Right")
     rec.until_landed()
     rec.until(thief_walked_away(rec, 6), "the last thief walking away", 900)
     rec.down("Right", "drop behind him")
