@@ -197,6 +197,73 @@ def finish(rec):
     rec.until_stored()
 
 
+def est1fase1(rec):
+    rec.until_level()
+    climb_ledge(rec, 3.4, 24, "up onto the first bricks")
+    climb_ledge(rec, 9.4, 24, "and the second")
+    rec.down("Right", "down to the ground")
+    rec.until(lambda d: rec.player(d)["position"][1] < -3 and rec.player(d)["behaviours"]["Jogador"]["noChao"],
+              "down on the ground", max_step=4)
+    jump_at(rec, 20.4, "over the first pit")
+    rec.until_landed()
+    rec.until_x(28)
+    rec.up("Right", "wait for the long-haired runner")
+    punch_next(rec, "and punch him")
+    rec.down("Right")
+    jump_at(rec, 31.4, "over the broken glass")
+    rec.until_landed()
+    rec.until_x(41.5)
+    rec.up("Right", "in the puddle: the chicken flies in")
+    punch_next(rec, "punch it", reach=1.6, rise=2)
+    rec.down("Right")
+    jump_at(rec, 44.8, "out of the puddle, and on into the pool under the extra life's brick")
+    swim_out(rec, 68.4, "swim up at the far wall and climb out")
+    rec.until_landed()
+    jump_up(rec, 74.6, "the stairs to the master trophy: the first")
+    jump_up(rec, 79.4, "the second")
+    jump_up(rec, 85.4, "the top, with the master trophy")
+    rec.until_x(93)
+    beat_referee(rec, "down behind the referee walking away")
+    rec.down("Right")
+    rec.until_x(104)
+    rec.up("Right", "the second runner comes")
+    punch_next(rec, "punch him")
+    rec.down("Right")
+    jump_at(rec, 106.4, "over the second broken glass")
+    rec.until_landed()
+    hop_on(rec, 117.4, "onto the moving platform as it leaves", 50)
+    ride(rec, 129.4, "off to the far side")
+    punch_next(rec, "catch the old man walking away and punch his head")
+    rec.up("Right", "the second chicken flies in")
+    punch_next(rec, "punch it", reach=1.6, rise=2)
+    climb_ledge(rec, 164.6, 20, "a calm stretch, and onto the block")
+    climb_ledge(rec, 169.6, 30, "up on the ledge over the way")
+    rec.down("Right")
+    jump_at(rec, 175.4, "over onto the terrace")
+    rec.until_landed()
+    rec.until_x(192.5)
+    beat_referee(rec, "a referee walks at the player on the terrace")
+    walk_up_to(rec, 3.2, "down into the dip, where an old man comes on")
+    punch_next(rec, "punch his head", reach=1.6)
+    rec.down("Right")
+    jump_at(rec, 234.4, "out of the dip")
+    rec.until_landed()
+    jump_at(rec, 260.4, "up the steps")
+    rec.until_landed()
+    jump_at(rec, 266.4, "and the second")
+    rec.until_landed()
+    rec.until_x(275)
+    rec.up("Right", "a runner on the high ground")
+    punch_next(rec, "punch him")
+    rec.down("Right", "down the far side")
+    rec.until_x(297.5)
+    rec.up("Right", "the last chicken flies in")
+    punch_next(rec, "punch it", reach=1.6, rise=2)
+    rec.down("Right")
+    jump_at(rec, 314.6, "over the short pit, and a calm run to the ball and the goal")
+    finish(rec)
+
+
 def est1fase2(rec):
     rec.until_level()
     rec.down("Right")
@@ -1165,6 +1232,9 @@ def est3fase6(rec):
 
 
 PLANS = {
+    "est1fase1": ("Est1Fase1Pre", est1fase1,
+                  "Stadium 1, stage 1 (the first rivals) from its entry scene (--scene Est1Fase1Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
     "est1fase5": ("Est1Fase5Pre", est1fase5,
                   "Stadium 1, stage 5 (old men and spikes) from its entry scene (--scene Est1Fase5Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),

@@ -4,33 +4,47 @@ from stages import at, scaled, level_common, backdrop, count, set_counts, row, a
 
 
 def est1fase1():
-    g = Grid(172, 22, -6, -12)
+    """The tutorial: running, jumping, pits, trophies and the walking rivals, each met once on flat
+    ground and again on other ground (a terrace, a dip, steps), with a calm stretch between."""
+    g = Grid(376, 22, -6, -12)
     g.fill(-6, -4, -12, 10, "S")           # left wall
     g.ground(-4, 22, -4)                    # start
-    g.fill(6, 11, -1, 0, "=")               # first platform
-    g.fill(13, 17, 1, 2, "=")
+    g.fill(6, 11, -2, -1, "=")              # first platform: a running jump up, over the player's head
+    g.fill(11, 15, 0, 1, "=")
     g.ground(22, 26, -10)                   # pit floor, under the spikes
     g.ground(26, 40, -4)
     g.ground(40, 46, -5)                    # shallow puddle
     g.ground(46, 54, -4)
-    g.fill(49, 53, 0, 1, "=")
     g.ground(54, 70, -11)                   # deep pool
+    g.fill(55, 58, -2, -1, "=")             # the extra life's brick, a jump from the bank over the pool
     g.ground(70, 118, -4)
     g.fill(76, 80, -2, -1, "=")             # stairs up to the master trophy
     g.fill(82, 86, 0, 1, "=")
     g.fill(88, 92, 2, 3, "=")
     g.ground(118, 132, -10)                 # wide pit: the moving platform crosses it
-    g.ground(132, 166, -4)
-    g.fill(166, 172, -12, 10, "S")          # end wall
+    g.ground(132, 180, -4)
+    g.fill(166, 170, -4, -2, "=")           # a calm stretch: a block, a ledge off the way over it
+    g.fill(172, 176, -1, 0, "=")
+    g.ground(180, 214, -2)                  # the terrace: a referee walks at the player
+    g.ground(214, 222, -4)
+    g.ground(222, 236, -6)                  # the dip: an old man comes on
+    g.ground(236, 262, -4)
+    g.ground(262, 268, -2)                  # steps: a runner comes down them
+    g.ground(268, 290, 0)
+    g.ground(290, 296, -2)
+    g.ground(296, 316, -4)
+    hz = pit(g, 316, 319, -4)               # a last short pit
+    g.ground(319, 364, -4)
+    g.fill(364, 370, -12, 10, "S")          # end wall
 
     objects = level_common(1, "music/level1.wav", tempo_max=160, trofeu_max=0, inimigo_max=0)
     pickups = [
         at("Trofeu", 3, -3.2), at("Trofeu", 4.5, -3.2),
-        at("Trofeu", 7, 0.6), at("Trofeu", 8.5, 0.6), at("Trofeu", 10, 0.6),
-        at("Trofeu", 14, 2.6), at("Trofeu", 16, 2.6),
+        at("Trofeu", 7, -0.4), at("Trofeu", 8.5, -0.4), at("Trofeu", 10, -0.4),
+        at("Trofeu", 12, 1.6), at("Trofeu", 14, 1.6),
         at("Trofeu", 24, -1.5),                               # over the pit: take it with a jump
         at("Trofeu", 43, -4.2), at("Trofeu", 44.5, -4.2),     # in the puddle
-        at("Vida", 51, 1.8),
+        at("Vida", 56.5, -0.2),
         at("Trofeu", 58, -9.5), at("Trofeu", 62, -10.2), at("Trofeu", 66, -9.5),  # under water
         at("Trofeu", 62, -7),
         at("Trofeu", 78, -0.4), at("Trofeu", 84, 1.6),
@@ -38,7 +52,13 @@ def est1fase1():
         at("Trofeu", 100, -3.2), at("Trofeu", 102, -3.2), at("Trofeu", 104, -3.2),
         at("Trofeu", 125, -1),                                # over the wide pit
         at("Trofeu", 140, -3.2), at("Trofeu", 142, -3.2),
-    ]
+    ] + (row("Trofeu", 152, 161, -3.2, 1.5)                   # the calm stretch
+         + row("Trofeu", 167, 169, -1.2, 2) + row("Trofeu", 173, 175, 0.8, 2)   # on the block and the ledge
+         + row("Trofeu", 184, 187, -1.2, 1.5)
+         + row("Trofeu", 225, 228, -5.2, 1.5)                 # in the dip
+         + row("Trofeu", 271, 278.5, 0.8, 2.5)
+         + arc("Trofeu", 315.6, -3.25, 2)                     # over the short pit
+         + row("Trofeu", 326, 330.5, -3.2, 1.5))
     hazards = [
         scaled("Espinho", 24, -9.75, 4, 1),
         scaled("Buraco", 24, -5, 4, 1),
@@ -48,7 +68,7 @@ def est1fase1():
         at("Cacos", 108, -3.7),
         scaled("Espinho", 125, -9.75, 14, 1),
         scaled("Buraco", 125, -5, 14, 1),
-    ]
+    ] + hz
     enemies = [
         at("Cabeludo", 38, -3.25),
         at("Galinha", 47, -1.5),
@@ -56,12 +76,17 @@ def est1fase1():
         at("Cabeludo", 112, -3.25),
         at("Veio", 138, -3.25),
         at("Galinha", 146, -2),
+        referee(202, -2, facing=-1),                          # the second meetings, on other ground
+        old_man(233, -6, facing=-1),
+        at("Cabeludo", 284, 0.75),
+        at("Galinha", 306, -2),
     ]
-    goal = [at("Movel", 120, -4.25), at("Bola", 150, -3.4), at("Trave", 162, -2.75),
-            {"name": "Placa", "position": [146, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
-    objects += pickups + hazards + enemies + goal + backdrop(-6, 166, -4)
+    goal = [at("Movel", 120, -4.25)] + goal_end(336, 358, -4)
+    objects += pickups + hazards + enemies + goal + backdrop(-6, 364, -4)
     set_counts(objects)
-    return {"note": "Stadium 1, stage 1: a pit over spikes, a puddle, a deep pool, the first rivals, a moving platform over a wide pit, and the goal.",
+    return {"note": "Stadium 1, stage 1: a pit over spikes, a puddle, a deep pool, the first rivals, a moving platform "
+                    "over a wide pit; then a calm stretch and each rival again on other ground (a terrace, a dip, "
+                    "steps), a short pit and the goal.",
             "tiles": g.tiles(), "objects": objects}
 
 
