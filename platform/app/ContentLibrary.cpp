@@ -56,11 +56,15 @@ size_t tooDeepAt(std::string_view text) {
 nlohmann::json ContentLibrary::parseFile(const std::string& relative) const {
     auto text = readWholeFile(path(relative));
     if (!text) throw ContentError(contentMessage(relative, "", "cannot be read"));
-    if (size_t at = tooDeepAt(*text); at != std::string_view::npos)
+    return parseText(relative, *text);
+}
+
+nlohmann::json ContentLibrary::parseText(const std::string& relative, const std::string& text) const {
+    if (size_t at = tooDeepAt(text); at != std::string_view::npos)
         throw ContentError(contentMessage(relative, "", "nested more than " + std::to_string(kMaxNesting) +
                                                             " levels deep (at byte " + std::to_string(at) + ")"));
     try {
-        return nlohmann::json::parse(*text);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         // Syntax errors and numbers too large to hold (1e400). nlohmann's message starts
         // with its own "[json.exception...]" prefix; keep its words, drop the prefix.
@@ -125,7 +129,9 @@ int ContentLibrary::buildIndex(std::string_view sceneName) const {
 const nlohmann::json& ContentLibrary::document(std::string_view relative) {
     auto it = documents_.find(relative);
     if (it != documents_.end()) return it->second;
-    nlohmann::json doc = parseFile(std::string(relative));
+    auto read = unparsed_.find(relative);
+    nlohmann::json doc = read != unparsed_.end() ? parseText(read->first, read->second) : parseFile(std::string(relative));
+    if (read != unparsed_.end()) unparsed_.erase(read);
     return documents_.emplace(std::string(relative), std::move(doc)).first->second;
 }
 
@@ -144,9 +150,10 @@ bool ContentLibrary::hasTemplate(std::string_view name) {
     if (documents_.count(file)) return true;
     auto known = missing_.find(file);
     if (known != missing_.end()) return !known->second;
-    bool exists = readWholeFile(path(file)).has_value();
-    missing_[file] = !exists;
-    return exists;
+    auto text = readWholeFile(path(file));
+    missing_[file] = !text;
+    if (text) unparsed_.emplace(file, std::move(*text));  // parsed when it is first asked for
+    return text.has_value();
 }
 
 std::vector<std::string> ContentLibrary::templateNames() const {

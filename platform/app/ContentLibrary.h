@@ -47,6 +47,7 @@ public:
 
 private:
     nlohmann::json parseFile(const std::string& relative) const;
+    nlohmann::json parseText(const std::string& relative, const std::string& text) const;
     void readLayers();
     void readBuildOrder();
 
@@ -55,6 +56,7 @@ private:
     LayerTable layers_;
     std::map<std::string, nlohmann::json, std::less<>> documents_;
     std::map<std::string, bool, std::less<>> missing_;
+    std::map<std::string, std::string, std::less<>> unparsed_;  ///< read to see that they exist
 };
 
 /// "file: /json/path: message".

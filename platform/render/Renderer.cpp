@@ -37,6 +37,8 @@ bool Renderer::hasImage(const std::string& path) const { return backend_->textur
 
 std::size_t Renderer::imageCount() const { return backend_->textures.count(); }
 
+std::vector<std::string> Renderer::imagePaths() const { return backend_->textures.paths(); }
+
 Vec2 Renderer::imageSize(TextureId texture) const { return backend_->textures.size(texture); }
 
 bool Renderer::setFont(const std::string& ttfPath) {

@@ -84,7 +84,10 @@ public:
     bool hasImage(const std::string& path) const;
     /// Pictures decoded so far, one per path.
     std::size_t imageCount() const;
-    /// Size of the image in pixels; (0, 0) for an unknown id.
+    /// Their paths, sorted.
+    std::vector<std::string> imagePaths() const;
+    /// Size of the image in pixels, times the scale a picture may give itself (a "Scale" text
+    /// chunk: each of its pixels stands for a block); (0, 0) for an unknown id.
     Vec2 imageSize(TextureId texture) const;
     /// Uses this TTF file for all text; false (old font kept) with a warning if it cannot be opened.
     bool setFont(const std::string& ttfPath);

@@ -2,8 +2,12 @@
 // The game as the benchmarks run it: headless, silent, on the shipped content, with no save folder.
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/registry.h"
 #include "platform/app/ContentLibrary.h"
@@ -17,6 +21,29 @@ namespace bench {
 
 inline const std::string kContent = std::string(VZ_SOURCE_DIR) + "/content";
 
+/// What a replay's first comment lines say it needs, as the command line would ("--scene
+/// Est1BossPre --seed 7 --set ataque=1").
+struct ReplayHeader {
+    std::string file, scene;
+    uint64_t seed = 7;
+    std::vector<std::pair<std::string, int>> sets;
+};
+
+inline ReplayHeader readHeader(const std::string& file) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/" + file);
+    std::string comments, line;
+    while (std::getline(in, line) && line.rfind("#", 0) == 0) comments += line + "\n";
+    ReplayHeader r{file, "", 7, {}};
+    std::smatch m;
+    if (std::regex_search(comments, m, std::regex(R"(--scene ([A-Za-z0-9]+))"))) r.scene = m[1];
+    if (std::regex_search(comments, m, std::regex(R"(--seed ([0-9]+))"))) r.seed = std::stoull(m[1]);
+    const std::regex set(R"(--set ([a-z0-9]+)=(-?[0-9]+))");
+    for (std::sregex_iterator it(comments.begin(), comments.end(), set), end; it != end; ++it)
+        r.sets.emplace_back((*it)[1], std::stoi((*it)[2]));
+    if (r.scene.empty()) throw std::runtime_error(file + ": its header names no --scene");
+    return r;
+}
+
 struct Game {
     vz::ContentLibrary content;
     vz::SettingsStore settings{""};
@@ -26,8 +53,10 @@ struct Game {
 
     /// Starts at the start-up scene, whose first frame opens `firstScene`. With a renderer, scenes
     /// decode their pictures as they load (the renderer is not drawn by the engine itself).
-    explicit Game(const std::string& firstScene, vz::Renderer* renderer = nullptr, const std::string& contentRoot = kContent)
+    explicit Game(const std::string& firstScene, vz::Renderer* renderer = nullptr, const std::string& contentRoot = kContent,
+                  uint64_t seed = 7, const std::vector<std::pair<std::string, int>>& stored = {})
         : content(contentRoot) {
+        for (auto& [key, value] : stored) settings.setInt(key, value);
         vz::EngineSetup setup;
         setup.renderer = renderer;
         setup.registry = &game::behaviours();
@@ -35,7 +64,7 @@ struct Game {
         setup.settings = &settings;
         setup.services = &services;
         setup.audio = audio.get();
-        setup.seed = 7;
+        setup.seed = seed;
         setup.redirectFirstLoad = firstScene;
         engine = std::make_unique<vz::Engine>(setup);
         engine->start();

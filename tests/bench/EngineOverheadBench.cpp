@@ -5,11 +5,13 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 #include "platform/core/Object.h"
 #include "platform/physics/Body.h"
@@ -89,31 +91,68 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Turns of 60 frames of the second stage (played by its replay) and 60 bare steps.
-void BM_EngineOverhead(benchmark::State& state) {
-    constexpr int kTurn = 60, kLevelStarts = 60, kReplayLength = 1800;
-    vz::InputScript script = bench::replay("est1fase2.txt");
-    bench::Game g("Est1Fase2Pre");
-    int64_t frame = 0;
-    auto play = [&] {
-        g.engine->runFrame(1.0 / 60, [&](vz::Input& input) { script.applyFrame(frame, input, nullptr); });
-        ++frame;
-    };
-    while (frame < kLevelStarts) play();
-    auto bare = std::make_unique<BareWorld>(*g.engine, *g.engine->currentScene());
+/// A stage played by its replay from its entry scene, frame by frame, started again from the
+/// entry scene once the replay ends or the stage is left.
+class StagePlay {
+public:
+    explicit StagePlay(const std::string& stage)
+        : stage_(stage),
+          header_(bench::readHeader(lowercase(stage) + ".txt")),
+          script_(bench::replay(header_.file)),
+          game_(header_.scene, nullptr, bench::kContent, header_.seed, header_.sets) {}
+
+    /// Plays on to the stage a little after it starts (the entry scene and the level's first
+    /// frames are not play), from the entry scene again when it has to; true if it did.
+    bool ensurePlaying() {
+        if (frame_ > 0 && frame_ < script_.lastFrame() && game_.engine->currentSceneName() == stage_) return false;
+        if (frame_ > 0) game_.engine->loadScene(header_.scene);
+        frame_ = 0;
+        constexpr int kSettleFrames = 30, kLongestEntry = 1200;
+        while (game_.engine->currentSceneName() != stage_ && frame_ < kLongestEntry) step();
+        if (game_.engine->currentSceneName() != stage_) throw std::runtime_error(header_.file + " never reaches " + stage_);
+        for (int i = 0; i < kSettleFrames; ++i) step();
+        return true;
+    }
+    void step() {
+        game_.engine->runFrame(1.0 / 60, [&](vz::Input& input) { script_.applyFrame(frame_, input, nullptr); });
+        ++frame_;
+    }
+    vz::Engine& engine() { return *game_.engine; }
+
+private:
+    static std::string lowercase(std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+    std::string stage_;
+    bench::ReplayHeader header_;
+    vz::InputScript script_;
+    bench::Game game_;
+    int64_t frame_ = 0;
+};
+
+/// Turns of 60 frames of a stage (played by its replay) and 60 bare steps of its world, copied
+/// at the start of each turn, so that both sides step the same bodies in the same places (a
+/// copy left to itself for longer drifts away from the game: rivals fall into pits, bodies pile up).
+void BM_EngineOverhead(benchmark::State& state, const std::string& stage) {
+    constexpr int kTurn = 60;
+    std::unique_ptr<StagePlay> play;
+    std::unique_ptr<BareWorld> bare;
+    try {
+        play = std::make_unique<StagePlay>(stage);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
     double engineSeconds = 0, bareSeconds = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        if (frame >= kReplayLength) {  // start over so every measured frame is one of play
-            state.PauseTiming();
-            g.engine->loadScene("Est1Fase2Pre");
-            frame = 0;
-            while (frame < kLevelStarts) play();
-            bare = std::make_unique<BareWorld>(*g.engine, *g.engine->currentScene());
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        play->ensurePlaying();
+        bare = std::make_unique<BareWorld>(play->engine(), *play->engine().currentScene());
+        state.ResumeTiming();
         engineSeconds += secondsOf([&] {
-            for (int i = 0; i < kTurn; ++i) play();
+            for (int i = 0; i < kTurn; ++i) play->step();
         });
         bareSeconds += secondsOf([&] {
             for (int i = 0; i < kTurn; ++i) bare->world.Step(1.0f / 60, 8, 3);
@@ -124,6 +163,17 @@ void BM_EngineOverhead(benchmark::State& state) {
     state.counters["bare_step_us"] = bareSeconds / frames * 1e6;
     state.counters["ratio"] = engineSeconds / bareSeconds;
 }
-BENCHMARK(BM_EngineOverhead)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+/// Every stage of the three stadiums.
+const bool everyStageRegistered = [] {
+    for (int stadium = 1; stadium <= 3; ++stadium)
+        for (int stage = 1; stage <= 6; ++stage) {
+            std::string name = "Est" + std::to_string(stadium) + "Fase" + std::to_string(stage);
+            benchmark::RegisterBenchmark(("BM_EngineOverhead/" + name).c_str(), BM_EngineOverhead, name)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(60);
+        }
+    return true;
+}();
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <regex>
 #include <stdexcept>
 
 #include "tests/bench/BenchGame.h"
@@ -20,26 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Replay {
-    std::string file, scene;
-    uint64_t seed = 7;
-    std::vector<std::pair<std::string, int>> sets;
-};
-
-Replay readHeader(const std::string& file) {
-    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/" + file);
-    std::string comments, line;
-    while (std::getline(in, line) && line.rfind("#", 0) == 0) comments += line + "\n";
-    Replay r{file, "", 7, {}};
-    std::smatch m;
-    if (std::regex_search(comments, m, std::regex(R"(--scene ([A-Za-z0-9]+))"))) r.scene = m[1];
-    if (std::regex_search(comments, m, std::regex(R"(--seed ([0-9]+))"))) r.seed = std::stoull(m[1]);
-    const std::regex set(R"(--set ([a-z0-9]+)=(-?[0-9]+))");
-    for (std::sregex_iterator it(comments.begin(), comments.end(), set), end; it != end; ++it)
-        r.sets.emplace_back((*it)[1], std::stoi((*it)[2]));
-    if (r.scene.empty()) throw std::runtime_error(file + ": its header names no --scene");
-    return r;
-}
+using Replay = bench::ReplayHeader;
 
 /// One whole run; returns its seconds of wall time and of play.
 std::pair<double, double> play(const Replay& r, const std::string& saveDir) {
@@ -76,7 +56,7 @@ std::pair<double, double> play(const Replay& r, const std::string& saveDir) {
 void BM_ReplaySpeed(benchmark::State& state, const std::string& file) {
     Replay replay;
     try {
-        replay = readHeader(file);
+        replay = bench::readHeader(file);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;

@@ -1,9 +1,12 @@
-// A scene loaded from cold against parsing the same files. The load is the frame that carries
-// it out from the start-up scene: the scene's documents read and parsed, its objects built,
-// their creation hooks run and every picture it can show decoded (an offscreen renderer of its
-// own each time, so no picture is decoded already). The parsing side reads and parses, with a
-// fresh content library, exactly the documents that load read. Both are timed in turns within
-// one run. Budget: a load costs at most 3 times its parsing, and under 100 ms.
+// A scene loaded from cold against reading the same files with the libraries alone. The load is
+// the frame that carries it out from the start-up scene: the scene's documents read and parsed,
+// its objects built, their creation hooks run and every picture it can show decoded (an
+// offscreen renderer of its own each time, so no picture is decoded already). The other sides
+// read and parse, with a fresh content library, exactly the documents that load read
+// (`parse_ms`), and then also decode with SDL_image exactly the pictures it decoded
+// (`read_ms`). All are timed in turns within one run. Budget: a load costs at most 3 times
+// reading its files, and under 100 ms; `ratio_to_parsing` compares it with its documents alone.
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-std::vector<std::string> newDocuments(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+std::vector<std::string> newFiles(const std::vector<std::string>& before, const std::vector<std::string>& after) {
     std::vector<std::string> added;
     for (auto& file : after)
         if (std::find(before.begin(), before.end(), file) == before.end()) added.push_back(file);
@@ -34,36 +37,43 @@ double median(std::vector<double> values) {
 }
 
 void BM_SceneLoadAgainstParsing(benchmark::State& state, const char* scene) {
-    std::vector<double> loads, parses;
+    std::vector<double> loads, parses, reads;
     size_t pictures = 0, documents = 0;
     for (auto _ : state) {
         auto renderer = vz::Renderer::createOffscreen();
         auto game = std::make_unique<bench::Game>(scene, renderer.get());
         std::vector<std::string> before = game->content.documentsRead();
-        size_t picturesBefore = renderer->imageCount();
+        std::vector<std::string> picturesBefore = renderer->imagePaths();
 
         auto start = Clock::now();
         game->engine->runFrame(1.0 / 60);
         double load = secondsSince(start);
         if (game->engine->currentSceneName() != scene) throw std::runtime_error(std::string("did not load ") + scene);
 
-        std::vector<std::string> read = newDocuments(before, game->content.documentsRead());
+        std::vector<std::string> read = newFiles(before, game->content.documentsRead());
         vz::ContentLibrary fresh(bench::kContent);
         start = Clock::now();
         for (auto& file : read) benchmark::DoNotOptimize(&fresh.document(file));
         double parse = secondsSince(start);
+        std::vector<std::string> decoded = newFiles(picturesBefore, renderer->imagePaths());
+        start = Clock::now();
+        for (auto& picture : decoded) SDL_FreeSurface(IMG_Load(picture.c_str()));
+        double pictureReading = secondsSince(start);
 
         state.SetIterationTime(load);
         loads.push_back(load);
         parses.push_back(parse);
-        pictures = renderer->imageCount() - picturesBefore;
+        reads.push_back(parse + pictureReading);
+        pictures = decoded.size();
         documents = read.size();
     }
     // Medians: on a loaded machine a turn now and then loses its processor half way.
     state.counters["load_ms"] = median(loads) * 1e3;
     state.counters["slowest_load_ms"] = *std::max_element(loads.begin(), loads.end()) * 1e3;
     state.counters["parse_ms"] = median(parses) * 1e3;
-    state.counters["ratio"] = median(loads) / median(parses);
+    state.counters["read_ms"] = median(reads) * 1e3;
+    state.counters["ratio"] = median(loads) / median(reads);
+    state.counters["ratio_to_parsing"] = median(loads) / median(parses);
     state.counters["pictures"] = static_cast<double>(pictures);
     state.counters["documents"] = static_cast<double>(documents);
 }

@@ -18,6 +18,7 @@ struct Stage {
 };
 
 const Stage kStages[] = {
+    {"est1fase1.txt", "Est1Fase1", 1, "score1", 1},   // the tutorial's master trophy, up the stairs
     {"est1fase2.txt", "Est1Fase2", 2, "score2"},
     {"est1fase3.txt", "Est1Fase3", 3, "score3"},
     {"est1fase4.txt", "Est1Fase4", 4, "score4"},

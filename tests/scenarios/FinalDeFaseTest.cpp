@@ -15,7 +15,7 @@ std::string text(const RunResult& r, const std::string& label) { return object(r
 
 TEST(FinalDeFase, TheReplayFinishesTheFirstStageAndTheTallyStoresItsResults) {
     RunFolder folder;
-    RunResult r = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "2200", "--set", "trofeu=100"},
+    RunResult r = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "4600", "--set", "trofeu=100"},
                           replayText("est1fase1.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     ASSERT_EQ(r.dump["scene"], "Est1Fase1");
@@ -28,7 +28,7 @@ TEST(FinalDeFase, TheReplayFinishesTheFirstStageAndTheTallyStoresItsResults) {
     EXPECT_EQ(g["scoreTotal"], total);
     EXPECT_EQ(r.dump["settings"]["fases"], 1);
     EXPECT_EQ(r.dump["settings"]["score1"], total);
-    EXPECT_EQ(r.dump["settings"]["trofeu"], 100 + g["trofeusFase"].get<int>());
+    EXPECT_EQ(r.dump["settings"]["trofeu"], 100 + g["trofeusFase"].get<int>() + 9 * countMasters(r)) << "a master trophy is worth ten";
 
     EXPECT_EQ(object(r, "TelaFinal")["active"], true);
     int tempo = static_cast<int>(g["tempo"].get<double>());
@@ -47,23 +47,23 @@ TEST(FinalDeFase, TheReplayFinishesTheFirstStageAndTheTallyStoresItsResults) {
 
 TEST(FinalDeFase, AHigherBestScoreIsKeptAndContinuarOpensTheNextEntryScene) {
     RunFolder folder;
-    RunResult kept = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "2200", "--set", "score1=99999"},
+    RunResult kept = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "4600", "--set", "score1=99999"},
                              replayText("est1fase1.txt"));
     ASSERT_EQ(kept.exitCode, 0) << kept.stderrText;
     EXPECT_EQ(kept.dump["settings"]["score1"], 99999);
     EXPECT_EQ(text(kept, "MaximoFinal"), "Score Máximo: 99999");
 
-    RunResult next = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "2210"},
-                             replayText("est1fase1.txt") + "2200 call GameGeral.Continuar\n");
+    RunResult next = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "4610"},
+                             replayText("est1fase1.txt") + "4600 call GameGeral.Continuar\n");
     ASSERT_EQ(next.exitCode, 0) << next.stderrText;
     EXPECT_EQ(next.dump["scene"], "Est1Fase2Pre");
 }
 
 TEST(FinalDeFase, LeavingDuringTheCountUpKeepsProgressAndBalanceButNotTheBest) {
     RunFolder folder;
-    // The ball reaches the goal near frame 1918; the count-up ends about 2.5 s + 40 frames later.
-    RunResult r = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "1960"},
-                          replayText("est1fase1.txt") + "1950 call GameGeral.MenuPrincipal\n");
+    // The ball reaches the goal near frame 4361; the count-up ends about 2.5 s + 40 frames later.
+    RunResult r = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "4400"},
+                          replayText("est1fase1.txt") + "4390 call GameGeral.MenuPrincipal\n");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(r.dump["scene"], "TelaInicial");
     EXPECT_EQ(r.dump["settings"]["fases"], 1);
@@ -73,9 +73,9 @@ TEST(FinalDeFase, LeavingDuringTheCountUpKeepsProgressAndBalanceButNotTheBest) {
 
 TEST(FinalDeFase, TheGamePlaysTheSameWithoutOnlineServices) {
     RunFolder folder;
-    RunResult online = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "2200"}, replayText("est1fase1.txt"));
+    RunResult online = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "4600"}, replayText("est1fase1.txt"));
     RunFolder other;
-    RunResult offline = runGame(other, {"--scene", "Est1Fase1Pre", "--frames", "2200", "--services", "null"},
+    RunResult offline = runGame(other, {"--scene", "Est1Fase1Pre", "--frames", "4600", "--services", "null"},
                                 replayText("est1fase1.txt"));
     ASSERT_EQ(offline.exitCode, 0) << offline.stderrText;
     EXPECT_FALSE(online.dump["services"].empty());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ToolRun.h"
+#include "platform/render/Renderer.h"
 
 namespace vz::tools_test {
 namespace {
@@ -63,27 +64,34 @@ std::array<int, 4> pixel(const SDL_Surface& surface, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-// Each frame its own file, every source pixel a scale x scale block, '.' fully transparent,
-// and the palette (here partly from an included file) keeping its alpha.
-TEST_F(ArtgenTest, WritesEachFrameScaledWithTransparentBackground) {
+// Each frame its own file at the source's size, '.' fully transparent, the palette (here partly
+// from an included file) keeping its alpha, and the scale written into the picture, so that
+// the game takes each pixel for a scale x scale block.
+TEST_F(ArtgenTest, WritesEachFrameWithItsScaleAndTransparentBackground) {
     std::filesystem::create_directories(dir_ / "palettes");
     write("palettes/shared.pal", "// shared colours\nR #ff0000\n");
     write("flag.txt", "include palettes/shared.pal\nG #00ff0080 see-through green\nscale 3\n.R\nGG\n---\nR.\nGG\n");
-    ToolResult result = run(ARTGEN_PATH, "out", "flag.txt");
+    write("dot.txt", "K #000000\nK.\n");
+    ToolResult result = run(ARTGEN_PATH, "out", "flag.txt dot.txt");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "flag.png"));
 
     SurfacePtr first = loadRgba(dir_ / "out" / "flag_0.png");
     SurfacePtr second = loadRgba(dir_ / "out" / "flag_1.png");
     ASSERT_TRUE(first && second) << IMG_GetError();
-    EXPECT_EQ(first->w, 6);
-    EXPECT_EQ(first->h, 6);
-    EXPECT_EQ(pixel(*first, 2, 2)[3], 0);
-    EXPECT_EQ(pixel(*first, 3, 0), (std::array<int, 4>{255, 0, 0, 255}));
-    EXPECT_EQ(pixel(*first, 5, 2), (std::array<int, 4>{255, 0, 0, 255}));
-    EXPECT_EQ(pixel(*first, 0, 5), (std::array<int, 4>{0, 255, 0, 128}));
+    EXPECT_EQ(first->w, 2);
+    EXPECT_EQ(first->h, 2);
+    EXPECT_EQ(pixel(*first, 0, 0)[3], 0);
+    EXPECT_EQ(pixel(*first, 1, 0), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(*first, 0, 1), (std::array<int, 4>{0, 255, 0, 128}));
     EXPECT_EQ(pixel(*second, 0, 0), (std::array<int, 4>{255, 0, 0, 255}));
-    EXPECT_EQ(pixel(*second, 3, 0)[3], 0);
+    EXPECT_EQ(pixel(*second, 1, 0)[3], 0);
+
+    auto renderer = Renderer::createOffscreen();
+    for (const char* frame : {"flag_0.png", "flag_1.png"})
+        EXPECT_EQ(renderer->imageSize(renderer->loadImage((dir_ / "out" / frame).string())), Vec2(6, 6)) << frame;
+    EXPECT_EQ(renderer->imageSize(renderer->loadImage((dir_ / "out" / "dot.png").string())), Vec2(2, 1));
+    EXPECT_EQ(Renderer::imageProblem((dir_ / "out" / "flag_0.png").string()), "");
 }
 
 TEST_F(ArtgenTest, OneBadSourceDoesNotStopTheOthers) {

@@ -7,9 +7,8 @@
 // frames of equal-length rows separated by "---". '.' is always transparent;
 // lines starting with "//" are comments. One frame gives OUT_DIR/NAME.png,
 // several give NAME_0.png, NAME_1.png, ...
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <charconv>
@@ -197,25 +196,51 @@ Sprite readSprite(const fs::path& file) {
     return sprite;
 }
 
-/// Writes one frame as an RGBA PNG, each source pixel a scale x scale block.
+/// A PNG text chunk: length, type, keyword, a zero byte, the text, and the checksum of all but the length.
+std::vector<std::uint8_t> textChunk(const std::string& keyword, const std::string& text) {
+    std::string body = "tEXt" + keyword + '\0' + text;
+    std::vector<std::uint8_t> chunk;
+    auto put32 = [&chunk](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(std::uint8_t(v >> shift));
+    };
+    put32(std::uint32_t(body.size() - 4));
+    chunk.insert(chunk.end(), body.begin(), body.end());
+    put32(std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+    return chunk;
+}
+
+/// Writes one frame as an RGBA PNG at the source's size. A scale above 1 goes into the picture's
+/// "Scale" text chunk, which the game reads as "each pixel stands for a scale x scale block": the
+/// picture takes the place of one scale times as large, for a quarter of the decoding at scale 2.
 void writeFrame(const Sprite& sprite, const std::vector<Row>& frame, const fs::path& out) {
-    const int scale = sprite.scale;
-    const int width = int(frame.front().pixels.size()) * scale, height = int(frame.size()) * scale;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
-        throw std::runtime_error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
-                                 " picture: " + SDL_GetError());
-    for (int y = 0; y < height; ++y) {
-        auto* pixels =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < width; ++x) {
-            Rgba c = sprite.palette.at(frame[y / scale].pixels[x / scale]);
-            pixels[x] = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
+    const int width = int(frame.front().pixels.size()), height = int(frame.size());
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(std::size_t(width) * height * 4);
+    for (const Row& row : frame)
+        for (char c : row.pixels) {
+            Rgba rgba = sprite.palette.at(c);
+            pixels.insert(pixels.end(), {rgba.r, rgba.g, rgba.b, rgba.a});
         }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, nullptr))
+        throw std::runtime_error("cannot encode " + out.string() + ": " + image.message);
+    std::vector<std::uint8_t> png(size);
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr))
+        throw std::runtime_error("cannot encode " + out.string() + ": " + image.message);
+    png.resize(size);
+    if (sprite.scale > 1) {
+        constexpr std::size_t kAfterHeader = 8 + 4 + 4 + 13 + 4;  // signature, then IHDR's length, type, fields, checksum
+        auto chunk = textChunk("Scale", std::to_string(sprite.scale));
+        png.insert(png.begin() + kAfterHeader, chunk.begin(), chunk.end());
     }
-    int saved = IMG_SavePNG(surface, out.string().c_str());
-    SDL_FreeSurface(surface);
-    if (saved != 0) throw std::runtime_error("cannot write " + out.string() + ": " + SDL_GetError());
+    std::ofstream file(out, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    if (!file.flush()) throw std::runtime_error("cannot write " + out.string());
 }
 
 /// Number of pictures written for one source.

@@ -222,6 +222,73 @@ def look_out(rec, take_off, note, release=12):
     rec.until_landed()
 
 
+def est1fase1(rec):
+    rec.until_level()
+    climb_ledge(rec, 3.4, 24, "up onto the first bricks")
+    climb_ledge(rec, 9.4, 24, "and the second")
+    rec.down("Right", "down to the ground")
+    rec.until(lambda d: rec.player(d)["position"][1] < -3 and rec.player(d)["behaviours"]["Jogador"]["noChao"],
+              "down on the ground", max_step=4)
+    jump_at(rec, 20.4, "over the first pit")
+    rec.until_landed()
+    rec.until_x(28)
+    rec.up("Right", "wait for the long-haired runner")
+    punch_next(rec, "and punch him")
+    rec.down("Right")
+    jump_at(rec, 31.4, "over the broken glass")
+    rec.until_landed()
+    rec.until_x(41.5)
+    rec.up("Right", "in the puddle: the chicken flies in")
+    punch_next(rec, "punch it", reach=1.6, rise=2)
+    rec.down("Right")
+    jump_at(rec, 44.8, "out of the puddle, and on into the pool under the extra life's brick")
+    swim_out(rec, 68.4, "swim up at the far wall and climb out")
+    rec.until_landed()
+    jump_up(rec, 74.6, "the stairs to the master trophy: the first")
+    jump_up(rec, 79.4, "the second")
+    jump_up(rec, 85.4, "the top, with the master trophy")
+    rec.until_x(93)
+    beat_referee(rec, "down behind the referee walking away")
+    rec.down("Right")
+    rec.until_x(104)
+    rec.up("Right", "the second runner comes")
+    punch_next(rec, "punch him")
+    rec.down("Right")
+    jump_at(rec, 106.4, "over the second broken glass")
+    rec.until_landed()
+    hop_on(rec, 117.4, "onto the moving platform as it leaves", 50)
+    ride(rec, 129.4, "off to the far side")
+    punch_next(rec, "catch the old man walking away and punch his head")
+    rec.up("Right", "the second chicken flies in")
+    punch_next(rec, "punch it", reach=1.6, rise=2)
+    climb_ledge(rec, 164.6, 20, "a calm stretch, and onto the block")
+    climb_ledge(rec, 169.6, 30, "up on the ledge over the way")
+    rec.down("Right")
+    jump_at(rec, 175.4, "over onto the terrace")
+    rec.until_landed()
+    rec.until_x(192.5)
+    beat_referee(rec, "a referee walks at the player on the terrace")
+    walk_up_to(rec, 3.2, "down into the dip, where an old man comes on")
+    punch_next(rec, "punch his head", reach=1.6)
+    rec.down("Right")
+    jump_at(rec, 234.4, "out of the dip")
+    rec.until_landed()
+    jump_at(rec, 260.4, "up the steps")
+    rec.until_landed()
+    jump_at(rec, 266.4, "and the second")
+    rec.until_landed()
+    rec.until_x(275)
+    rec.up("Right", "a runner on the high ground")
+    punch_next(rec, "punch him")
+    rec.down("Right", "down the far side")
+    rec.until_x(297.5)
+    rec.up("Right", "the last chicken flies in")
+    punch_next(rec, "punch it", reach=1.6, rise=2)
+    rec.down("Right")
+    jump_at(rec, 314.6, "over the short pit, and a calm run to the ball and the goal")
+    finish(rec)
+
+
 def est1fase2(rec):
     rec.until_level()
     rec.down("Right")
@@ -262,9 +329,25 @@ def est1fase2(rec):
     rec.until_landed()
     rec.tap("Jump", "onto the top")
     rec.until_x(172)
-    rec.up("Right", "the last runner comes down")
+    rec.up("Right", "a runner comes along the high ground")
     punch_next(rec, "punch him")
-    rec.down("Right", "to the ball and the goal")
+    rec.down("Right", "down the far side")
+    rec.until_x(225)
+    rec.up("Right", "a runner at the foot of the steps")
+    punch_next(rec, "punch him")
+    climb_ledge(rec, 241.6, 20, "onto the block")
+    climb_ledge(rec, 247.6, 30, "up the floating ledges, out of the ground's view")
+    climb_ledge(rec, 253.6, 30, "the second")
+    climb_ledge(rec, 260.6, 30, "the third")
+    climb_ledge(rec, 267.6, 30, "the lookout, with its trophies")
+    rec.down("Right", "along it and down to the ground")
+    rec.until_x(289)
+    rec.up("Right", "the last runner comes")
+    punch_next(rec, "punch him")
+    climb_ledge(rec, 305.4, 24, "the stepping stones over the pit: the first")
+    climb_ledge(rec, 311.4, 24, "the second")
+    rec.down("Right")
+    jump_at(rec, 317.4, "down to the far bank, and a calm run to the ball and the goal")
     finish(rec)
 
 
@@ -568,7 +651,7 @@ def est2fase3(rec):
     punch_next(rec, "the long-haired runner")
     swim_out(rec, 71.4, "swim up at the far wall of the pool and climb out under the stalactite")
     punch_next(rec, "the second runner, hopping")
-    jump_at(rec, 91.0, "over the step, through the life")
+    jump_at(rec, 91.0, "over the step")
     punch_next(rec, "the runner on the bank before the cellar")
     jump_at(rec, 133.6, "dive into the flooded cellar")
     swim_out(rec, 163.4, "onto the island")
@@ -583,6 +666,9 @@ def est2fase3(rec):
     jump_up(rec, 250.6, "to the ledge above it, then down the far side to the long puddle", 20)
     jump_at(rec, 317.2, "out of the puddle")
     finish(rec)
+
+
+RAFT_FAR = 330.5  # Est2Fase4's raft against the block on the far bank
 
 
 def est2fase4(rec):
@@ -609,8 +695,19 @@ def est2fase4(rec):
     jump_up(rec, 272.6, "", 20)
     jump_up(rec, 276.6, "to its top", 20)
     punch_next(rec, "down the far side: the drunkard at its foot", rise=3)
-    jump_at(rec, 305.6, "into the jetty's water")
-    swim_out(rec, 331.4, "and out")
+    jump_up(rec, 304.4, "up onto the jetty", 20)
+    run_to(rec, 308.1)
+    rec.up("Right", "stop a few steps back from its edge: the raft brings a drunkard over")
+    rec.until(lambda d: bottles(d), "his bottle, thrown where the player stands", 900, max_step=2)
+    rec.down("Right", "run to the edge, under the bottle's arc")
+    run_to(rec, 310.4)
+    rec.up("Right")
+    punch_next(rec, "punch him as the raft comes in")
+    rec.down("Right", "onto the raft as it turns back")
+    rec.until(lambda d: rec.player(d)["position"][0] >= platforms(d)[0] - 0.3, "on the raft", 120, max_step=2)
+    rec.up("Right", "and ride it over")
+    until_platform_near(rec, 0, RAFT_FAR, "the raft at the far bank")
+    rec.down("Right", "off over the block, a calm run to the ball and the goal")
     finish(rec)
 
 
@@ -651,7 +748,10 @@ def est2fase2(rec):
     rec.wait(21)
     rec.up("Right")
     rec.until_landed()
-    rec.tap("Jump", "for the master trophy above it")
+    rec.tap("Jump", "for the trophies above it, drifting to the cover's middle under them")
+    rec.down("Right")
+    rec.wait(6)
+    rec.up("Right")
     rec.until_landed()
     rec.until(thief_walked_away(rec, 6), "the last thief walking away", 900)
     rec.down("Right", "drop behind him")
@@ -729,7 +829,7 @@ def est2fase6(rec):
     jump_at(rec, 74.6, "onto the step")
     rec.until_landed()
     rec.up("Right")
-    rec.tap("Jump", "and the pillar, for the life")
+    rec.tap("Jump", "and over the pillar")
     rec.wait(10)
     rec.down("Right")
     rec.until_landed()
@@ -1225,6 +1325,9 @@ def est3fase6(rec):
 
 
 PLANS = {
+    "est1fase1": ("Est1Fase1Pre", est1fase1,
+                  "Stadium 1, stage 1 (the first rivals) from its entry scene (--scene Est1Fase1Pre) to the stored score, at 1/60 s.\n"
+                  "Recorded by tools/levels/replays.py."),
     "est1fase5": ("Est1Fase5Pre", est1fase5,
                   "Stadium 1, stage 5 (old men and spikes) from its entry scene (--scene Est1Fase5Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),

@@ -4,33 +4,47 @@ from stages import at, scaled, level_common, backdrop, count, set_counts, row, a
 
 
 def est1fase1():
-    g = Grid(172, 22, -6, -12)
+    """The tutorial: running, jumping, pits, trophies and the walking rivals, each met once on flat
+    ground and again on other ground (a terrace, a dip, steps), with a calm stretch between."""
+    g = Grid(376, 22, -6, -12)
     g.fill(-6, -4, -12, 10, "S")           # left wall
     g.ground(-4, 22, -4)                    # start
-    g.fill(6, 11, -1, 0, "=")               # first platform
-    g.fill(13, 17, 1, 2, "=")
+    g.fill(6, 11, -2, -1, "=")              # first platform: a running jump up, over the player's head
+    g.fill(11, 15, 0, 1, "=")
     g.ground(22, 26, -10)                   # pit floor, under the spikes
     g.ground(26, 40, -4)
     g.ground(40, 46, -5)                    # shallow puddle
     g.ground(46, 54, -4)
-    g.fill(49, 53, 0, 1, "=")
     g.ground(54, 70, -11)                   # deep pool
+    g.fill(55, 58, -2, -1, "=")             # the extra life's brick, a jump from the bank over the pool
     g.ground(70, 118, -4)
     g.fill(76, 80, -2, -1, "=")             # stairs up to the master trophy
     g.fill(82, 86, 0, 1, "=")
     g.fill(88, 92, 2, 3, "=")
     g.ground(118, 132, -10)                 # wide pit: the moving platform crosses it
-    g.ground(132, 166, -4)
-    g.fill(166, 172, -12, 10, "S")          # end wall
+    g.ground(132, 180, -4)
+    g.fill(166, 170, -4, -2, "=")           # a calm stretch: a block, a ledge off the way over it
+    g.fill(172, 176, -1, 0, "=")
+    g.ground(180, 214, -2)                  # the terrace: a referee walks at the player
+    g.ground(214, 222, -4)
+    g.ground(222, 236, -6)                  # the dip: an old man comes on
+    g.ground(236, 262, -4)
+    g.ground(262, 268, -2)                  # steps: a runner comes down them
+    g.ground(268, 290, 0)
+    g.ground(290, 296, -2)
+    g.ground(296, 316, -4)
+    hz = pit(g, 316, 319, -4)               # a last short pit
+    g.ground(319, 364, -4)
+    g.fill(364, 370, -12, 10, "S")          # end wall
 
     objects = level_common(1, "music/level1.wav", tempo_max=160, trofeu_max=0, inimigo_max=0)
     pickups = [
         at("Trofeu", 3, -3.2), at("Trofeu", 4.5, -3.2),
-        at("Trofeu", 7, 0.6), at("Trofeu", 8.5, 0.6), at("Trofeu", 10, 0.6),
-        at("Trofeu", 14, 2.6), at("Trofeu", 16, 2.6),
+        at("Trofeu", 7, -0.4), at("Trofeu", 8.5, -0.4), at("Trofeu", 10, -0.4),
+        at("Trofeu", 12, 1.6), at("Trofeu", 14, 1.6),
         at("Trofeu", 24, -1.5),                               # over the pit: take it with a jump
         at("Trofeu", 43, -4.2), at("Trofeu", 44.5, -4.2),     # in the puddle
-        at("Vida", 51, 1.8),
+        at("Vida", 56.5, -0.2),
         at("Trofeu", 58, -9.5), at("Trofeu", 62, -10.2), at("Trofeu", 66, -9.5),  # under water
         at("Trofeu", 62, -7),
         at("Trofeu", 78, -0.4), at("Trofeu", 84, 1.6),
@@ -38,7 +52,13 @@ def est1fase1():
         at("Trofeu", 100, -3.2), at("Trofeu", 102, -3.2), at("Trofeu", 104, -3.2),
         at("Trofeu", 125, -1),                                # over the wide pit
         at("Trofeu", 140, -3.2), at("Trofeu", 142, -3.2),
-    ]
+    ] + (row("Trofeu", 152, 161, -3.2, 1.5)                   # the calm stretch
+         + row("Trofeu", 167, 169, -1.2, 2) + row("Trofeu", 173, 175, 0.8, 2)   # on the block and the ledge
+         + row("Trofeu", 184, 187, -1.2, 1.5)
+         + row("Trofeu", 225, 228, -5.2, 1.5)                 # in the dip
+         + row("Trofeu", 271, 278.5, 0.8, 2.5)
+         + arc("Trofeu", 315.6, -3.25, 2)                     # over the short pit
+         + row("Trofeu", 326, 330.5, -3.2, 1.5))
     hazards = [
         scaled("Espinho", 24, -9.75, 4, 1),
         scaled("Buraco", 24, -5, 4, 1),
@@ -48,7 +68,7 @@ def est1fase1():
         at("Cacos", 108, -3.7),
         scaled("Espinho", 125, -9.75, 14, 1),
         scaled("Buraco", 125, -5, 14, 1),
-    ]
+    ] + hz
     enemies = [
         at("Cabeludo", 38, -3.25),
         at("Galinha", 47, -1.5),
@@ -56,18 +76,23 @@ def est1fase1():
         at("Cabeludo", 112, -3.25),
         at("Veio", 138, -3.25),
         at("Galinha", 146, -2),
+        referee(202, -2, facing=-1),                          # the second meetings, on other ground
+        old_man(233, -6, facing=-1),
+        at("Cabeludo", 284, 0.75),
+        at("Galinha", 306, -2),
     ]
-    goal = [at("Movel", 120, -4.25), at("Bola", 150, -3.4), at("Trave", 162, -2.75),
-            {"name": "Placa", "position": [146, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
-    objects += pickups + hazards + enemies + goal + backdrop(-6, 166, -4)
+    goal = [at("Movel", 120, -4.25)] + goal_end(336, 358, -4)
+    objects += pickups + hazards + enemies + goal + backdrop(-6, 364, -4)
     set_counts(objects)
-    return {"note": "Stadium 1, stage 1: a pit over spikes, a puddle, a deep pool, the first rivals, a moving platform over a wide pit, and the goal.",
+    return {"note": "Stadium 1, stage 1: a pit over spikes, a puddle, a deep pool, the first rivals, a moving platform "
+                    "over a wide pit; then a calm stretch and each rival again on other ground (a terrace, a dip, "
+                    "steps), a short pit and the goal.",
             "tiles": g.tiles(), "objects": objects}
 
 
 def est1fase2():
     """Heights: steps, stacked ledges and pits; runners come down the ledges at the player."""
-    g = Grid(236, 22, -6, -12)
+    g = Grid(382, 22, -6, -12)
     g.fill(-6, -4, -12, 10, "S")
     hz = []
     # 1. Introduce: a two-tile step, a narrow pit, one runner on flat ground.
@@ -94,12 +119,32 @@ def est1fase2():
     g.ground(116, 150, -4)
     g.fill(116, 121, 0, 2, "=")
     g.fill(121, 123, -2, 0, "=")
-    # 4. Conclude: a calm stretch, then the climb to the goal with one runner coming down it.
+    # 4. A calm stretch, then the climb to the high ground with one runner coming down it.
     g.ground(150, 155, -2)
     g.ground(155, 160, 0)
     g.ground(160, 165, 2)
-    g.ground(165, 230, 4)
-    g.fill(230, 236, -12, 10, "S")
+    g.ground(165, 200, 4)
+    # 5. Down the far side in two-tile steps to the ground, a runner at their foot.
+    g.ground(200, 206, 2)
+    g.ground(206, 212, 0)
+    g.ground(212, 218, -2)
+    g.ground(218, 306, -4)
+    # 6. The lookout: from a block on the way, floating ledges climb two up and three across out
+    # of the view from the ground to a long ledge of trophies six over it; the way runs under
+    # them, and the drop back lands on ground seen on the way in.
+    g.fill(244, 248, -4, -2, "=")
+    g.fill(250, 254, -1, 0, "=")
+    g.fill(257, 261, 1, 2, "=")
+    g.fill(264, 268, 3, 4, "=")
+    g.fill(271, 279, 5, 6, "=")
+    # 7. Conclude: one last runner in the open; stepping stones over a wide pit, brick pillars
+    # rising two tiles a hop from its floor, down to the far bank; a calm run to the goal.
+    hz += pit(g, 306, 321, -4)
+    g.fill(309, 312, -10, -2, "=")
+    g.fill(315, 318, -10, 0, "=")
+    g.ground(321, 328, -2)
+    g.ground(328, 370, -4)
+    g.fill(370, 376, -12, 10, "S")
 
     objects = level_common(2, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
     pickups = (row("Trofeu", 2, 6, -3.2) + row("Trofeu", 9, 12, -1.2) + [at("Trofeu", 21.5, -1.5)]
@@ -114,13 +159,21 @@ def est1fase2():
                + arc("Trofeu", 111.6, -3.25, 5)                    # the low road's jump
                + row("Trofeu", 126, 147, -3.2, 1.5)                # the calm stretch
                + row("Trofeu", 151, 154, -1.2) + row("Trofeu", 156, 159, 0.8) + row("Trofeu", 161, 164, 2.8)
-               + row("Trofeu", 170, 185, 4.8, 1.5))
+               + row("Trofeu", 170, 185, 4.8, 1.5)
+               + row("Trofeu", 202, 204, 2.8, 2) + row("Trofeu", 208, 210, 0.8, 2) + row("Trofeu", 214, 216, -1.2, 2)
+               + row("Trofeu", 251, 253, 0.8, 2) + row("Trofeu", 258, 260, 2.8, 2) + row("Trofeu", 265, 267, 4.8, 2)
+               + row("Trofeu", 272, 278, 6.8, 1.5)                 # the lookout, out of the ground's view
+               + row("Trofeu", 290, 294.5, -3.2, 1.5)
+               + arc("Trofeu", 305.6, -3.25, 2) + arc("Trofeu", 311.6, -1.25, 2)   # over the stones
+               + row("Trofeu", 331, 335.5, -3.2, 1.5))             # the calm run
     enemies = [at("Cabeludo", 40, -3.25), at("Cabeludo", 77, 3.75), at("Cabeludo", 101.5, -3.25),
-               at("Cabeludo", 132, -3.25), at("Cabeludo", 182, 4.75)]
-    objects += pickups + hz + enemies + goal_end(200, 222, 4) + backdrop(-6, 230, -4)
+               at("Cabeludo", 132, -3.25), at("Cabeludo", 182, 4.75), at("Cabeludo", 234, -3.25),
+               at("Cabeludo", 298, -3.25)]
+    objects += pickups + hz + enemies + goal_end(340, 362, -4) + backdrop(-6, 370, -4)
     set_counts(objects)
     return {"note": "Stadium 1, stage 2: heights. Steps and stacked ledges over pits, runners dropping off "
-                    "ledges, trophies high over a pit, and a climb to the goal.",
+                    "ledges, trophies high over a pit, a climb to the high ground and down again, and a "
+                    "lookout of floating ledges over the way, stepping stones over a pit, and the goal.",
             "tiles": g.tiles(), "objects": objects}
 
 

@@ -19,6 +19,11 @@ def bedrock(grid):
     grid.fill(-6, grid.width - 6, BEDROCK, -12, "#")
 
 
+def cluster(x, y):
+    """Four plain trophies packed two by two around (x, y): a hidden spot's reward."""
+    return [at("Trofeu", round(x + dx, 3), round(y + dy, 3)) for dy in (-0.375, 0.375) for dx in (-0.4, 0.4)]
+
+
 def pool(grid, x0, x1, floor, surface=-4):
     """Deep water from x0 to x1 over a floor whose top is `floor`, its surface level with the banks."""
     grid.ground(x0, x1, floor)
@@ -150,9 +155,8 @@ def est2fase2():
         at("Trofeu", 70, -1.0),                                     # over the third thief: jump him
         at("Trofeu", 80, -3.2), at("Trofeu", 82, -3.2),
         at("Trofeu", 91, -1.2),                                     # on the last cover
-        at("TrofeuMaster", 91, 1.5),                                 # high above it
         at("Trofeu", 112, -3.2), at("Trofeu", 114, -3.2), at("Trofeu", 116, -3.2),
-    ]
+    ] + cluster(91, 1.5)                                             # high above the last cover
     # Along the alley, on the ground and up high for a jump the way does not need; an arc over
     # the pit; over the first cover, where a jump shows the player to the thief; and a ledge
     # off the last cover, reached by a jump from its top, with the alley's richest row.
@@ -199,8 +203,9 @@ DRUNK_Y = -3.25       # a drunkard standing on ground whose top is at -4
 
 def est2fase3():
     """Under the bleachers: stalactites hang from the stands' underside and drop on a player below.
-    Past the first pool the stands' flooded cellar, two long swims around an island, then out from
-    under the stands, up their terraces and down to a long puddle before the goal."""
+    Past the first pool the stands' flooded cellar, two long swims around an island (the life lies
+    in a hollow under it, off the first swim's floor), then out from under the stands, up their
+    terraces and down to a long puddle before the goal."""
     g = stage_grid(344)
     g.fill(-6, -4, -12, 10, "S")           # left wall
     g.fill(-4, 212, 1, 3, "S")              # the underside of the stands: the ceiling
@@ -217,6 +222,7 @@ def est2fase3():
     # from the second one's floor with trophies over it; the far exit under a stalactite again.
     water = [pool(g, 134, 164, -11)]
     g.ground(164, 170, -4)                  # the island
+    g.fill(164, 168, -11, -8, ".")          # a hollow under it, off the first swim's floor: the life
     water.append(pool(g, 170, 206, -11))
     g.fill(188, 192, -11, -9, "S")          # a pillar under the water
     g.ground(206, 226, -4)
@@ -242,15 +248,14 @@ def est2fase3():
         at("Trofeu", 33, -4.2), at("Trofeu", 35, -4.2),                            # in the puddle
         at("Trofeu", 60, -9.5), at("Trofeu", 64, -10.2), at("Trofeu", 68, -9.5),   # under water
         at("Trofeu", 80, -3.2), at("Trofeu", 82, -3.2),
-        at("Vida", 94, -1.5),                                                      # over the step
         at("Trofeu", 110, -3.2), at("Trofeu", 112, -3.2), at("Trofeu", 114, -3.2),
     ]
     # Along the run under the stands and up under their underside for a jump; along the swim
-    # and near the pool's floor for a dive; the master trophy in the nook under the far bank.
+    # and near the pool's floor for a dive; a cluster in the nook under the far bank.
     pickups += (row("Trofeu", 7, 10, -3.2) + row("Trofeu", 22, 28, -3.2) + row("Trofeu", 24, 28, -0.8, 2)
                 + row("Trofeu", 40, 46, -3.2) + row("Trofeu", 48, 54, -3.2, 2)
                 + row("Trofeu", 58, 70, -5.5, 2) + row("Trofeu", 58, 70, -8, 3)
-                + row("Trofeu", 73, 74.5, -10.2) + [at("TrofeuMaster", 76, -10.2)]
+                + row("Trofeu", 73, 74.5, -10.2) + cluster(76, -10.2)
                 + row("Trofeu", 84, 90, -3.2, 2) + row("Trofeu", 98, 108, -3.2, 2)
                 + row("Trofeu", 84, 90, -0.8, 2) + row("Trofeu", 116, 119, -3.2) + row("Trofeu", 124, 130, -0.8, 2)
                 + row("Trofeu", 128, 131, -3.2))
@@ -258,6 +263,8 @@ def est2fase3():
     # island for a jump, and over the sunken pillar.
     pickups += (row("Trofeu", 140, 158, -5.0, 6) + arc("Trofeu", 164.4, -3.2, 4) + row("Trofeu", 176, 200, -5.0, 6)
                 + row("Trofeu", 188.5, 191.5, -8.2, 1.5) + row("Trofeu", 192, 200, -10.2, 4))
+    # The stage's extra life, in the hollow under the island: a hop back off the island sinks to it.
+    pickups.append(at("Vida", 166.5, -10.2))
     # The terraces: on every step, along the walkway, on the ledge above it (the richest row),
     # and in the puddle.
     pickups += ([at("Trofeu", 229, -1.2), at("Trofeu", 235, 0.8), at("Trofeu", 241, 2.8)]
@@ -281,15 +288,19 @@ def est2fase3():
     set_counts(objects)
     return {"note": "Stadium 2, stage 3: under the bleachers. Stalactites hang from the stands and drop on a player "
                     "below; a puddle slows the run under two of them; a pool whose exit lies under one; the flooded "
-                    "cellar, two long swims around an island; out up the terraces and down to a long puddle.",
+                    "cellar, two long swims around an island with a life hidden under it; out up the terraces and down to a long puddle.",
             "tiles": g.tiles(), "objects": objects}
+
+
+RAFT_X = 330.5   # the beach bar's raft, its right edge against the block on the far bank
 
 
 def est2fase4():
     """The beach bar: drunkards lob bottles where the player stands; keep moving. Past the bar
     the sea, a long swim to the far beach, a boardwalk on stilts with a drunkard on it, tide
-    pools, a lifeguard tower and a jetty's water before the goal."""
-    g = stage_grid(368)
+    pools, a lifeguard tower, and a raft bringing a drunkard over the jetty's water before the
+    goal."""
+    g = stage_grid(376)
     g.fill(-6, -4, -12, 10, "S")           # left wall
     # 1. Introduce: a drunkard alone on the sand, broken glass, one on the bar counter.
     g.ground(-4, 58, -4)
@@ -303,19 +314,24 @@ def est2fase4():
     # 3. Twist: the sea, a long swim to the far beach (a calm stretch after the pits); a boardwalk
     # on stilts, a drunkard on it and glass, with a row of trophies in the shade under it.
     water = [pool(g, 128, 174, -11)]
-    g.ground(174, 306, -4)
+    g.ground(174, 312, -4)
     g.fill(184, 188, -4, -2, "=")           # a step up to the boardwalk
     g.fill(188, 220, -1, 0, "=")            # the boardwalk
     g.ground(232, 260, -5)                  # the tide pools: half speed
-    # 4. Conclude: over a lifeguard tower, a drunkard at its foot, the jetty's water and the goal.
+    # 4. Conclude: over a lifeguard tower, a drunkard at its foot; from the jetty, two tiles up,
+    # a raft (a moving platform) crosses the water to a block set back on the far bank, so a
+    # player who falls in swims out and climbs under its way. It brings a drunkard over to the
+    # jetty: beat him as it comes in, then ride it over. The goal beyond.
     g.ground(270, 274, -2)
     g.ground(274, 278, 0)
     g.ground(278, 284, 2)
     g.ground(284, 288, 0)
     g.ground(288, 292, -2)
-    water.append(pool(g, 306, 332, -11))
-    g.ground(332, 356, -4)
-    g.fill(356, 362, -12, 10, "S")          # end wall
+    g.fill(306, 312, -4, -2, "=")           # the jetty
+    water.append(pool(g, 312, 328, -11))
+    g.ground(328, 364, -4)
+    g.fill(332, 334, -4, -2, "=")           # the block the raft turns at
+    g.fill(364, 370, -12, 10, "S")          # end wall
 
     objects = level_common(11, "music/level1.wav", tempo_max=180, trofeu_max=0, inimigo_max=0)
     pickups = [
@@ -328,22 +344,23 @@ def est2fase4():
         at("Trofeu", 116, -3.2), at("Trofeu", 118, -3.2), at("Trofeu", 120, -3.2),
     ]
     # Along the sand and up high for a jump; over the counter for a jump from it, and on the
-    # awning off its end; arcs over both pits and the master trophy at the top of the second
-    # jump.
+    # awning off its end; arcs over both pits and a cluster at the top of the second jump.
     pickups += (row("Trofeu", 4, 8, -0.6, 2) + row("Trofeu", 9, 15, -3.2) + row("Trofeu", 22, 30, -0.6, 2) + row("Trofeu", 33, 37.5, -3.2)
                 + row("Trofeu", 41, 45, 0.8, 2) + row("Trofeu", 47.5, 52.5, 1.8)
                 + arc("Trofeu", 56.2, -3.2, 6)
                 + row("Trofeu", 64, 72, -3.2, 2) + row("Trofeu", 66, 78, -0.6, 2) + row("Trofeu", 88, 90, -3.2, 2)
-                + arc("Trofeu", 98.3, -3.2, 3) + [at("TrofeuMaster", 102, 0.6)]
+                + arc("Trofeu", 98.3, -3.2, 3) + cluster(102, 0.6)
                 + row("Trofeu", 110, 114, -3.2, 2) + row("Trofeu", 112, 118, -0.6, 2)
                 + row("Trofeu", 125, 131, -0.6, 2))
     # The sea: along the swim and near its floor for a dive; on the boardwalk and under it;
-    # in the tide pools; on the tower's top; along the jetty's water and behind the goal.
+    # in the tide pools; on the tower's top; on the jetty, along the raft's ride at the rider's
+    # head, in the water under it for whoever falls in, on the block and behind the goal.
     pickups += (row("Trofeu", 134, 170, -5.0, 6) + row("Trofeu", 140, 160, -10.2, 10)
                 + row("Trofeu", 191, 219, 0.8, 7) + row("Trofeu", 190, 218, -3.2, 7)
                 + row("Trofeu", 236, 256, -4.2, 5) + row("Trofeu", 279, 283, 2.8, 2)
-                + row("Trofeu", 310, 328, -5.0, 6) + [at("Trofeu", 318, -10.2)]
-                + row("Trofeu", 352, 355, -3.2))
+                + row("Trofeu", 307, 311, -1.2, 2) + row("Trofeu", 316, 328, -0.8, 3)
+                + row("Trofeu", 314, 326, -5.0, 6) + [at("Trofeu", 320, -10.2), at("Trofeu", 333, -1.2)]
+                + row("Trofeu", 360, 363, -3.2))
     hazards = [
         at("Cacos", 26, -3.7),
         scaled("Espinho", 60, -9.75, 4, 1), scaled("Buraco", 60, -5, 4, 1),
@@ -360,13 +377,18 @@ def est2fase4():
         at("Pinguco", 108, DRUNK_Y),                 # beyond the second pit
         at("Pinguco", 202, DRUNK_Y + 4),             # on the boardwalk
         at("Pinguco", 300, DRUNK_Y),                 # at the tower's foot
+        at("Pinguco", RAFT_X - 0.9, DRUNK_Y + 2),    # on the raft's front as it comes to the jetty
     ]
+    # The raft waits at the far block and sets off as the player comes down the tower, so it
+    # is on its way by the time he stands on the jetty.
+    raft = at("Movel", RAFT_X, -2.25, behaviours=[{"type": "Movel", "velocidade": -2, "visao": 44}])
     bedrock(g)
-    objects += pickups + hazards + water + enemies + goal_end(340, 350, -4) + backdrop(-6, 356, -4)
+    objects += pickups + hazards + water + enemies + [raft] + goal_end(348, 358, -4) + backdrop(-6, 364, -4)
     set_counts(objects)
     return {"note": "Stadium 2, stage 4: the beach bar. Drunkards lob bottles at where the player stands, broken glass "
                     "on the sand, one on the bar counter, one beyond a pit; the sea to swim, a boardwalk with a drunkard "
-                    "on it, tide pools, a lifeguard tower and the jetty's water before the goal.",
+                    "on it, tide pools, a lifeguard tower, and a raft bringing a drunkard over the jetty's water before "
+                    "the goal.",
             "tiles": g.tiles(), "objects": objects}
 
 
@@ -409,7 +431,7 @@ def est2fase5():
                + row("Trofeu", 38, 41, -3.2)
                + row("Trofeu", 52, 56.5, -3.2)                      # behind the first thief
                + row("Trofeu", 64, 88, -5.0, 3)                     # along the long swim
-               + [at("Trofeu", 68, -9.5), at("Trofeu", 76, -10.2), at("TrofeuMaster", 84, -10.2)]  # deep
+               + [at("Trofeu", 68, -9.5), at("Trofeu", 76, -10.2)] + cluster(84, -10.2)  # deep
                + row("Trofeu", 96.5, 99.5, -1.2, 1.5)           # on the wall
                + row("Trofeu", 106, 110, -3.2, 2) + [at("Trofeu", 113, -1.2), at("Trofeu", 115, -1.2)]
                + row("Trofeu", 124, 134, -0.8, 2.5)                   # along the ride, at the rider's head
@@ -438,7 +460,7 @@ def est2fase5():
 
 def est2fase6():
     """The storm: the second stadium's mix. Stalactites over the run and over a swim's exit,
-    thieves walking away under them, a life on a pillar off the path; then the flood, a long swim
+    thieves walking away under them, a life up on a stand's roof off the path; then the flood, a long swim
     to a bank held by a thief behind a wall, the wrecked stands with a drunkard on top, and a
     last swim out under a stalactite to a thief walking away."""
     g = stage_grid(352)
@@ -448,12 +470,14 @@ def est2fase6():
     g.ground(-4, 30, -4)
     g.fill(10, 30, 1, 3, "S")
     # 2. Develop: a pool whose exit lies under a stalactite, then a thief under more of them;
-    # a step and a pillar with the stage's life on top, off the path; a thief walking away.
+    # a step and a pillar on the way, a thief walking away. Off the way, back from the pillar's
+    # top, a ledge leads up onto the stand's roof, where the stage's life lies at the far end.
     water.append(pool(g, 30, 44, -11))
     g.ground(44, 122, -4)
     g.fill(40, 66, 1, 3, "S")
     g.fill(76, 78, -4, -2, "=")
     g.fill(78, 80, -4, 0, "=")
+    g.fill(70, 74, 1, 2, "=")               # the ledge: four across and two up from the pillar
     # 3. Twist: the flood, a long swim to a bank where a thief faces the water behind a stone
     # wall two tiles high, under a stand's underside with stalactites over his beat; then up
     # the wrecked stands to a walkway with a drunkard on it, and down.
@@ -480,7 +504,7 @@ def est2fase6():
     pickups = (row("Trofeu", 3, 7.5, -3.2) + row("Trofeu", 14, 26, -3.2, 3)
                + row("Trofeu", 33, 41, -5.0, 2)
                + row("Trofeu", 48, 54, -3.2, 2)
-               + [at("Trofeu", 77, -1.2), at("Vida", 79, 1.0)]
+               + [at("Trofeu", 77, -1.2), at("Vida", 42, 3.8)]   # the life on the stand's roof
                + row("Trofeu", 90, 96, -3.2, 2)
                + row("Trofeu", 108, 114, -3.2, 1.5))
     # Along the run and up under the stands for a jump; near the pool's floor for a dive, the
@@ -508,7 +532,7 @@ def est2fase6():
                 + backdrop(-6, 346, -4))
     set_counts(objects)
     return {"note": "Stadium 2, stage 6: the storm. Stalactites over the run and over a pool's exit, thieves "
-                    "walking away under them, a life on a pillar off the path; the flood to swim, a thief behind "
+                    "walking away under them, a life up on a stand's roof off the path; the flood to swim, a thief behind "
                     "a wall under stalactites, the wrecked stands with a drunkard on top, a last swim out under a "
                     "stalactite, and the goal.",
             "tiles": g.tiles(), "objects": objects}

@@ -1,9 +1,12 @@
 #include "platform/render/sdl/TextureTable.h"
 
+#include "platform/render/sdl/PictureScale.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 namespace vz::sdl {
@@ -12,14 +15,24 @@ namespace {
 
 constexpr int kCheckerSize = 16, kCheckerCell = 4;
 
-/// PNG (or any format SDL_image knows) through SDL_RWops, so packaged Android assets load too.
-SurfacePtr readImage(const std::string& path, std::string& error) {
+/// PNG (or any format SDL_image knows) through SDL_RWops, so packaged Android assets load too,
+/// with the scale the picture gives itself. The file is read whole first: SDL_image seeks about
+/// the file some twenty times while it works out the format, a system call each on a file.
+SurfacePtr readImage(const std::string& path, int& scale, std::string& error) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
+    std::size_t size = 0;
+    std::unique_ptr<void, decltype(&SDL_free)> bytes(file ? SDL_LoadFile_RW(file, &size, /*freesrc=*/1) : nullptr,
+                                                     SDL_free);
+    if (!bytes) {
         error = SDL_GetError();
         return nullptr;
     }
-    SurfacePtr surface(IMG_Load_RW(file, /*freesrc=*/1));
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.get(), int(size));
+    PictureScale read = readPictureScale(memory);
+    if (!read.problem.empty())
+        std::cerr << "warning: picture '" << path << "': " << read.problem << "; drawn at its own size\n";
+    scale = read.scale;
+    SurfacePtr surface(IMG_Load_RW(memory, /*freesrc=*/1));
     if (!surface) error = IMG_GetError();
     return surface;
 }
@@ -42,7 +55,7 @@ bool everyPixelOpaque(SDL_Surface* surface) {
 /// A picture read and put in the format windows and SDL's blitters handle fastest.
 DecodedImage decode(const std::string& path) {
     DecodedImage out;
-    out.surface = readImage(path, out.error);
+    out.surface = readImage(path, out.scale, out.error);
     if (!out.surface) return out;
     if (out.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         if (SurfacePtr converted{SDL_ConvertSurfaceFormat(out.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)})
@@ -98,6 +111,13 @@ TextureId TextureTable::load(const std::string& path) {
     return keep(path, decode(path));
 }
 
+std::vector<std::string> TextureTable::paths() const {
+    std::vector<std::string> all;
+    for (auto& [path, id] : byPath_) all.push_back(path);
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
 void TextureTable::loadAll(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) load(path);
 }
@@ -106,7 +126,7 @@ TextureId TextureTable::keep(const std::string& path, DecodedImage image) {
     std::string error = std::move(image.error);
     TextureId id = 0;
     if (image.surface) {
-        id = add(std::move(image.surface), image.opaque);
+        id = add(std::move(image.surface), image.opaque, image.scale);
         if (id == 0) error = SDL_GetError();
     }
     if (id == 0) {
@@ -171,19 +191,19 @@ Vec2 TextureTable::size(TextureId id) const {
     return entries_[id - 1].size;
 }
 
-TextureId TextureTable::add(SurfacePtr surface, bool opaque) {
+TextureId TextureTable::add(SurfacePtr surface, bool opaque, int scale) {
     if (!surface) return 0;
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return 0;
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);  // pixel art stays sharp
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    Vec2 size(surface->w, surface->h);
+    Vec2 size(surface->w * scale, surface->h * scale);
     entries_.push_back({std::move(texture), size, opaque, keepPixels_ ? std::move(surface) : nullptr});
     return static_cast<TextureId>(entries_.size());
 }
 
 TextureId TextureTable::checker() {
-    if (checker_ == 0) checker_ = add(makeChecker(), /*opaque=*/true);  // stays 0 only if SDL is out of memory
+    if (checker_ == 0) checker_ = add(makeChecker(), /*opaque=*/true, /*scale=*/1);  // stays 0 only if SDL is out of memory
     return checker_;
 }
 

@@ -26,6 +26,7 @@ struct ScaledImage {
 struct DecodedImage {
     SurfacePtr surface;  ///< ARGB8888; null when the file could not be read or decoded
     bool opaque = false; ///< every pixel has full alpha
+    int scale = 1;       ///< each pixel stands for a scale x scale block
     std::string error;
 };
 
@@ -46,9 +47,11 @@ public:
     bool has(const std::string& path) const { return byPath_.count(path) > 0; }
     /// Paths loaded so far.
     std::size_t count() const { return byPath_.size(); }
+    /// Those paths, sorted.
+    std::vector<std::string> paths() const;
     /// The texture, or nullptr for 0 and unknown ids.
     SDL_Texture* find(TextureId id) const;
-    /// Size in pixels, (0, 0) for unknown ids.
+    /// Size in pixels, times the picture's own scale; (0, 0) for unknown ids.
     Vec2 size(TextureId id) const;
     /// The texture tinted for its next draw, or nullptr for 0 and unknown ids. An image without
     /// transparent pixels drawn without translucency skips blending, which costs the most.
@@ -79,7 +82,7 @@ private:
         long lastUsedFrame;
     };
     TextureId keep(const std::string& path, DecodedImage image);
-    TextureId add(SurfacePtr surface, bool opaque);
+    TextureId add(SurfacePtr surface, bool opaque, int scale);
     TextureId checker();
 
     SDL_Renderer* renderer_;

@@ -49,8 +49,8 @@ TEST(ImagensNaCarga, NenhumaFiguraDaPrimeiraFaseEDecodificadaDuranteOJogo) {
 
     vz::InputScript script = replay("est1fase1.txt");
     size_t decodedAtLoad = renderer->imageCount(), loads = engine.sceneLoads().size(), shownChecked = 0;
-    for (int64_t frame = 0; frame < 2210; ++frame) {
-        if (frame == 2200) engine.queueCalls({"GameGeral.Continuar"});  // the tally is over: on to the next stage
+    for (int64_t frame = 0; frame < 4610; ++frame) {
+        if (frame == 4600) engine.queueCalls({"GameGeral.Continuar"});  // the tally is over: on to the next stage
         engine.runFrame(1.0 / 60, [&](vz::Input& input) { script.applyFrame(frame, input, nullptr); });
         if (engine.sceneLoads().size() != loads) {  // a new scene: its load may decode more
             loads = engine.sceneLoads().size();

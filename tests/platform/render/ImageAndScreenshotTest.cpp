@@ -95,6 +95,66 @@ TEST(ImageLoading, ManyAtOnceLoadAsOneByOneWouldBrokenFilesIncluded) {
     EXPECT_TRUE(colorNear(frame.at(20, 10), kBlue));
 }
 
+// A picture whose pixels each stand for a block ("Scale" 2) takes the place of its blocky
+// double: the same size for sprites sized by their pixels, the same pixels on screen.
+TEST(PictureScale, AScaledPictureStandsInForItsBlockyDouble) {
+    auto renderer = Renderer::createOffscreen();
+    TextureId small = renderer->loadImage(writeScaledPng("flag_small.png", 2, 1, {kRed, kBlue}, "2"));
+    TextureId blocky = renderer->loadImage(writePng("flag_blocky.png", 4, 2, {kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue}));
+    EXPECT_EQ(renderer->imageSize(small), Vec2(4, 2));
+
+    auto drawn = [&](TextureId texture, bool flipX) {
+        renderer->beginFrame({0, 0, 0, 1});
+        renderer->setCamera({0, 0}, 9);
+        renderer->drawSprite({.texture = texture, .center = {0.3f, 0.1f}, .size = {4.4f, 2.2f}, .flipX = flipX});
+        renderer->drawUiImage(texture, {10, 10}, {37, 19}, Color::white());
+        return finishFrame(*renderer);
+    };
+    for (bool flipX : {false, true}) {
+        SCOPED_TRACE(flipX ? "mirrored" : "as drawn");
+        FramePixels a = drawn(small, flipX), b = drawn(blocky, flipX);
+        EXPECT_GT(litArea(a, kBlack).count, 1000);
+        EXPECT_TRUE(a.pixels == b.pixels);
+    }
+}
+
+// A Scale the game cannot use is named, and the picture is drawn at its own size.
+TEST(PictureScale, ABadScaleIsNamedAndThePictureKeepsItsOwnSize) {
+    struct Case {
+        const char* scale;
+        const char* keyword;
+        Vec2 size;
+        const char* problem;  // "" when the picture is fine
+    };
+    const std::vector<Case> cases{
+        {"3", "Scale", {9, 6}, ""},
+        {"16", "Scale", {48, 32}, ""},
+        {"2", "Comment", {3, 2}, ""},
+        {"0", "Scale", {3, 2}, "its Scale '0' is not a whole number from 1 to 16"},
+        {"17", "Scale", {3, 2}, "its Scale '17'"},
+        {"2x", "Scale", {3, 2}, "its Scale '2x'"},
+        {"", "Scale", {3, 2}, "its Scale ''"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keyword) + " " + c.scale);
+        std::string path = writeScaledPng("scaled.png", 3, 2, std::vector<Rgba8>(6, kGreen), c.scale, c.keyword);
+        auto renderer = Renderer::createOffscreen();
+        testing::internal::CaptureStderr();
+        TextureId texture = renderer->loadImage(path);
+        std::string warnings = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(renderer->imageSize(texture), c.size);
+        std::string problem = Renderer::imageProblem(path);
+        if (*c.problem) {
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+            EXPECT_EQ(countWarnings(warnings), 1) << warnings;
+            EXPECT_NE(warnings.find(path), std::string::npos) << warnings;
+        } else {
+            EXPECT_EQ(problem, "");
+            EXPECT_EQ(countWarnings(warnings), 0) << warnings;
+        }
+    }
+}
+
 class Screenshot : public ::testing::Test {
 protected:
     void drawFrame() {

@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include <zlib.h>
 
 namespace vz::test {
 
@@ -38,6 +42,22 @@ std::string writePng(const std::string& name, int w, int h, const std::vector<Rg
     EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(surface);
     return path;
+}
+
+std::string writeScaledPng(const std::string& name, int w, int h, const std::vector<Rgba8>& pixels,
+                           const std::string& scaleText, const std::string& keyword) {
+    std::string path = writePng(name, w, h, pixels);
+    std::ifstream in(path, std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string body = "tEXt" + keyword + '\0' + scaleText, chunk;
+    auto put32 = [&chunk](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) chunk += char(v >> shift);
+    };
+    put32(std::uint32_t(body.size() - 4));
+    chunk += body;
+    put32(std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+    constexpr std::size_t kAfterHeader = 8 + 25;  // the signature and the IHDR chunk
+    return writeBytes(name, png.insert(kAfterHeader, chunk));
 }
 
 std::string writeBytes(const std::string& name, const std::string& bytes) {

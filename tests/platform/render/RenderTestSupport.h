@@ -15,6 +15,10 @@ inline constexpr const char* kTestFont = "/usr/share/fonts/truetype/dejavu/DejaV
 std::string scratchPath(const std::string& name);
 /// Writes a w x h PNG from row-major pixels and returns its path.
 std::string writePng(const std::string& name, int w, int h, const std::vector<Rgba8>& pixels);
+/// Writes a w x h PNG that says, in a "Scale" text chunk after its header, that each of its
+/// pixels stands for a block (scaleText "2"), and returns its path.
+std::string writeScaledPng(const std::string& name, int w, int h, const std::vector<Rgba8>& pixels,
+                           const std::string& scaleText, const std::string& keyword = "Scale");
 /// Writes arbitrary bytes and returns the path.
 std::string writeBytes(const std::string& name, const std::string& bytes);
 
