@@ -1253,7 +1253,7 @@ def est3fase5(rec):
     rec.until_x(113)
     rec.up("Left")
     rec.down("Right")
-    jump_at(rec, 117.6, "...and the long jump up to the master trophy; on off the ledge")
+    jump_at(rec, 117.6, "...and the long jump up to the trophies on the ledge; on off it")
     jump_at(rec, 138.6, "the roof flight")
     climb_steps(rec, 3, "on up")
     rec.until_x(174.4)

@@ -392,7 +392,7 @@ def est3fase5():
     g.ground(64, 88, 18)                     # the second landing
     ceiling(g, 70, 88, 24)                   # its slab, stalactites under it
     # 3. Twist: the last steep flight from under the stalactites' landing, two drunkards above
-    # it, one on a pillar; the stage's master trophy on a ledge beyond the pillar.
+    # it, one on a pillar; trophies on a ledge beyond the pillar, a long jump up.
     climb(g, 88, 18, 7)                      # up to 32, at x 102
     g.ground(102, 140, 32)                   # the top of the lower stands
     g.fill(110, 112, 32, 34, "=")            # a block...
@@ -421,7 +421,8 @@ def est3fase5():
                + [at("Trofeu", 89 + 2 * i, 20.8 + 2 * i) for i in range(7)]      # up the last flight
                + [at("Trofeu", 111, 34.8)] + row("Trofeu", 113, 115, 36.8, 1)    # up the pillar
                + arc("Trofeu", 118, 36.75, 4, 0.13)              # the long jump up to it...
-               + [at("TrofeuMaster", 123.5, 38.8)]                  # ...and on the ledge
+               + row("Trofeu", 122.5, 124.5, 38.8, 1)             # ...on the ledge...
+               + [at("Trofeu", 123.5, 40.2)]                      # ...and a hop over it
                + row("Trofeu", 126, 136, 32.8, 1.5)
                + [at("Trofeu", 141 + 2 * i, 34.8 + 2 * i) for i in range(4)]     # up the roof flight
                + row("Trofeu", 152, 174, 40.8, 2)                 # along the roof landing, under the stalactites
@@ -442,7 +443,7 @@ def est3fase5():
     set_counts(objects)
     return {"note": "Stadium 3, stage 5: the long climb. Flights of steps up the stands, drunkards lobbing bottles "
                     "down from the landings above, stalactites under the slabs over the landings, trophies on the "
-                    "slabs for a jump back, a master trophy beyond a pillar, a roof flight to a landing crossed under "
+                    "slabs for a jump back, trophies on a ledge beyond a pillar, a roof flight to a landing crossed under "
                     "stalactites while a drunkard throws, and a calm run along the roof.",
             "tiles": g.tiles(), "objects": objects}
 
