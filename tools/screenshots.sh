@@ -21,6 +21,6 @@ shot() {  # NAME ARGS...: a fresh save each time
 shot title --frames 30
 shot est1fase2 --scene Est1Fase2Pre --input "$replays/est1fase2.txt" --frames 1500
 shot est2fase1 --scene Est2Fase1Pre --input "$replays/est2fase1.txt" --frames 1150
-shot est3fase1 --scene Est3Fase1Pre --input "$replays/est3fase1.txt" --set ataque=2 --set voadora=1 --frames 420
+shot est3fase1 --scene Est3Fase1Pre --input "$replays/est3fase1.txt" --set ataque=2 --set voadora=1 --frames 1070
 shot est2boss --scene Est2BossPre --seed 7 --input "$replays/est2boss.txt" --frames 900
 echo "screenshots written to $out/"

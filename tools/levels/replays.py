@@ -197,6 +197,31 @@ def finish(rec):
     rec.until_stored()
 
 
+def rivals_ahead(rec, d, behaviour, within=20):
+    """(how far ahead, whether it faces right) of every rival carrying `behaviour` up to
+    `within` ahead of the player, nearest first."""
+    px = rec.player(d)["position"][0]
+    return sorted((o["position"][0] - px, o["localScale"][0] > 0) for o in having(d, behaviour)
+                  if 0 < o["position"][0] - px <= within)
+
+
+def rival_ahead(rec, behaviour, gap, away=True):
+    """A test: the nearest rival carrying `behaviour` ahead of the player, `gap` or more ahead,
+    walks away from him (faces right), or with away=False comes at him."""
+    def test(d):
+        near = rivals_ahead(rec, d, behaviour)
+        return bool(near) and near[0][1] == away and near[0][0] >= gap
+    return test
+
+
+def look_out(rec, take_off, note, release=12):
+    """A running jump from take_off onto a wall two tiles high just ahead, stopping on its top."""
+    jump_at(rec, take_off, note)
+    rec.wait(release)
+    rec.up("Right")
+    rec.until_landed()
+
+
 def est1fase1(rec):
     rec.until_level()
     climb_ledge(rec, 3.4, 24, "up onto the first bricks")
@@ -1015,6 +1040,74 @@ def est3fase2(rec):
     finish(rec)
 
 
+def drop_in_behind_pigs(rec, gap, spread, note):
+    """From the top of a pen wall, out of its two pigs' low sight, waits until both walk away,
+    the nearer `gap` or more ahead and the other `spread` or more, then drops in behind them and
+    runs after the nearer (Right held): the other is beaten after it turns at the far wall."""
+    def test(d):
+        pigs = rivals_ahead(rec, d, "Porco")
+        return len(pigs) >= 2 and pigs[0][1] and pigs[1][1] and pigs[0][0] >= gap and pigs[1][0] >= spread
+    rec.until(test, "both pigs walking away", 1200, max_step=8)
+    rec.down("Right", note)
+
+
+def est3fase1(rec):
+    rec.until_level()
+    rec.down("Right")
+    jump_at(rec, 12.4, "over the first pen's wall")
+    rec.until_landed()
+    kick_next(rec, "kick the pig in its pen")
+    jump_at(rec, 28.4, "over the far wall")
+    rec.until_landed()
+    jump_at(rec, 37.4, "over the pit")
+    rec.until_landed()
+    kick_next(rec, "the pig beyond it charges: kick it")
+    jump_at(rec, 54.4, "over the pen's far wall")
+    rec.until_landed()
+    look_out(rec, 64.4, "onto the wide pen's wall, out of its pigs' sight")
+    drop_in_behind_pigs(rec, 3, 10, "both pigs walk away: drop in behind them")
+    kick_next(rec, "catch the nearer and kick its back")
+    rec.up("Right", "the other turns at the far wall: let it come")
+    kick_next(rec, "and kick it as it charges", limit=900)
+    rec.down("Right")
+    jump_up(rec, 86.4, "onto the far wall", release=12)
+    climb_ledge(rec, 89.6, 40, "up the stands over the calm stretch")
+    climb_ledge(rec, 96.6, 36, "")
+    climb_ledge(rec, 102.6, 36, "")
+    climb_ledge(rec, 108.6, 36, "to the top")
+    rec.down("Right", "and down the far side")
+    hop_on(rec, 149.3, "onto the platform waiting over the spikes", 44)
+    ride(rec, 157.2, "off before it reaches the far wall")
+    look_out(rec, 172.4, "onto the long pen's wall")
+    rec.until(rival_ahead(rec, "Porco", 6, away=False), "its pig coming at the wall", 900, max_step=8)
+    rec.down("Right", "it comes: drop in and run at it")
+    kick_next(rec, "kick it as it charges", limit=900)
+    jump_at(rec, 196.4, "out over the far wall")
+    rec.until_landed()
+    look_out(rec, 210.4, "onto the last pen's wall")
+    drop_in_behind_pigs(rec, 3, 10, "both pigs walk away: drop in behind them")
+    kick_next(rec, "catch the nearer and kick its back")
+    rec.up("Right", "the other turns at the far wall: let it come")
+    kick_next(rec, "and kick it as it charges", limit=900)
+    rec.down("Right")
+    jump_at(rec, 232.4, "out over the far wall")
+    rec.until_landed()
+    rec.up("Right", "the pig beyond the second pit paces to its edge")
+    rec.until(rival_ahead(rec, "Porco", 6), "the pig walking away from the edge", 900, max_step=8)
+    rec.down("Right", "after it")
+    jump_at(rec, 241.4, "over the pit")
+    rec.until_landed()
+    kick_next(rec, "and kick its back")
+    jump_at(rec, 256.4, "over the pen's far wall")
+    rec.until_landed()
+    run_to(rec, 271.5)
+    rec.up("Right", "wait for the platform coming over the spikes")
+    board(rec, 1, 275.5, 275.6, "step onto it")
+    ride(rec, 285.3, "off at the far wall")
+    rec.down("Right", "a calm run to the ball and the goal")
+    finish(rec)
+
+
 def est3fase4(rec):
     rec.until_level()
     rec.down("Right")
@@ -1272,6 +1365,10 @@ PLANS = {
     "est2fase1": ("Est2Fase1Pre", est2fase1,
                   "Stadium 2, stage 1 (the flooded stands) from its entry scene (--scene Est2Fase1Pre) to the stored score, at 1/60 s.\n"
                   "Recorded by tools/levels/replays.py."),
+    "est3fase1": ("Est3Fase1Pre", est3fase1,
+                  "Stadium 3, stage 1 (the pig pen) from its entry scene (--scene Est3Fase1Pre) to the stored score,\n"
+                  "at 1/60 s, with the flying kick bought and chosen (--set ataque=2 --set voadora=1): one kick beats a pig.\n"
+                  "Recorded by tools/levels/replays.py.", ("ataque=2", "voadora=1")),
     "est3fase2": ("Est3Fase2Pre", est3fase2,
                   "Stadium 3, stage 2 (ball kickers on the terraces) from its entry scene (--scene Est3Fase2Pre) to the\n"
                   "stored score, at 1/60 s, with the flying kick bought and chosen (--set ataque=2 --set voadora=1): a\n"

@@ -1,6 +1,6 @@
 """The third stadium's stages."""
 from grid import Grid
-from stages import at, scaled, level_common, backdrop, count, set_counts, goal_end, row, arc, pit, spike_bed, platform
+from stages import at, level_common, backdrop, count, set_counts, goal_end, row, arc, pit, spike_bed, platform
 
 PIG_Y = -3.55     # a pig standing on ground whose top is at -4
 KICKER_Y = -3.25  # a ball kicker standing on ground whose top is at -4
@@ -23,52 +23,94 @@ def stands(grid, ledges, high=()):
     return out
 
 
+def pen(grid, x0, x1):
+    """A pig pen: two stone walls two tiles high and two thick, x0 to x0 + 2 and x1 - 2 to x1,
+    on ground whose top is at -4; a pig inside turns at both."""
+    grid.fill(x0, x0 + 2, -4, -2, "S")
+    grid.fill(x1 - 2, x1, -4, -2, "S")
+
+
+def dug_pit(grid, x0, x1):
+    """A pit dug into flat ground whose top is at -4 (see stages.pit)."""
+    grid.fill(x0, x1, grid.origin[1], -4, ".")
+    return pit(grid, x0, x1, -4)
+
+
+def on_walls(*xs):
+    """A trophy on top of each pen wall whose first tile is at x."""
+    return [at("Trofeu", x + 1, -1.2) for x in xs]
+
+
 def est3fase1():
-    """The pig pen: pigs pace their pens and charge whoever they see within 5 units."""
-    g = Grid(132, 22, -6, -12)
-    g.fill(-6, -4, -12, 10, "S")           # left wall
-    g.ground(-4, 38, -4)
-    g.fill(14, 16, -4, -2, "S")             # the first pen, between two walls
-    g.fill(30, 32, -4, -2, "S")
-    g.ground(38, 42, -10)                   # pit floor, under the spikes
-    g.ground(42, 126, -4)
-    g.fill(56, 58, -4, -2, "S")             # the far side of the pit is a pen too
-    g.fill(66, 68, -4, -2, "S")             # the wide pen of two pigs
-    g.fill(88, 90, -4, -2, "S")
-    g.fill(126, 132, -12, 10, "S")          # end wall
+    """The pig pen: pigs pace pens walled two tiles high and charge whoever they see within
+    5 units; brick stands over the pens for whoever climbs from their walls."""
+    g = Grid(362, 24, -6, -12)
+    hazards = []
+    g.fill(-6, -4, -12, 12, "S")           # left wall
+    g.ground(-4, 356, -4)
+    # 1. Introduce: a pig alone in its pen, then a pit with a pen beyond it, the pig pacing to
+    # the pit's edge.
+    pen(g, 14, 32)
+    hazards += dug_pit(g, 38, 42)
+    g.fill(56, 58, -4, -2, "S")             # the pen beyond the pit: the pit's edge is its other side
+    # 2. Develop: the wide pen, two pigs in it.
+    pen(g, 66, 90)
+    # 3. A calm stretch under a climb of stands up from the wide pen's far wall and down again,
+    # then the first moving platform over spikes, waiting at the near wall of a short bed.
+    hazards += spike_bed(g, 150, 160)
+    # 4. Twist: a long pen crossed while its pig charges; a pen of two pigs; a second pit with
+    # a pig charging to its far edge; a platform that comes over a longer bed to the player.
+    pen(g, 174, 200)
+    pen(g, 212, 236)
+    hazards += dug_pit(g, 242, 246)
+    g.fill(258, 260, -4, -2, "S")
+    hazards += spike_bed(g, 274, 288)
+    # 5. Conclude: a calm run to the ball and the goal, a nook behind it.
+    g.fill(356, 362, -12, 12, "S")          # end wall
 
     objects = level_common(15, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
-    pickups = [
-        at("Trofeu", 4, -3.2), at("Trofeu", 5.5, -3.2), at("Trofeu", 7, -3.2),
-        at("Trofeu", 15, -1.2), at("Trofeu", 31, -1.2),                            # on the pen walls
-        at("Trofeu", 40, -1.5),                                                    # over the pit
-        at("Trofeu", 57, -1.2), at("Trofeu", 67, -1.2), at("Trofeu", 89, -1.2),
-        at("Trofeu", 77, -0.5),                                                    # high over the wide pen
-        at("Trofeu", 100, -3.2), at("Trofeu", 102, -3.2), at("Trofeu", 104, -3.2),
-    ]
+    pickups = (row("Trofeu", 4, 7, -3.2)
+               + on_walls(14, 56, 66, 174, 212, 258)              # on the first wall of each pen
+               + arc("Trofeu", 37.2, -3.25, 5)                   # over the first pit
+               + row("Trofeu", 132, 146, -3.2, 2)                # the calm stretch
+               + row("Trofeu", 152, 158, -2.2, 2)                # at the rider's head over the spikes
+               + row("Trofeu", 180, 194, -3.2, 3.5)              # along the long pen's floor
+               + arc("Trofeu", 241.2, -3.25, 5)                  # over the second pit
+               + row("Trofeu", 276, 286, -2.2, 2.5)              # at the rider's head over the second bed
+               + row("Trofeu", 294, 318, -3.2, 4))               # the calm run to the goal
     # Off the way: stands over the pens, climbed from the pen walls two tiles up at a time
-    # (over the start from the first wall, over the pen beyond the pit from its far wall), and
-    # a nook behind the goal for whoever jumps its post.
+    # (over the start from the first wall, back over the pen beyond the pit from its far wall),
+    # a climb up and down again over the calm stretch from the wide pen's far wall, and a nook
+    # behind the goal.
     pickups += stands(g, [(9, 12, 0),                                 # from the first wall, back
                           (19, 24, 0), (25, 29, 2),                   # over the first pen
-                          (47, 53, 0), (43, 47, 2),                   # over the pen beyond the pit
-                          (72, 76, 0), (78, 84, 2), (73, 77, 4),      # over the wide pen
-                          (93, 99, 0), (100, 106, 2), (107, 113, 4)],  # over the run to the goal
-                      high=[(25, 29, 2), (43, 47, 2), (73, 77, 4), (107, 113, 4)])
-    pickups += row("Trofeu", 122.5, 124.5, -3.2, 1)                   # behind the goal
-    hazards = [scaled("Espinho", 40, -9.75, 4, 1), scaled("Buraco", 40, -5, 4, 1)]
+                          (48, 53, 0), (43, 47, 2),                   # over the pen beyond the pit
+                          (72, 76, 0), (78, 83, 2), (73, 77, 4),      # over the wide pen
+                          (93, 97, 0), (99, 103, 2), (105, 109, 4),   # up over the calm stretch...
+                          (111, 117, 6),                              # ...to its top...
+                          (119, 123, 4), (125, 129, 2),               # ...and down again
+                          (180, 185, 0), (187, 191, 2),               # over the long pen
+                          (218, 222, 0)],                             # over the pen of two
+                      high=[(43, 47, 2), (73, 77, 4), (111, 117, 6)])
+    pickups += row("Trofeu", 350.5, 352.5, -3.2, 1)                   # behind the goal
+    bridges = [platform(151.5),              # waits at the near wall and leads the way
+               platform(286.5, -2.5, 16)]    # comes over to the player from the far wall
     enemies = [
         at("Porco", 23, PIG_Y, scale=[-1, 1]),       # alone in its pen
         at("Porco", 50, PIG_Y, scale=[-1, 1]),       # beyond the pit, pacing to its edge
-        at("Porco", 72, PIG_Y, scale=[-1, 1]),       # two in the wide pen
-        at("Porco", 82, PIG_Y),
+        at("Porco", 72, PIG_Y),                      # two in the wide pen
+        at("Porco", 81, PIG_Y, scale=[-1, 1]),
+        at("Porco", 195, PIG_Y, scale=[-1, 1]),      # at the far end of the long pen
+        at("Porco", 218, PIG_Y),                     # two in the last pen
+        at("Porco", 228, PIG_Y, scale=[-1, 1]),
+        at("Porco", 252, PIG_Y, scale=[-1, 1]),      # beyond the second pit
     ]
-    goal = [at("Bola", 108, -3.4), at("Trave", 120, -2.75),
-            {"name": "Placa", "position": [96, -3.0], "sprite": {"image": "art/sign_goal.png", "size": [1, 1], "order": 1}}]
-    objects += pickups + hazards + enemies + goal + backdrop(-6, 126, -4)
+    objects += pickups + hazards + bridges + enemies + goal_end(326, 344, -4) + backdrop(-6, 356, -4)
     set_counts(objects)
     return {"note": "Stadium 3, stage 1: the pig pen. Pigs pace pens walled two tiles high and charge whoever they "
-                    "see within 5 units; one beyond a pit, two sharing a pen.",
+                    "see within 5 units; one beyond a pit, two sharing a pen, a climb of stands over a calm stretch, "
+                    "a first moving platform over a bed of spikes, a long pen crossed while its pig charges, a second "
+                    "pen of two, a second pit and a platform that comes over a longer bed.",
             "tiles": g.tiles(), "objects": objects}
 
 
