@@ -149,34 +149,96 @@ nlohmann::json named(const nlohmann::json& o, const std::string& name) {
     return nlohmann::json::object();
 }
 
+nlohmann::json contentObject(const std::string& file, const std::string& objectName) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/content/" + file);
+    nlohmann::json root = nlohmann::json::parse(in);
+    if (!root.contains("objects")) return named(root, objectName);
+    for (auto& o : root["objects"])
+        if (nlohmann::json found = named(o, objectName); !found.empty()) return found;
+    return nlohmann::json::object();
+}
+
 nlohmann::json templateObject(const std::string& templateName, const std::string& objectName) {
-    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/content/templates/" + templateName + ".json");
-    return named(nlohmann::json::parse(in), objectName);
+    return contentObject("templates/" + templateName + ".json", objectName);
 }
 
 double y(const RunResult& r, const std::string& name) { return object(r, name)["position"][1].get<double>(); }
+
+/// A rectangle in world units.
+struct Caixa {
+    double x0, x1, y0, y1;
+    bool overlaps(const Caixa& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+/// Where a sprite of the scene's object `name` is drawn at the end of the run.
+Caixa spriteBox(const RunResult& r, const nlohmann::json& def) {
+    const auto& at = object(r, def["name"].get<std::string>())["position"];
+    double w = def["sprite"]["size"][0].get<double>() / 2, h = def["sprite"]["size"][1].get<double>() / 2;
+    return {at[0].get<double>() - w, at[0].get<double>() + w, at[1].get<double>() - h, at[1].get<double>() + h};
+}
+
+/// Where a screen element of a full-screen 1280x720 canvas lies in the world, seen by a camera
+/// `height` units high centred at (cx, cy).
+Caixa onScreen(const nlohmann::json& ui, double cx, double cy, double height) {
+    double unit = height / 720;
+    double px = ui["anchor"][0].get<double>() * 1280 + ui["offset"][0].get<double>();
+    double py = ui["anchor"][1].get<double>() * 720 + ui["offset"][1].get<double>();
+    double w = ui["size"][0].get<double>() / 2, h = ui["size"][1].get<double>() / 2;
+    return {cx + (px - w - 640) * unit, cx + (px + w - 640) * unit, cy - (py + h - 360) * unit, cy - (py - h - 360) * unit};
+}
 }  // namespace
 
-TEST(Chefes, TheChickensWaitingHeadShowsBelowTheHudWhileThePlayerStandsOnTheFloor) {
+// Until her first hit the chicken shows a hint; neither it nor the HUD's top bar may cover her
+// head, on her body while she spits corn or at the end of her neck while it waits and pecks.
+TEST(Chefes, NothingCoversTheChickensHeadWhileThePlayerStandsOnTheFloor) {
     nlohmann::json camera = templateObject("Jogador", "Main Camera");
     nlohmann::json faixa = templateObject("GameGeral", "Faixa");
-    ASSERT_TRUE(camera.contains("camera") && faixa.contains("ui"));
+    nlohmann::json canvas = contentObject("scenes/Est1Boss.json", "DicaCanvas");
+    nlohmann::json dica = contentObject("scenes/Est1Boss.json", "Dica");
+    nlohmann::json corpo = contentObject("scenes/Est1Boss.json", "Boss Galinha");
+    nlohmann::json cabeca = contentObject("scenes/Est1Boss.json", "Cabeca");
+    ASSERT_TRUE(camera.contains("camera") && faixa.contains("ui") && dica.contains("ui"));
+    ASSERT_EQ(canvas["ui"]["size"], nlohmann::json::array({1280, 720})) << "the hint's canvas fills the screen";
     double worldHeight = camera["camera"]["height"].get<double>();
     double followHeight = camera["position"][1].get<double>();
     double hudBand = faixa["ui"]["size"][1].get<double>() / 720.0 * worldHeight;
 
-    RunFolder folder;
-    // Frame 760 of the replay: the player on the floor, the head waiting above its first peck.
-    RunResult r = runGame(folder, {"--scene", "Est1BossPre", "--seed", "7", "--frames", "760"}, replayText("est1boss.txt"));
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    ASSERT_EQ(r.dump["scene"], "Est1Boss");
-    ASSERT_NEAR(y(r, "jogador"), 1.76, 0.05) << "standing on the floor";
-    ASSERT_NEAR(y(r, "Cabeca"), 8.2, 0.1) << "the head waits before its peck";
-    double headTop = y(r, "Cabeca") + 0.8;
-    double hudBottom = y(r, "Main Camera") + worldHeight / 2 - hudBand;
-    EXPECT_LE(headTop, hudBottom) << "the whole head is clear of the HUD's top bar";
-    EXPECT_GE(y(r, "Main Camera") - worldHeight / 2, 1.0 - 2.0) << "the floor still shows below the player";
+    struct Momento {
+        int frame;
+        const char* what;
+        bool headOnBody;  ///< she spits corn: her head is the top of her body's picture
+        double headY;     ///< the neck's head, where it should be
+    };
+    const Momento momentos[] = {
+        {300, "spitting corn", true, 13.0},  // the neck's head waits out of sight above
+        {760, "the head waits above its first peck", false, 8.2},
+        {800, "the head at the bottom of its first peck", false, 2.35},
+    };
+    for (const Momento& m : momentos) {
+        SCOPED_TRACE(m.what);
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", "Est1BossPre", "--seed", "7", "--frames", std::to_string(m.frame)},
+                              replayText("est1boss.txt"));
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        ASSERT_EQ(r.dump["scene"], "Est1Boss");
+        ASSERT_NEAR(y(r, "jogador"), 1.76, 0.05) << "standing on the floor";
+        ASSERT_NEAR(y(r, "Cabeca"), m.headY, 0.1);
+        ASSERT_NE(findObject(r.dump["objects"], "Dica"), nullptr) << "the hint is still shown";
+        const auto& cam = object(r, "Main Camera")["position"];
+        double cx = cam[0].get<double>(), cy = cam[1].get<double>();
+        double hudBottom = cy + worldHeight / 2 - hudBand;
+        Caixa body = spriteBox(r, corpo), head = spriteBox(r, cabeca);
+        Caixa hint = onScreen(dica["ui"], cx, cy, worldHeight);
+        if (m.headOnBody)
+            EXPECT_LE(body.y1, hudBottom) << "her comb is clear of the HUD's top bar";
+        else
+            EXPECT_LE(head.y1, hudBottom) << "the whole head is clear of the HUD's top bar";
+        EXPECT_FALSE(hint.overlaps(body)) << "the hint is clear of her body";
+        EXPECT_FALSE(hint.overlaps(head)) << "the hint is clear of the neck's head";
+        EXPECT_GE(cy - worldHeight / 2, 1.0 - 2.0) << "the floor still shows below the player";
+    }
 
+    RunFolder folder;
     RunResult orca = runGame(folder, {"--scene", "Est2BossPre", "--seed", "7", "--frames", "300"}, replayText("est2boss.txt"));
     ASSERT_EQ(orca.dump["scene"], "Est2Boss");
     EXPECT_NEAR(y(orca, "Main Camera") - y(orca, "jogador"), followHeight, 1e-3) << "other arenas keep the usual framing";

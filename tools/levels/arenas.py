@@ -17,8 +17,12 @@ def boss_common(number, music, start):
 
 
 def hint(text):
-    """The fight's hint at the top of the screen; the first hit removes it."""
-    return canvas([label("Dica", [0.5, 0], [0, 120], [1100, 50], text, 30, "#ffd84a")], name="DicaCanvas")
+    """The fight's hint on a dark strip at the foot of the screen, between the touch buttons; the
+    first hit removes it."""
+    strip = {"name": "Dica", "ui": {"anchor": [0.5, 1], "offset": [0, -34], "size": [660, 44]},
+             "sprite": {"fill": "#00000080"},
+             "children": [label("Texto", [0.5, 0.5], [0, 0], [660, 44], text, 26, "#ffd84a")]}
+    return canvas([strip], name="DicaCanvas")
 
 
 def arena_backdrop(x0, x1, floor_top, sky, stands_tint):
@@ -31,6 +35,9 @@ def arena_backdrop(x0, x1, floor_top, sky, stands_tint):
 
 # --- The chicken (level 7) -------------------------------------------------------------
 
+CHICKEN_Y = 6.75   # her body's centre: the sprite is 5.5 high and its bottom unit (her feet) sits in the straw
+
+
 def est1boss():
     g = Grid(30, 22, -14, -4)
     g.fill(-14, -10, -4, 18, "S")          # left wall
@@ -42,9 +49,11 @@ def est1boss():
     tiles["legend"]["P"] = "art/palha.png"
 
     objects = boss_common(7, "music/chefe1.wav", start=(-1, 2))
+    # She sits in her straw: a unit lower than standing on the perch and drawn behind the tiles,
+    # so the straw hides her feet and her comb (top at 9.5) stays under the HUD's top bar.
     boss = {
-        "name": "Boss Galinha", "tag": "Inimigo", "layer": "Enemy", "position": [7, 7.75],
-        "sprite": {"image": "art/boss_galinha_idle_0.png", "size": [5.5, 5.5], "order": 6},
+        "name": "Boss Galinha", "tag": "Inimigo", "layer": "Enemy", "position": [7, CHICKEN_Y],
+        "sprite": {"image": "art/boss_galinha_idle_0.png", "size": [5.5, 5.5], "order": -12},
         "animator": "anims/boss_galinha.json",
         "behaviours": [{"type": "BossGalinha", "vidas": 3, "tempoAtaque": 1.2, "cabeca": "Cabeca",
                         "spawnMilho": "Boss Galinha/Bico", "objetoMilho": "Milho",
@@ -52,7 +61,7 @@ def est1boss():
                         "objetoFumaca": "ExplosaoChefe", "spawnFumaca": "Boss Galinha/Cauda",
                         "vermelho": "Cabeca/Vermelho", "musica": "Musica"}],
         "children": [{"name": "Bico", "position": [-2.6, 0.75]},
-                     {"name": "Pes", "position": [-1.5, -2.0]},
+                     {"name": "Pes", "position": [-1.5, -1.0]},      # chicks start on the straw, at y 5.75
                      {"name": "Cauda", "position": [1.8, 1.2]}],
     }
     head = {
@@ -70,9 +79,11 @@ def est1boss():
              "animator": {"initial": "a", "states": [{"name": "a", "frames": ["art/alvo_vermelho_0.png", "art/alvo_vermelho_1.png"], "fps": 6}]}},
         ],
     }
-    # The head waits at y 8.22 (top 9.02) before each peck; raised by 1.5 the view shows it
-    # below the HUD's top bar while the player stands on the floor.
-    frame = {"name": "CameraArena", "behaviours": [{"type": "CameraArena", "camera": "jogador/Main Camera", "subida": 1.5}]}
+    # The head waits at y 8.22 (top 9.02) before each peck. Raised by 2 the view shows it and her
+    # comb below the HUD's top bar while the player stands on the floor, and a strip of ground
+    # under the floor, where the hint sits: the head never comes below the floor, so nothing
+    # the fight shows passes behind it (it sits between the touch buttons, too).
+    frame = {"name": "CameraArena", "behaviours": [{"type": "CameraArena", "camera": "jogador/Main Camera", "subida": 2.0}]}
     objects += [boss, head, frame, hint("Acerte a cabeça da galinha quando ela descer!")]
     objects += arena_backdrop(-14, 16, 1, [0.95, 0.75, 0.55, 1], [0.85, 0.7, 0.6, 1])
     return {"note": "Stadium 1, the boss: the giant chicken on its perch pecks from above in three columns, spits corn and sends chicks.",
