@@ -116,8 +116,9 @@ def est3fase1():
 
 def est3fase2():
     """Ball kickers on the terraces: each kicks a ball that homes on the player; the terraces climb
-    and come down, a crossing of pillars, a calm stretch, then the high terraces and their crossing."""
-    g = Grid(348, 24, -6, -12)
+    and come down, a crossing of pillars, a calm stretch, the high terraces and their crossing, then
+    a ride over spikes toward a kicker who kicks at the rider."""
+    g = Grid(370, 24, -6, -12)
     hazards = []
     g.fill(-6, -4, -12, 12, "S")           # left wall
     # 1. Introduce: a kicker alone on the flat; the terraces climb two tiles a step and come down.
@@ -144,11 +145,14 @@ def est3fase2():
     g.ground(253, 260, 2)
     hazards += pit(g, 260, 263, 2)
     g.ground(263, 276, 2)                   # a kicker waits at the far side
-    # 4. Conclude: down the terraces and a calm run to the ball and the goal.
+    # 4. Conclude: down the terraces to a bed of spikes crossed on a moving platform while a
+    # kicker at its landing kicks his ball at the rider: kick it away from the platform, then
+    # him as the platform lands; a calm run to the ball and the goal.
     g.ground(276, 286, 0)
     g.ground(286, 296, -2)
-    g.ground(296, 342, -4)
-    g.fill(342, 348, -12, 12, "S")          # end wall
+    g.ground(296, 364, -4)
+    hazards += spike_bed(g, 304, 318)
+    g.fill(364, 370, -12, 12, "S")          # end wall
 
     objects = level_common(16, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
     pickups = [
@@ -161,7 +165,8 @@ def est3fase2():
     ]
     pickups += row("Trofeu", 154, 194, -3.2, 4)                       # the calm stretch
     pickups += row("Trofeu", 224, 230, 2.8, 2)                        # along the high terrace
-    pickups += row("Trofeu", 304, 314, -3.2, 2)                       # the calm run to the goal
+    pickups += row("Trofeu", 307, 315, -2.2, 2)                       # at the rider's head over the spikes
+    pickups += row("Trofeu", 326, 336, -3.2, 2)                       # the calm run to the goal
     # Off the way: stands two tiles over the terraces, each reached from the next terrace up or
     # the one before it, out of the line a kicked ball takes to a player on the way; stands
     # climbing back over the calm stretch from the high terraces' first step; a nook behind the goal.
@@ -172,7 +177,7 @@ def est3fase2():
                           (113, 118, 6),                              # ...up over the run on
                           (204, 209, 2), (196, 201, 4), (188, 193, 6)],  # back from the high terraces' first step
                       high=[(24, 28, 2), (49, 53, 4), (73, 79, 4), (106, 111, 4), (113, 118, 6), (188, 193, 6)])
-    pickups += row("Trofeu", 338.5, 340.5, -3.2, 1)                   # behind the goal
+    pickups += row("Trofeu", 360.5, 362.5, -3.2, 1)                   # behind the goal
     enemies = [
         kicker(22),                  # alone on the flat
         kicker(52, 0.75),            # on the second terrace
@@ -181,12 +186,15 @@ def est3fase2():
         kicker(160),                 # waiting in view beyond the crossing
         kicker(236, 2.75),           # on the high terrace
         kicker(273, 2.75),           # beyond the high crossing, at the top of the way down
+        kicker(321),                 # beyond the landing of the platform over the spikes
     ]
-    objects += pickups + hazards + enemies + goal_end(324, 336, -4) + backdrop(-6, 342, -4)
+    bridges = [platform(305.5)]      # waits at the near wall and leads the way
+    objects += pickups + hazards + bridges + enemies + goal_end(346, 358, -4) + backdrop(-6, 364, -4)
     set_counts(objects)
     return {"note": "Stadium 3, stage 2: ball kickers on the terraces. Each kicks a leather ball that homes on the "
                     "player; the terraces climb two tiles a step and come down again, a crossing of pillars over "
-                    "pits with a kicker beyond it, a calm stretch, then the high terraces and their own crossing.",
+                    "pits with a kicker beyond it, a calm stretch, the high terraces and their own crossing, then "
+                    "a moving platform over spikes toward a kicker who kicks his ball at the rider.",
             "tiles": g.tiles(), "objects": objects}
 
 
