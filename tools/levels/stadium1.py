@@ -1,6 +1,6 @@
 """The first stadium's stages."""
 from grid import Grid
-from stages import at, scaled, level_common, backdrop, count, set_counts, row, arc, pit, goal_end, spike_bed, platform
+from stages import at, scaled, level_common, backdrop, stage_scene, row, arc, pit, goal_end, spike_bed, platform
 
 
 def est1fase1():
@@ -83,11 +83,10 @@ def est1fase1():
     ]
     goal = [at("Movel", 120, -4.25)] + goal_end(336, 358, -4)
     objects += pickups + hazards + enemies + goal + backdrop(-6, 364, -4)
-    set_counts(objects)
-    return {"note": "Stadium 1, stage 1: a pit over spikes, a puddle, a deep pool, the first rivals, a moving platform "
-                    "over a wide pit; then a calm stretch and each rival again on other ground (a terrace, a dip, "
-                    "steps), a short pit and the goal.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 1, stage 1: a pit over spikes, a puddle, a deep pool, the first rivals, a moving platform "
+                       "over a wide pit; then a calm stretch and each rival again on other ground (a terrace, a dip, "
+                       "steps), a short pit and the goal.",
+                       g, objects)
 
 
 def est1fase2():
@@ -170,11 +169,10 @@ def est1fase2():
                at("Cabeludo", 132, -3.25), at("Cabeludo", 182, 4.75), at("Cabeludo", 234, -3.25),
                at("Cabeludo", 298, -3.25)]
     objects += pickups + hz + enemies + goal_end(340, 362, -4) + backdrop(-6, 370, -4)
-    set_counts(objects)
-    return {"note": "Stadium 1, stage 2: heights. Steps and stacked ledges over pits, runners dropping off "
-                    "ledges, trophies high over a pit, a climb to the high ground and down again, and a "
-                    "lookout of floating ledges over the way, stepping stones over a pit, and the goal.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 1, stage 2: heights. Steps and stacked ledges over pits, runners dropping off "
+                       "ledges, trophies high over a pit, a climb to the high ground and down again, and a "
+                       "lookout of floating ledges over the way, stepping stones over a pit, and the goal.",
+                       g, objects)
 
 
 def puddle(x0, x1, ground_top=-4):
@@ -233,11 +231,10 @@ def est1fase3():
                at("Cabeludo", 118, -3.25), at("Galinha", 135, -0.5), at("Galinha", 170, -1.5), at("Galinha", 176, -0.5),
                at("Galinha", 220, 0.5)]
     objects += pickups + hz + enemies + goal_end(262, 284, -4) + backdrop(-6, 292, -4)
-    set_counts(objects)
-    return {"note": "Stadium 1, stage 3: puddles and chickens. Wading at half speed while chickens fly in, "
-                    "a small pool, a chicken guarding a puddle between two pits, two chickens over a puddle, then a "
-                    "terrace with a long puddle and a chicken up on it, a hop down over a pit and a calm run to the goal.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 1, stage 3: puddles and chickens. Wading at half speed while chickens fly in, "
+                       "a small pool, a chicken guarding a puddle between two pits, two chickens over a puddle, then a "
+                       "terrace with a long puddle and a chicken up on it, a hop down over a pit and a calm run to the goal.",
+                       g, objects)
 
 
 REFEREE_Y = 0.75  # a referee's centre above the top of the ground he stands on
@@ -309,11 +306,10 @@ def est1fase4():
                referee(141, facing=-1, keeps_to_ground=True), at("Cabeludo", 176, -3.25),
                referee(212, facing=-1)]
     objects += pickups + hz + bridges + enemies + goal_end(218, 226, -4) + backdrop(-6, 230, -4)
-    set_counts(objects)
-    return {"note": "Stadium 1, stage 4: the referee's pitch. Referees take two punches and card whoever runs into "
-                    "them: one walking away, one coming on, two pacing a pitch between two walls, one pacing the bank "
-                    "where a moving platform lands, a last one in the open; runners in between.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 1, stage 4: the referee's pitch. Referees take two punches and card whoever runs into "
+                       "them: one walking away, one coming on, two pacing a pitch between two walls, one pacing the bank "
+                       "where a moving platform lands, a last one in the open; runners in between.",
+                       g, objects)
 
 
 OLD_MAN_Y = 0.75  # an old man's centre above the top of the ground he stands on
@@ -392,12 +388,11 @@ def est1fase5():
                old_man(118, facing=-1, keeps_to_ground=True), old_man(182, facing=-1),
                old_man(286, facing=-1)]
     objects += pickups + hz + bridges + enemies + goal_end(304, 326, -4) + backdrop(-6, 334, -4)
-    set_counts(objects)
-    return {"note": "Stadium 1, stage 5: old men and spikes. Old men swinging canes, beds of spikes in plain view "
-                    "to jump, moving platforms over the long ones, an old man whose cane sweeps the landing "
-                    "of a platform; then stepping stones across beds of spikes, a calm ride over a long bed and a "
-                    "last old man in the open.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 1, stage 5: old men and spikes. Old men swinging canes, beds of spikes in plain view "
+                       "to jump, moving platforms over the long ones, an old man whose cane sweeps the landing "
+                       "of a platform; then stepping stones across beds of spikes, a calm ride over a long bed and a "
+                       "last old man in the open.",
+                       g, objects)
 
 
 
@@ -467,10 +462,9 @@ def est1fase6():
                at("Juiz", 108, -3.25, scale=[-1, 1]), at("Juiz", 116, -3.25, scale=[-1, 1]),
                at("Veio", 178, -3.25, scale=[-1, 1]), at("Veio", 185, -3.25, scale=[-1, 1])]
     objects += pickups + hz + bridges + enemies + goal_end(224, 240, -4) + backdrop(-6, 246, -4)
-    set_counts(objects)
-    return {"note": "Stadium 1, stage 6: the neighbourhood gauntlet. Runners, chickens, referees and old men in pairs, "
-                    "broken glass and pits in pairs, a puddle and a pool, a long crossing on three moving platforms "
-                    "over pits, and a master trophy hidden at the top of a climb of ledges.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 1, stage 6: the neighbourhood gauntlet. Runners, chickens, referees and old men in pairs, "
+                       "broken glass and pits in pairs, a puddle and a pool, a long crossing on three moving platforms "
+                       "over pits, and a master trophy hidden at the top of a climb of ledges.",
+                       g, objects)
 
 BUILT = {1: est1fase1, 2: est1fase2, 3: est1fase3, 4: est1fase4, 5: est1fase5, 6: est1fase6}

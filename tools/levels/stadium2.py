@@ -1,6 +1,6 @@
 """The second stadium's stages."""
 from grid import Grid
-from stages import at, scaled, level_common, backdrop, count, set_counts, row, arc, goal_end
+from stages import at, scaled, level_common, backdrop, stage_scene, row, arc, goal_end
 
 
 
@@ -100,12 +100,11 @@ def est2fase1():
     enemies = [at("Galinha", 48, -2), at("Galinha", 96.5, -2), at("Galinha", 141.5, -2)]
     bedrock(g)
     objects += pickups + water + enemies + goal_end(236, 250, -4) + backdrop(-6, 260, -4)
-    set_counts(objects)
-    return {"note": "Stadium 2, stage 1: the flooded stands. A puddle and a small pool to learn swimming, a dive from "
-                    "the stands into a long pool with trophies deep down and on a ledge above it, two pools with a "
-                    "chicken over the bank between them, a dry run past the last chicken, stepping stones across a pond, "
-                    "and a calm wade through a long puddle to the goal.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 2, stage 1: the flooded stands. A puddle and a small pool to learn swimming, a dive from "
+                       "the stands into a long pool with trophies deep down and on a ledge above it, two pools with a "
+                       "chicken over the bank between them, a dry run past the last chicken, stepping stones across a pond, "
+                       "and a calm wade through a long puddle to the goal.",
+                       g, objects)
 
 
 THIEF_Y = -3.25   # a thief standing on ground whose top is at -4
@@ -190,11 +189,10 @@ def est2fase2():
     ]
     bedrock(g)
     objects += pickups + hazards + water + enemies + goal_end(300, 308, -4) + backdrop(-6, 314, -4)
-    set_counts(objects)
-    return {"note": "Stadium 2, stage 2: the thief's alley. Thieves shoot along the ground; stone walls two tiles high "
-                    "hide the player, also from on top; one in the open to jump over, a pit, a flooded yard, the "
-                    "rooftops with a chimney for cover, a drain, and the goal.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 2, stage 2: the thief's alley. Thieves shoot along the ground; stone walls two tiles high "
+                       "hide the player, also from on top; one in the open to jump over, a pit, a flooded yard, the "
+                       "rooftops with a chimney for cover, a drain, and the goal.",
+                       g, objects)
 
 
 STALACTITE_Y = 0.15   # hanging with its top just under a ceiling whose underside is at y = 1
@@ -285,11 +283,10 @@ def est2fase3():
     ]
     bedrock(g)
     objects += pickups + hazards + water + stalactites + enemies + goal_end(326, 333, -4) + backdrop(-6, 338, -4)
-    set_counts(objects)
-    return {"note": "Stadium 2, stage 3: under the bleachers. Stalactites hang from the stands and drop on a player "
-                    "below; a puddle slows the run under two of them; a pool whose exit lies under one; the flooded "
-                    "cellar, two long swims around an island with a life hidden under it; out up the terraces and down to a long puddle.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 2, stage 3: under the bleachers. Stalactites hang from the stands and drop on a player "
+                       "below; a puddle slows the run under two of them; a pool whose exit lies under one; the flooded "
+                       "cellar, two long swims around an island with a life hidden under it; out up the terraces and down to a long puddle.",
+                       g, objects)
 
 
 RAFT_X = 330.5   # the beach bar's raft, its right edge against the block on the far bank
@@ -384,12 +381,11 @@ def est2fase4():
     raft = at("Movel", RAFT_X, -2.25, behaviours=[{"type": "Movel", "velocidade": -2, "visao": 44}])
     bedrock(g)
     objects += pickups + hazards + water + enemies + [raft] + goal_end(348, 358, -4) + backdrop(-6, 364, -4)
-    set_counts(objects)
-    return {"note": "Stadium 2, stage 4: the beach bar. Drunkards lob bottles at where the player stands, broken glass "
-                    "on the sand, one on the bar counter, one beyond a pit; the sea to swim, a boardwalk with a drunkard "
-                    "on it, tide pools, a lifeguard tower, and a raft bringing a drunkard over the jetty's water before "
-                    "the goal.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 2, stage 4: the beach bar. Drunkards lob bottles at where the player stands, broken glass "
+                       "on the sand, one on the bar counter, one beyond a pit; the sea to swim, a boardwalk with a drunkard "
+                       "on it, tide pools, a lifeguard tower, and a raft bringing a drunkard over the jetty's water before "
+                       "the goal.",
+                       g, objects)
 
 
 def est2fase5():
@@ -451,11 +447,10 @@ def est2fase5():
     goal = [at("Movel", 120, -2.25), at("Movel", 188, -2.25)] + goal_end(280, 290, -4)
     bedrock(g)
     objects += pickups + water + thieves + goal + backdrop(-6, 294, -4)
-    set_counts(objects)
-    return {"note": "Stadium 2, stage 5: the canal. Long swims under the thieves' line of sight, thieves on the "
-                    "banks between them, one behind a stone wall, a moving platform over a stretch of water, "
-                    "the last thief, a barge over the long basin with trophies over it, and a calm towpath to the goal.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 2, stage 5: the canal. Long swims under the thieves' line of sight, thieves on the "
+                       "banks between them, one behind a stone wall, a moving platform over a stretch of water, "
+                       "the last thief, a barge over the long basin with trophies over it, and a calm towpath to the goal.",
+                       g, objects)
 
 
 def est2fase6():
@@ -530,12 +525,11 @@ def est2fase6():
     bedrock(g)
     objects += (pickups + water + stalactites + thieves + drunkards + goal_end(326, 340, -4)
                 + backdrop(-6, 346, -4))
-    set_counts(objects)
-    return {"note": "Stadium 2, stage 6: the storm. Stalactites over the run and over a pool's exit, thieves "
-                    "walking away under them, a life up on a stand's roof off the path; the flood to swim, a thief behind "
-                    "a wall under stalactites, the wrecked stands with a drunkard on top, a last swim out under a "
-                    "stalactite, and the goal.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 2, stage 6: the storm. Stalactites over the run and over a pool's exit, thieves "
+                       "walking away under them, a life up on a stand's roof off the path; the flood to swim, a thief behind "
+                       "a wall under stalactites, the wrecked stands with a drunkard on top, a last swim out under a "
+                       "stalactite, and the goal.",
+                       g, objects)
 
 
 # The second stadium's look (looks.SCENE_LOOKS) is given to these stages as they are gathered.

@@ -1,6 +1,6 @@
 """The third stadium's stages."""
 from grid import Grid
-from stages import at, level_common, backdrop, count, set_counts, goal_end, row, arc, pit, spike_bed, platform
+from stages import at, level_common, backdrop, stage_scene, goal_end, row, arc, pit, spike_bed, platform
 
 PIG_Y = -3.55     # a pig standing on ground whose top is at -4
 KICKER_Y = -3.25  # a ball kicker standing on ground whose top is at -4
@@ -106,12 +106,11 @@ def est3fase1():
         at("Porco", 252, PIG_Y, scale=[-1, 1]),      # beyond the second pit
     ]
     objects += pickups + hazards + bridges + enemies + goal_end(326, 344, -4) + backdrop(-6, 356, -4)
-    set_counts(objects)
-    return {"note": "Stadium 3, stage 1: the pig pen. Pigs pace pens walled two tiles high and charge whoever they "
-                    "see within 5 units; one beyond a pit, two sharing a pen, a climb of stands over a calm stretch, "
-                    "a first moving platform over a bed of spikes, a long pen crossed while its pig charges, a second "
-                    "pen of two, a second pit and a platform that comes over a longer bed.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 3, stage 1: the pig pen. Pigs pace pens walled two tiles high and charge whoever they "
+                       "see within 5 units; one beyond a pit, two sharing a pen, a climb of stands over a calm stretch, "
+                       "a first moving platform over a bed of spikes, a long pen crossed while its pig charges, a second "
+                       "pen of two, a second pit and a platform that comes over a longer bed.",
+                       g, objects)
 
 
 def est3fase2():
@@ -190,12 +189,11 @@ def est3fase2():
     ]
     bridges = [platform(305.5)]      # waits at the near wall and leads the way
     objects += pickups + hazards + bridges + enemies + goal_end(346, 358, -4) + backdrop(-6, 364, -4)
-    set_counts(objects)
-    return {"note": "Stadium 3, stage 2: ball kickers on the terraces. Each kicks a leather ball that homes on the "
-                    "player; the terraces climb two tiles a step and come down again, a crossing of pillars over "
-                    "pits with a kicker beyond it, a calm stretch, the high terraces and their own crossing, then "
-                    "a moving platform over spikes toward a kicker who kicks his ball at the rider.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 3, stage 2: ball kickers on the terraces. Each kicks a leather ball that homes on the "
+                       "player; the terraces climb two tiles a step and come down again, a crossing of pillars over "
+                       "pits with a kicker beyond it, a calm stretch, the high terraces and their own crossing, then "
+                       "a moving platform over spikes toward a kicker who kicks his ball at the rider.",
+                       g, objects)
 
 
 def est3fase3():
@@ -258,11 +256,10 @@ def est3fase3():
         at("Porco", 190, PIG_Y + 2, scale=[-1, 1]),   # pacing the high bank, seen from the bridge
     ]
     objects += pickups + hazards + bridges + enemies + goal_end(234, 250, -4) + backdrop(-6, 258, -4)
-    set_counts(objects)
-    return {"note": "Stadium 3, stage 3: bridges over spikes. Moving platforms carry the player over trenches "
-                    "floored with spikes; a relay of two meets at a pillar, and one carries a pig; after a calm stretch, a bridge to a high bank "
-                    "reached by a jump from it, a pig on the bank, and a last bridge under a stand.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 3, stage 3: bridges over spikes. Moving platforms carry the player over trenches "
+                       "floored with spikes; a relay of two meets at a pillar, and one carries a pig; after a calm stretch, a bridge to a high bank "
+                       "reached by a jump from it, a pig on the bank, and a last bridge under a stand.",
+                       g, objects)
 
 
 REFEREE_Y = -3.25  # a referee standing on ground whose top is at -4
@@ -351,11 +348,10 @@ def est3fase4():
         at("Porco", 266, PIG_Y, scale=[-1, 1]),    # pacing the second pen
     ]
     objects += pickups + hazards + enemies + goal_end(310, 324, -4) + backdrop(-6, 328, -4)
-    set_counts(objects)
-    return {"note": "Stadium 3, stage 4: the derby. Pigs, ball kickers, thieves and referees, two kinds at once "
-                    "on open ground; brick stands over the pitches hold trophies for whoever climbs; a second half "
-                    "past a pit with a pig and a referee together and a second pig pen.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 3, stage 4: the derby. Pigs, ball kickers, thieves and referees, two kinds at once "
+                       "on open ground; brick stands over the pitches hold trophies for whoever climbs; a second half "
+                       "past a pit with a pig and a referee together and a second pig pen.",
+                       g, objects)
 
 
 DRUNK_Y = 0.75            # a drunkard standing on ground whose top is at y = 0
@@ -448,12 +444,11 @@ def est3fase5():
     objects += (pickups + stalactites + enemies + goal_end(232, 246, 42)
                 + backdrop(-6, 252, -4) + upper_stands(64, 252, 18, "Meio") + upper_stands(102, 252, 32, "Alta")
                 + upper_stands(148, 252, 40, "Topo"))
-    set_counts(objects)
-    return {"note": "Stadium 3, stage 5: the long climb. Flights of steps up the stands, drunkards lobbing bottles "
-                    "down from the landings above, stalactites under the slabs over the landings, trophies on the "
-                    "slabs for a jump back, trophies on a ledge beyond a pillar, a roof flight to a landing crossed under "
-                    "stalactites while a drunkard throws, and a calm run along the roof.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 3, stage 5: the long climb. Flights of steps up the stands, drunkards lobbing bottles "
+                       "down from the landings above, stalactites under the slabs over the landings, trophies on the "
+                       "slabs for a jump back, trophies on a ledge beyond a pillar, a roof flight to a landing crossed under "
+                       "stalactites while a drunkard throws, and a calm run along the roof.",
+                       g, objects)
 
 
 def est3fase6():
@@ -521,12 +516,11 @@ def est3fase6():
                at("Porco", 216, PIG_Y, scale=[-1, 1]),           # the last stretch: a pig and a referee
                at("Juiz", 224, REFEREE_Y, scale=[-1, 1])]        # walking at the player together
     objects += pickups + hz + bridges + stalactites + enemies + goal_end(272, 286, -4) + backdrop(-6, 294, -4)
-    set_counts(objects)
-    return {"note": "Stadium 3, stage 6: the final gauntlet. A pig in its pen and a kicker, a bridge over spikes "
-                    "toward a drunkard, stalactites over a thief, a bridge bringing a pig, a pig and a kicker "
-                    "together under a high road with the master trophy, a calm run, then a pit, a pig and a referee "
-                    "together under a stand, a tower to climb and drop from, and a calm run to the last goal.",
-            "tiles": g.tiles(), "objects": objects}
+    return stage_scene("Stadium 3, stage 6: the final gauntlet. A pig in its pen and a kicker, a bridge over spikes "
+                       "toward a drunkard, stalactites over a thief, a bridge bringing a pig, a pig and a kicker "
+                       "together under a high road with the master trophy, a calm run, then a pit, a pig and a referee "
+                       "together under a stand, a tower to climb and drop from, and a calm run to the last goal.",
+                       g, objects)
 
 
 BUILT = {15: est3fase1, 16: est3fase2, 17: est3fase3, 18: est3fase4, 19: est3fase5, 20: est3fase6}

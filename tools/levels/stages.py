@@ -155,6 +155,12 @@ def set_counts(objects):
     controller["InimigoMax"] = sum(count(objects, t) for t in ENEMIES)
 
 
+def stage_scene(note, grid, objects):
+    """A stage's scene: its tiles and objects, with the controller's counts set from what is placed."""
+    set_counts(objects)
+    return {"note": note, "tiles": grid.tiles(), "objects": objects}
+
+
 # Templates that carry a damage receiver, so the tally counts them as enemies.
 ENEMIES = ("Cabeludo", "Galinha", "Juiz", "Veio", "Ladrao", "Porco", "Pinguco", "Craqueiro")
 
