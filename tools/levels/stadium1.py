@@ -1,6 +1,6 @@
 """The first stadium's stages."""
 from grid import Grid
-from stages import at, scaled, level_common, backdrop, stage_scene, row, arc, pit, goal_end, spike_bed, platform
+from stages import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, pit, goal_end, spike_bed, platform
 
 
 def est1fase1():
@@ -119,14 +119,10 @@ def est1fase2():
     g.fill(116, 121, 0, 2, "=")
     g.fill(121, 123, -2, 0, "=")
     # 4. A calm stretch, then the climb to the high ground with one runner coming down it.
-    g.ground(150, 155, -2)
-    g.ground(155, 160, 0)
-    g.ground(160, 165, 2)
+    climb(g, 150, -4, 3, width=5)
     g.ground(165, 200, 4)
     # 5. Down the far side in two-tile steps to the ground, a runner at their foot.
-    g.ground(200, 206, 2)
-    g.ground(206, 212, 0)
-    g.ground(212, 218, -2)
+    climb(g, 200, 4, 3, width=6, rise=-2)
     g.ground(218, 306, -4)
     # 6. The lookout: from a block on the way, floating ledges climb two up and three across out
     # of the view from the ground to a long ledge of trophies six over it; the way runs under

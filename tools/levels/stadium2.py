@@ -1,6 +1,6 @@
 """The second stadium's stages."""
 from grid import Grid
-from stages import at, scaled, level_common, backdrop, stage_scene, row, arc, goal_end
+from stages import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, goal_end
 
 
 
@@ -481,13 +481,9 @@ def est2fase6():
     g.fill(171, 175, -4, -2, "S")           # the wall by the water
     g.fill(178, 200, 1, 3, "S")             # a stand's underside over the thief's beat
     g.fill(200, 204, -4, -2, "S")           # a block that ends his beat
-    g.ground(208, 214, -2)
-    g.ground(214, 220, 0)
-    g.ground(220, 226, 2)
+    climb(g, 208, -4, 3, width=6)
     g.ground(226, 254, 4)
-    g.ground(254, 260, 2)
-    g.ground(260, 266, 0)
-    g.ground(266, 272, -2)
+    climb(g, 254, 4, 3, width=6, rise=-2)
     # 4. Conclude: a last swim out under a stalactite, a thief walking away under more, and a
     # calm run to the ball and the goal.
     water.append(pool(g, 276, 300, -11))

@@ -1,6 +1,6 @@
 """The third stadium's stages."""
 from grid import Grid
-from stages import at, level_common, backdrop, stage_scene, goal_end, row, arc, pit, spike_bed, platform
+from stages import at, climb, level_common, backdrop, stage_scene, goal_end, row, arc, pit, spike_bed, platform
 
 PIG_Y = -3.55     # a pig standing on ground whose top is at -4
 KICKER_Y = -3.25  # a ball kicker standing on ground whose top is at -4
@@ -356,17 +356,6 @@ def est3fase4():
 
 DRUNK_Y = 0.75            # a drunkard standing on ground whose top is at y = 0
 STALACTITE_DROP = -0.85   # a stalactite hanging with its top just under a ceiling's underside
-
-
-def climb(grid, x0, top0, steps, width=2, rise=2):
-    """A flight of solid steps going up to the right from x0, the first one `rise` above top0;
-    returns the x where the flight ends and the height of its last step."""
-    x, top = x0, top0
-    for _ in range(steps):
-        top += rise
-        grid.ground(x, x + width, top)
-        x += width
-    return x, top
 
 
 def ceiling(grid, x0, x1, underside):

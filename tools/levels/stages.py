@@ -126,6 +126,17 @@ def pit(grid, x0, x1, top, floor=-10):
 PLATFORM_Y = -4.25  # a moving platform whose top is level with ground whose top is at -4
 
 
+def climb(grid, x0, top0, steps, width=2, rise=2):
+    """A flight of solid steps going up to the right from x0, the first one `rise` above top0 (a
+    negative rise goes down); returns the x where the flight ends and the height of its last step."""
+    x, top = x0, top0
+    for _ in range(steps):
+        top += rise
+        grid.ground(x, x + width, top)
+        x += width
+    return x, top
+
+
 def spike_bed(grid, x0, x1, floor=-7):
     """A trench from x0 to x1 in ground whose top is at -4, floored with spikes in plain view:
     the floor is 3 below the ground, within what the camera shows under the player's feet."""
