@@ -1119,6 +1119,19 @@ def est3fase1(rec):
     finish(rec)
 
 
+def pig_and_referee(rec, pit_at):
+    """The third stadium's pair under a stand (stadium3.pig_and_referee, its pit at pit_at): over
+    the pit and the block, then stop and kick the pig and the referee as they come."""
+    jump_at(rec, pit_at - 1.0, "over the pit, through the arc")
+    rec.until_landed()
+    jump_at(rec, pit_at + 9.4, "over the block")
+    rec.until_landed()
+    rec.up("Right", "a pig and a referee walk at the player together")
+    kick_next(rec, "the pig")
+    kick_next(rec, "and the referee")
+    rec.down("Right")
+
+
 def est3fase4(rec):
     rec.until_level()
     rec.down("Right")
@@ -1162,14 +1175,7 @@ def est3fase4(rec):
     kick_next(rec, "kick his back")
     rec.up("Left")
     rec.down("Right", "the second half")
-    jump_at(rec, 211.0, "over the pit, through the arc")
-    rec.until_landed()
-    jump_at(rec, 221.4, "over the block")
-    rec.until_landed()
-    rec.up("Right", "a pig and a referee walk at the player together")
-    kick_next(rec, "the pig")
-    kick_next(rec, "and the referee")
-    rec.down("Right")
+    pig_and_referee(rec, 212)
     jump_at(rec, 246.4, "over the pen's wall")
     rec.until_landed()
     kick_next(rec, "the pen's pig")
@@ -1317,14 +1323,7 @@ def est3fase6(rec):
     kick_ball(rec, "and end it", limit=900)
     rec.until_landed()
     rec.down("Right", "a calm run")
-    jump_at(rec, 195.0, "over the pit, through the arc")
-    rec.until_landed()
-    jump_at(rec, 205.4, "over the block")
-    rec.until_landed()
-    rec.up("Right", "a pig and a referee walk at the player together")
-    kick_next(rec, "the pig")
-    kick_next(rec, "and the referee")
-    rec.down("Right")
+    pig_and_referee(rec, 196)
     jump_at(rec, 238.4, "up the tower's step")
     rec.until_landed()
     rec.tap("Jump", "and its top")

@@ -266,6 +266,16 @@ REFEREE_Y = -3.25  # a referee standing on ground whose top is at -4
 THIEF_Y = -3.25    # a thief standing on ground whose top is at -4
 
 
+def pig_and_referee(grid, pit_at):
+    """A pit, then a pig and a referee walking at the player together under a stand reached from a
+    block: the pit's hazards, the trophies over the pit and on the stand, and the two rivals."""
+    hazards = pit(grid, pit_at, pit_at + 5, -4)
+    grid.fill(pit_at + 10, pit_at + 12, -4, -2, "=")
+    trophies = arc("Trofeu", pit_at - 0.8, -3.25, 7) + stands(grid, [(pit_at + 16, pit_at + 26, 0)])
+    rivals = [at("Porco", pit_at + 20, PIG_Y, scale=[-1, 1]), at("Juiz", pit_at + 28, REFEREE_Y, scale=[-1, 1])]
+    return hazards, trophies, rivals
+
+
 def est3fase4():
     """The derby: pigs, ball kickers, thieves and referees, two kinds at once on open ground;
     stands of brick over the pitches hold the trophies for whoever climbs."""
@@ -299,10 +309,9 @@ def est3fase4():
     g.fill(178, 188, -1, 0, "=")
     # 5. The second half: a pit, then a pig and a referee walking at the player together under a
     # stand; a second pig pen between walls; a calm run to the ball and the goal.
-    hazards += pit(g, 212, 217, -4)
+    pair_hazards, pair_trophies, pair = pig_and_referee(g, 212)
+    hazards += pair_hazards
     g.ground(217, 328, -4)
-    g.fill(222, 224, -4, -2, "=")            # a block, and over the pair...
-    second_half = stands(g, [(228, 238, 0)])  # ...a stand two above it
     g.fill(248, 250, -4, -2, "S")            # the pen's walls
     g.fill(274, 276, -4, -2, "S")
     g.fill(328, 334, -12, 14, "S")          # end wall
@@ -328,8 +337,7 @@ def est3fase4():
                + row("Trofeu", 170, 172, -3.2, 2) + [at("Trofeu", 175, -1.2)]
                + row("Trofeu", 179, 187, 0.8, 2)                  # on the stand over the last pair
                + row("Trofeu", 206, 209, -3.2, 1.5)
-               + arc("Trofeu", 211.2, -3.25, 7)                   # over the second pit
-               + second_half                                      # on the stand over the pair
+               + pair_trophies                                    # over the second pit and on the stand over the pair
                + [at("Trofeu", 249, -1.2), at("Trofeu", 275, -1.2)]   # on the pen's walls
                + row("Trofeu", 254, 272, -3.2, 3)                 # in the pen
                + row("Trofeu", 280, 296, -3.2, 2))
@@ -343,8 +351,7 @@ def est3fase4():
         kicker(138),
         at("Ladrao", 196, THIEF_Y, scale=[-1, 1]), # facing the player behind a referee
         at("Juiz", 184, REFEREE_Y, scale=[-1, 1]),
-        at("Porco", 232, PIG_Y, scale=[-1, 1]),    # the second half: a pig and a referee together
-        at("Juiz", 240, REFEREE_Y, scale=[-1, 1]),
+        *pair,                                     # the second half: a pig and a referee together
         at("Porco", 266, PIG_Y, scale=[-1, 1]),    # pacing the second pen
     ]
     objects += pickups + hazards + enemies + goal_end(310, 324, -4) + backdrop(-6, 328, -4)
@@ -464,9 +471,8 @@ def est3fase6():
     # 4. A calm run with trophies after the pitch.
     # 5. The last stretch: a pit, then a pig and a referee walking at the player together under a
     # stand reached from a block; a tower to climb and drop from; a calm run to the last goal.
-    hz += pit(g, 196, 201, -4)
-    g.fill(206, 208, -4, -2, "=")            # a block, and over the pair...
-    last_stand = stands(g, [(212, 222, 0)])  # ...a stand two above it
+    pair_hazards, pair_trophies, pair = pig_and_referee(g, 196)
+    hz += pair_hazards
     g.fill(240, 243, -4, -2, "=")            # the tower: a step...
     g.fill(243, 247, -4, 0, "=")             # ...and its top
     g.fill(294, 306, -12, 12, "S")
@@ -487,8 +493,7 @@ def est3fase6():
                + [at("Trofeu", 151, -2.2)]
                + row("Trofeu", 160, 182, -3.2, 1.5)                     # the calm run
                + row("Trofeu", 188, 192.5, -3.2, 1.5)
-               + arc("Trofeu", 195.2, -3.25, 7)                         # over the pit
-               + last_stand                                             # on the stand over the pair
+               + pair_trophies                                          # over the pit and on the stand over the pair
                + row("Trofeu", 241, 242, -1.2, 1) + row("Trofeu", 244, 246, 0.8, 1)   # up the tower
                + row("Trofeu", 252, 270, -3.2, 2)                       # the calm run to the last goal
                + row("Trofeu", 288, 292, -3.2, 1))                      # behind the goal
@@ -502,8 +507,7 @@ def est3fase6():
                at("Porco", 118.5, PIG_Y, scale=[-1, 1]),         # riding the second bridge
                at("Porco", 140, PIG_Y, scale=[-1, 1]),           # the open pitch: a pig...
                kicker(147),                                      # ...and a kicker together
-               at("Porco", 216, PIG_Y, scale=[-1, 1]),           # the last stretch: a pig and a referee
-               at("Juiz", 224, REFEREE_Y, scale=[-1, 1])]        # walking at the player together
+               *pair]                                            # the last stretch: a pig and a referee
     objects += pickups + hz + bridges + stalactites + enemies + goal_end(272, 286, -4) + backdrop(-6, 294, -4)
     return stage_scene("Stadium 3, stage 6: the final gauntlet. A pig in its pen and a kicker, a bridge over spikes "
                        "toward a drunkard, stalactites over a thief, a bridge bringing a pig, a pig and a kicker "
