@@ -28,6 +28,10 @@ SurfacePtr readImage(const std::string& path, int& scale, std::string& error) {
         return nullptr;
     }
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.get(), int(size));
+    if (!memory) {  // an empty file
+        error = SDL_GetError();
+        return nullptr;
+    }
     PictureScale read = readPictureScale(memory);
     if (!read.problem.empty())
         std::cerr << "warning: picture '" << path << "': " << read.problem << "; drawn at its own size\n";

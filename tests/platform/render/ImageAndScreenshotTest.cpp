@@ -42,6 +42,7 @@ TEST(ImageLoading, MissingOrBrokenFilesGiveACheckerAndOneWarning) {
     const std::vector<Case> cases{
         {"missing", scratchPath("does_not_exist.png")},
         {"not an image", writeBytes("garbage.png", "definitely not a PNG file")},
+        {"empty", writeBytes("empty.png", "")},
         {"truncated PNG", writeBytes("truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16))},
     };
     for (const Case& c : cases) {
