@@ -46,16 +46,22 @@ inline ReplayHeader readHeader(const std::string& file) {
 
 struct Game {
     vz::ContentLibrary content;
-    vz::SettingsStore settings{""};
-    vz::LocalServices services{"", ""};
+    vz::SettingsStore settings;
+    vz::LocalServices services;
     std::unique_ptr<vz::AudioDevice> audio = vz::AudioDevice::createSilent();
     std::unique_ptr<vz::Engine> engine;
 
     /// Starts at the start-up scene, whose first frame opens `firstScene`. With a renderer, scenes
-    /// decode their pictures as they load (the renderer is not drawn by the engine itself).
+    /// decode their pictures as they load (the renderer is not drawn by the engine itself). With a
+    /// save folder the settings and the services' progress are kept on disk there, as a player's are.
     explicit Game(const std::string& firstScene, vz::Renderer* renderer = nullptr, const std::string& contentRoot = kContent,
-                  uint64_t seed = 7, const std::vector<std::pair<std::string, int>>& stored = {})
-        : content(contentRoot) {
+                  uint64_t seed = 7, const std::vector<std::pair<std::string, int>>& stored = {},
+                  const std::string& saveDir = "")
+        : content(contentRoot),
+          settings(saveDir.empty() ? "" : saveDir + "/settings.txt"),
+          services(saveDir.empty() ? "" : saveDir + "/services.json",
+                   saveDir.empty() ? "" : content.path("services/achievements.json")) {
+        if (!saveDir.empty()) settings.load();
         for (auto& [key, value] : stored) settings.setInt(key, value);
         vz::EngineSetup setup;
         setup.renderer = renderer;

@@ -24,23 +24,9 @@ using Replay = bench::ReplayHeader;
 /// One whole run; returns its seconds of wall time and of play.
 std::pair<double, double> play(const Replay& r, const std::string& saveDir) {
     auto start = std::chrono::steady_clock::now();
-    vz::ContentLibrary content(bench::kContent);
-    vz::SettingsStore settings(saveDir + "/settings.txt");
-    settings.load();
-    for (auto& [key, value] : r.sets) settings.setInt(key, value);
-    vz::LocalServices services(saveDir + "/services.json", content.path("services/achievements.json"));
-    auto audio = vz::AudioDevice::createSilent();
+    bench::Game game(r.scene, nullptr, bench::kContent, r.seed, r.sets, saveDir);
+    vz::Engine& engine = *game.engine;
     vz::InputScript script = bench::replay(r.file);
-    vz::EngineSetup setup;
-    setup.registry = &game::behaviours();
-    setup.content = &content;
-    setup.settings = &settings;
-    setup.services = &services;
-    setup.audio = audio.get();
-    setup.seed = r.seed;
-    setup.redirectFirstLoad = r.scene;
-    vz::Engine engine(setup);
-    engine.start();
     const int64_t frames = script.lastFrame() + 300;
     for (int64_t f = 0; f < frames; ++f)
         engine.runFrame(1.0 / 60, [&](vz::Input& input) {
