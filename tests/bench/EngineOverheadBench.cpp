@@ -1,7 +1,8 @@
-// What the engine adds to physics: a whole headless frame of the heaviest stage (physics and
-// every behaviour) against stepping a bare Box2D world holding the same bodies, fixtures
-// and layer filter, the same number of steps. Both are timed in turns within one run, so
-// the ratio holds on a loaded machine. Budget: a frame costs at most 1.25 bare steps.
+// What the engine adds to physics: a whole headless frame of a stage (physics and every
+// behaviour) against stepping a bare Box2D world holding the same bodies, fixtures and layer
+// filter, the same number of steps, its bodies driven at the velocities the game's had. Both are
+// timed in turns within one run, so the ratio holds on a loaded machine. Budget: a frame of the
+// heaviest stage costs at most 1.25 bare steps.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/physics/Body.h"
@@ -32,9 +34,23 @@ private:
     const vz::LayerTable& layers_;
 };
 
+/// The velocity a body of the game's world had after one frame; `known` is false once the body is gone.
+struct Motion {
+    b2Vec2 linear{0, 0};
+    float angular = 0;
+    bool known = false;
+};
+
 /// A bare Box2D world copied from the engine's as it stands: every backend body with its
 /// fixtures, masses and the layer each collider meets others on.
 struct BareWorld {
+    /// A body of the game's world and its copy, while the game's object keeps it.
+    struct Driven {
+        vz::Life life;
+        vz::Body* body;
+        b2Body* original;
+        b2Body* copy;
+    };
     b2World world;
     LayerFilter filter;
 
@@ -62,7 +78,35 @@ struct BareWorld {
                 copy->SetMassData(&mass);
             }
         });
+        scene.visit([&](vz::Object& o) {
+            vz::Body* body = o.body();
+            auto* original = body ? static_cast<b2Body*>(body->handle) : nullptr;
+            if (original && copies_.count(original)) driven.push_back({o.life(), body, original, copies_.at(original)});
+        });
     }
+
+    /// How every driven body of the game's world moves now.
+    std::vector<Motion> motions() const {
+        std::vector<Motion> now(driven.size());
+        for (size_t i = 0; i < driven.size(); ++i) {
+            const Driven& d = driven[i];
+            if (!d.life || !d.life->object || d.body->handle != d.original) continue;
+            now[i] = {d.original->GetLinearVelocity(), d.original->GetAngularVelocity(), true};
+        }
+        return now;
+    }
+
+    /// One step with every copy moving as its original did in the same frame of the game.
+    void stepDriven(const std::vector<Motion>& motion) {
+        for (size_t i = 0; i < driven.size(); ++i) {
+            if (!motion[i].known || driven[i].copy->GetType() == b2_staticBody) continue;
+            driven[i].copy->SetLinearVelocity(motion[i].linear);
+            driven[i].copy->SetAngularVelocity(motion[i].angular);
+        }
+        world.Step(1.0f / 60, 8, 3);
+    }
+
+    std::vector<Driven> driven;
 
     b2Body* copyOf(b2Body& original, std::set<b2Body*>& copied) {
         if (copied.count(&original)) return copies_.at(&original);
@@ -133,35 +177,45 @@ private:
 
 /// Turns of 60 frames of a stage (played by its replay) and 60 bare steps of its world, copied
 /// at the start of each turn, so that both sides step the same bodies in the same places (a
-/// copy left to itself for longer drifts away from the game: rivals fall into pits, bodies pile up).
+/// copy left to itself for longer drifts away from the game: rivals fall into pits, bodies pile
+/// up). Two copies are stepped: one whose bodies are set each step to the velocities the game's
+/// had after the same frame, so that it simulates the same motion (the ratio to it is what the
+/// engine adds to physics), and one left still, whose bodies only fall and settle.
 void BM_EngineOverhead(benchmark::State& state, const std::string& stage) {
     constexpr int kTurn = 60;
     std::unique_ptr<StagePlay> play;
-    std::unique_ptr<BareWorld> bare;
     try {
         play = std::make_unique<StagePlay>(stage);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
     }
-    double engineSeconds = 0, bareSeconds = 0;
+    double engineSeconds = 0, drivenSeconds = 0, stillSeconds = 0;
     int64_t frames = 0;
+    std::vector<std::vector<Motion>> motions(kTurn);
     for (auto _ : state) {
         state.PauseTiming();
         play->ensurePlaying();
-        bare = std::make_unique<BareWorld>(play->engine(), *play->engine().currentScene());
-        state.ResumeTiming();
-        engineSeconds += secondsOf([&] {
-            for (int i = 0; i < kTurn; ++i) play->step();
+        auto driven = std::make_unique<BareWorld>(play->engine(), *play->engine().currentScene());
+        auto still = std::make_unique<BareWorld>(play->engine(), *play->engine().currentScene());
+        for (int i = 0; i < kTurn; ++i) {
+            engineSeconds += secondsOf([&] { play->step(); });
+            motions[i] = driven->motions();
+        }
+        drivenSeconds += secondsOf([&] {
+            for (int i = 0; i < kTurn; ++i) driven->stepDriven(motions[i]);
         });
-        bareSeconds += secondsOf([&] {
-            for (int i = 0; i < kTurn; ++i) bare->world.Step(1.0f / 60, 8, 3);
+        stillSeconds += secondsOf([&] {
+            for (int i = 0; i < kTurn; ++i) still->world.Step(1.0f / 60, 8, 3);
         });
         frames += kTurn;
+        state.ResumeTiming();
     }
     state.counters["frame_us"] = engineSeconds / frames * 1e6;
-    state.counters["bare_step_us"] = bareSeconds / frames * 1e6;
-    state.counters["ratio"] = engineSeconds / bareSeconds;
+    state.counters["bare_step_us"] = drivenSeconds / frames * 1e6;
+    state.counters["ratio"] = engineSeconds / drivenSeconds;
+    state.counters["still_step_us"] = stillSeconds / frames * 1e6;
+    state.counters["ratio_to_still"] = engineSeconds / stillSeconds;
 }
 
 /// Every stage of the three stadiums.
