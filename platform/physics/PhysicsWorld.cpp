@@ -89,6 +89,7 @@ void PhysicsWorld::step(float dt) {
     }
     syncFromScene();
     impl_->applyForcesAndHeldAxes();
+    if (impl_->stepWatch) impl_->stepWatch();
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     impl_->restoreHeldAxes();
     impl_->writePosesBack();
@@ -101,6 +102,8 @@ void PhysicsWorld::syncFromScene() {
     for (Body* body : impl_->bodies) impl_->syncBody(*body);
     for (auto& record : impl_->colliders) impl_->syncCollider(*record);
 }
+
+void PhysicsWorld::watchSteps(std::function<void()> watch) { impl_->stepWatch = std::move(watch); }
 
 Vec2 PhysicsWorld::gravity() const { return box2d::fromB2(impl_->world.GetGravity()); }
 

@@ -8,6 +8,7 @@
 // their pose back to their objects, and the contact begin/end events gathered during
 // the step (and by rebuilds before it) are handed out; nothing is sent from inside
 // the backend's callbacks.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,10 @@ public:
     bool overlapCircle(Vec2 center, float radius, LayerMask layers) const;
     /// The closest collider of the layer set met by the segment from origin along direction, up to maxLength.
     std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float maxLength, LayerMask layers) const;
+
+    /// Called in every step just before the backend simulates, once this step's velocities and
+    /// forces are set: lets a benchmark see what the simulation is asked to do. Empty: nothing.
+    void watchSteps(std::function<void()> watch);
 
     Vec2 gravity() const;
     const LayerTable& layers() const { return layers_; }

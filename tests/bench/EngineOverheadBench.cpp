@@ -34,7 +34,7 @@ private:
     const vz::LayerTable& layers_;
 };
 
-/// The velocity a body of the game's world had after one frame; `known` is false once the body is gone.
+/// The velocity a body of the game's world was given for one step; `known` is false once the body is gone.
 struct Motion {
     b2Vec2 linear{0, 0};
     float angular = 0;
@@ -85,7 +85,7 @@ struct BareWorld {
         });
     }
 
-    /// How every driven body of the game's world moves now.
+    /// How every driven body of the game's world is set to move now.
     std::vector<Motion> motions() const {
         std::vector<Motion> now(driven.size());
         for (size_t i = 0; i < driven.size(); ++i) {
@@ -96,7 +96,7 @@ struct BareWorld {
         return now;
     }
 
-    /// One step with every copy moving as its original did in the same frame of the game.
+    /// One step with every copy set moving as its original was for the same step of the game.
     void stepDriven(const std::vector<Motion>& motion) {
         for (size_t i = 0; i < driven.size(); ++i) {
             if (!motion[i].known || driven[i].copy->GetType() == b2_staticBody) continue;
@@ -175,12 +175,13 @@ private:
     int64_t frame_ = 0;
 };
 
-/// Turns of 60 frames of a stage (played by its replay) and 60 bare steps of its world, copied
-/// at the start of each turn, so that both sides step the same bodies in the same places (a
-/// copy left to itself for longer drifts away from the game: rivals fall into pits, bodies pile
-/// up). Two copies are stepped: one whose bodies are set each step to the velocities the game's
-/// had after the same frame, so that it simulates the same motion (the ratio to it is what the
-/// engine adds to physics), and one left still, whose bodies only fall and settle.
+/// Turns of 60 frames of a stage (played by its replay) and as many bare steps of its world,
+/// copied at the start of each turn, so that both sides step the same bodies in the same places
+/// (a copy left to itself for longer drifts away from the game: rivals fall into pits, bodies
+/// pile up). Two copies are stepped: one whose bodies are set before each step to the velocities
+/// the game's were given for the same step (walkers pushing into walls, runners jumping), so
+/// that it simulates the same motion, which makes the ratio to it what the engine adds to
+/// physics; and one left still, whose bodies only fall and settle.
 void BM_EngineOverhead(benchmark::State& state, const std::string& stage) {
     constexpr int kTurn = 60;
     std::unique_ptr<StagePlay> play;
@@ -190,31 +191,41 @@ void BM_EngineOverhead(benchmark::State& state, const std::string& stage) {
         state.SkipWithError(e.what());
         return;
     }
-    double engineSeconds = 0, drivenSeconds = 0, stillSeconds = 0;
-    int64_t frames = 0;
-    std::vector<std::vector<Motion>> motions(kTurn);
+    double engineSeconds = 0, watchSeconds = 0, drivenSeconds = 0, stillSeconds = 0;
+    int64_t frames = 0, steps = 0;
+    std::unique_ptr<BareWorld> driven, still;
+    std::vector<std::vector<Motion>> motions;
+    play->engine().physics().watchSteps([&] {
+        if (driven) watchSeconds += secondsOf([&] { motions.push_back(driven->motions()); });
+    });
     for (auto _ : state) {
         state.PauseTiming();
         play->ensurePlaying();
-        auto driven = std::make_unique<BareWorld>(play->engine(), *play->engine().currentScene());
-        auto still = std::make_unique<BareWorld>(play->engine(), *play->engine().currentScene());
-        for (int i = 0; i < kTurn; ++i) {
-            engineSeconds += secondsOf([&] { play->step(); });
-            motions[i] = driven->motions();
-        }
+        driven = std::make_unique<BareWorld>(play->engine(), *play->engine().currentScene());
+        still = std::make_unique<BareWorld>(play->engine(), *play->engine().currentScene());
+        motions.clear();
+        engineSeconds += secondsOf([&] {
+            for (int i = 0; i < kTurn; ++i) play->step();
+        });
         drivenSeconds += secondsOf([&] {
-            for (int i = 0; i < kTurn; ++i) driven->stepDriven(motions[i]);
+            for (const auto& motion : motions) driven->stepDriven(motion);
         });
         stillSeconds += secondsOf([&] {
-            for (int i = 0; i < kTurn; ++i) still->world.Step(1.0f / 60, 8, 3);
+            for (size_t i = 0; i < motions.size(); ++i) still->world.Step(1.0f / 60, 8, 3);
         });
         frames += kTurn;
+        steps += static_cast<int64_t>(motions.size());
+        driven.reset();
         state.ResumeTiming();
     }
+    play->engine().physics().watchSteps({});
+    // The watch's own reading is not the engine's work.
+    engineSeconds -= watchSeconds;
     state.counters["frame_us"] = engineSeconds / frames * 1e6;
-    state.counters["bare_step_us"] = drivenSeconds / frames * 1e6;
+    state.counters["steps_per_frame"] = static_cast<double>(steps) / frames;
+    state.counters["bare_step_us"] = drivenSeconds / steps * 1e6;
     state.counters["ratio"] = engineSeconds / drivenSeconds;
-    state.counters["still_step_us"] = stillSeconds / frames * 1e6;
+    state.counters["still_step_us"] = stillSeconds / steps * 1e6;
     state.counters["ratio_to_still"] = engineSeconds / stillSeconds;
 }
 

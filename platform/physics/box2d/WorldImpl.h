@@ -2,6 +2,7 @@
 // Private to the physics module: the Box2D side of PhysicsWorld.
 #include <box2d/box2d.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -63,6 +64,7 @@ struct PhysicsWorld::Impl {
     std::vector<Body*> bodies;
     std::vector<std::pair<int, Body*>> movingScratch;  ///< writePosesBack's list, kept to save allocating it
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::function<void()> stepWatch;
 
     /// Creates the backend body if needed, follows the object's activation and moves by code.
     void syncBody(Body& body);
