@@ -28,11 +28,14 @@ inline ColliderRecord& recordOf(b2Fixture& fixture) {
 }
 
 /// Writes down contact begins and ends as they happen; nothing else may run inside Box2D's callbacks.
+/// It also keeps a body held on every axis from being pushed by what does not move (level
+/// geometry): the contact still begins and ends, but the solver leaves it out.
 class ContactRecorder : public b2ContactListener {
 public:
     explicit ContactRecorder(std::vector<ContactEvent>& events) : events_(events) {}
     void BeginContact(b2Contact* contact) override { record(*contact, true); }
     void EndContact(b2Contact* contact) override { record(*contact, false); }
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
 private:
     void record(b2Contact& contact, bool begins);

@@ -1,6 +1,7 @@
 // Bodies: exact mass whatever the colliders, one-step forces versus impulses, and the
 // position and rotation constraints, each lifted on its own; what a trigger's push and drag do
 // to the bodies inside it.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -149,6 +150,24 @@ TEST_F(LiftingOneConstraint, MovingByCodeMovesTheHeldPlace) {
     steps(10);
     EXPECT_FLOAT_EQ(mover.position().x, -3);
     EXPECT_FLOAT_EQ(mover.position().y, 7);
+}
+
+// A platform held on every axis and moved only by code grazes the ground it slides over: it
+// must still meet the ground (it turns back at walls) and still carry what stands on it.
+TEST_F(LiftingOneConstraint, HeldOnEveryAxisItStillMeetsTheGroundAndCarriesARider) {
+    Object& ground = root("Ground", {1, 1});
+    box(ground, {6, 1.2f});  // reaches into the platform's bottom
+    Object& rider = root("Rider", {1, 2.99f});
+    body(rider);
+    box(rider);
+    world.syncFromScene();
+    steps(60);
+    auto events = describe(world.takeEvents());
+    EXPECT_NE(std::find(events.begin(), events.end(), "CollisionEnter self=Mover other=Ground"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "CollisionEnter self=Rider other=Mover"), events.end());
+    EXPECT_FLOAT_EQ(mover.position().x, 1);
+    EXPECT_FLOAT_EQ(mover.position().y, 2) << "the ground does not push it out";
+    EXPECT_NEAR(rider.position().y, 3, 0.02f) << "the rider stands on it";
 }
 
 }  // namespace
