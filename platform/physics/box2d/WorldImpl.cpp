@@ -246,7 +246,10 @@ void PhysicsWorld::Impl::restoreHeldAxes() {
         b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
         if (body->freezeX()) p.x = body->frozenPosition.x, v.x = 0;
         if (body->freezeY()) p.y = body->frozenPosition.y, v.y = 0;
-        b->SetTransform(p, b->GetAngle());
+        // A body the step left where it was held (a platform nothing pushed) needs no teleport,
+        // which would move its shapes in the broad phase again for nothing.
+        if (!(p == b->GetPosition() && b->GetWorldCenter() == b2Mul(b->GetTransform(), b->GetLocalCenter())))
+            b->SetTransform(p, b->GetAngle());
         b->SetLinearVelocity(v);
     }
 }
