@@ -1,5 +1,7 @@
 #include "game/enemies/Inimigo2Dano.h"
 
+#include <algorithm>
+
 #include "game/enemies/Derrota.h"
 #include "game/Procura.h"
 #include "game/level/GameGeral.h"
@@ -26,13 +28,14 @@ void Inimigo2Dano::onCreate() { gameGeral = procurar<GameGeral>(engine(), "GameG
 // Solid contacts only take lives; the frame hook carries out the defeat.
 void Inimigo2Dano::onCollisionEnter(vz::Collider& other) {
     const std::string& tag = other.object().tag();
-    if (tag == "Ataque") ferir();
+    if (tag == "Ataque" && golpeNovo(other.object())) ferir();
     if (tag == "Voadora") lives = 0;
 }
 
 // A trigger contact defeats at once, except the first punch of a full-life enemy.
 void Inimigo2Dano::onTriggerEnter(vz::Collider& other) {
     const std::string& tag = other.object().tag();
+    if (tag == "Ataque" && !golpeNovo(other.object())) return;
     if (tag == "Ataque" && lives == 2) {
         ferir();
         return;
@@ -45,6 +48,15 @@ void Inimigo2Dano::onFrame() {
 }
 
 void Inimigo2Dano::VoltandoNormal() { pintar(vz::Color::white()); }
+
+bool Inimigo2Dano::golpeNovo(vz::Object& ataque) {
+    golpesSentidos.erase(std::remove_if(golpesSentidos.begin(), golpesSentidos.end(), [](auto& g) { return !g; }),
+                         golpesSentidos.end());
+    if (std::any_of(golpesSentidos.begin(), golpesSentidos.end(), [&](auto& g) { return g.get() == &ataque; }))
+        return false;
+    golpesSentidos.emplace_back(&ataque, ataque.life());
+    return true;
+}
 
 void Inimigo2Dano::ferir() {
     lives -= 1;

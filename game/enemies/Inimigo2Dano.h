@@ -2,6 +2,7 @@
 // Damage receiver of a two-life enemy: a punch costs one life and flashes the sprite red,
 // the flying kick defeats at once. Trigger and solid contacts follow different rules.
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTypes.h"
@@ -25,6 +26,12 @@ public:
     void VoltandoNormal();
 
 private:
+    /// The attacks that have hurt it. One meeting it again is the same hit: an enemy turning
+    /// round inside a punch leaves it and meets it anew.
+    std::vector<vz::Ref<vz::Object>> golpesSentidos;
+
+    /// Whether `ataque` has not hurt it yet; from now on it has.
+    bool golpeNovo(vz::Object& ataque);
     void ferir();
     void pintar(vz::Color cor);
 };

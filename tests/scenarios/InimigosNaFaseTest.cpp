@@ -1,5 +1,5 @@
 // Enemies met in a level built from the game's own templates: one punch is one hit on the
-// referee, a carding referee stays where he stopped however hard the player pushes, and an
+// referee, even one turning round inside it, a carding referee stays where he stopped however hard the player pushes, and an
 // enemy's sound is heard only near the screen.
 #include "Cenas.h"
 
@@ -35,6 +35,27 @@ TEST_F(ComJuiz, OnePunchTakesOneOfTheRefereesTwoLivesAndTheSecondBeatsHim) {
     EXPECT_EQ(findObject(twice.dump["objects"], "Juiz"), nullptr);
     EXPECT_EQ(gameGeral(twice)["inimigosMortos"], 1);
     EXPECT_NEAR(3.5 - x(walking, "Juiz"), 2.0 * 18 / 60, 0.1) << "he walks at about 2 units a second";
+}
+
+// Between two low walls he finds a wall ahead every frame and turns every frame; each turn
+// takes his colliders out of the punch and puts them in it again.
+TEST(JuizEncurralado, APunchHeTurnsInsideIsStillOneHit) {
+    RunFolder folder;
+    TestContent content{folder};
+    content.addScene("TesteJuiz", flatGround(-6, 40, levelObjects(R"(,
+        {"name": "ParedeA", "tag": "plataformas", "layer": "Ground", "position": [2.8, -3.5], "colliders": [{"box": [0.3, 1]}]},
+        {"name": "ParedeB", "tag": "plataformas", "layer": "Ground", "position": [4.2, -3.5], "colliders": [{"box": [0.3, 1]}]},
+        {"template": "Juiz", "position": [3.5, -3.25]})")));
+    auto run = [&](int frames) {
+        return runGame(folder, {"--content", content.path(), "--scene", "TesteJuiz", "--frames", std::to_string(frames)},
+                       "0 down Right\n50 up Right\n60 tap F\n");
+    };
+    RunResult turning = run(58), turned = run(59), punched = run(100);
+    ASSERT_EQ(punched.exitCode, 0) << punched.stderrText;
+    EXPECT_NE(object(turning, "Juiz")["localScale"][0], object(turned, "Juiz")["localScale"][0]) << "he turns every frame";
+    ASSERT_NE(findObject(punched.dump["objects"], "Juiz"), nullptr) << "one punch beat him";
+    EXPECT_EQ(behaviourOf(punched, "Juiz", "Inimigo2Dano")["lives"], 1);
+    EXPECT_EQ(gameGeral(punched)["inimigosMortos"], 0);
 }
 
 TEST_F(ComJuiz, ACardingRefereeStaysPutWhileThePlayerPushesIntoHim) {

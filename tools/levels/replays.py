@@ -135,10 +135,11 @@ def referee_walked_away(rec, gap):
     return test
 
 
-def beat_referee(rec, note, reach=1.9, room=True, limit=900):
+def beat_referee(rec, note, reach=1.9, room=True, limit=900, chase=True):
     """Two punches for the referee ahead, 0.6 s apart (he takes two). One walking away is
-    followed. One coming on is met with Right let go; with room behind, the player backs off
-    after the first punch so his card never reaches the player; without it, the first punch
+    followed, unless `chase` is off (he rides a platform over a pit): then the player waits for
+    him to come back. One coming on is met with Right let go; with room behind, the player backs
+    off after the first punch so his card never reaches the player; without it, the first punch
     goes early, at the punch's longest reach (it slides forward as he walks into it)."""
     beaten = rec.controller(rec.dump(rec.frame))["inimigosMortos"]
     ref = referee_ahead(rec, rec.dump(rec.frame))
@@ -160,14 +161,12 @@ def beat_referee(rec, note, reach=1.9, room=True, limit=900):
         rec.tap("Right", "and face him")
     rec.wait(max(0, first + 38 - rec.frame))
     d = rec.dump(rec.frame)
-    if rec.controller(d)["inimigosMortos"] > beaten:
-        return  # he turned inside the punch, which then struck him again
     if not enemy_within(rec, reach, 1.2)(d):
         ref = referee_ahead(rec, d)
-        walking_away = ref is not None and ref["localScale"][0] > 0
+        walking_away = chase and ref is not None and ref["localScale"][0] > 0
         if walking_away:
             rec.down("Right", "after him")
-        rec.until(enemy_within(rec, reach, 1.2), "the referee within %.1f again" % reach, 300, max_step=4)
+        rec.until(enemy_within(rec, reach, 1.2), "the referee within %.1f again" % reach, limit, max_step=4)
         if walking_away:
             rec.up("Right")
     rec.tap("F", "the second punch")
@@ -373,7 +372,7 @@ def est1fase4(rec):
     rec.down("Right")
     jump_and_land(rec, 102.4, "over the pitch's far wall")
     rec.until_x(116.6)
-    beat_referee(rec, "a referee rides the platform over")
+    beat_referee(rec, "a referee rides the platform over", chase=False)
     rec.down("Right")
     hop_on(rec, 117.6, "onto the platform as it leaves", 32)
     until_platform_near(rec, 0, 128.5, "the platform at the far bank")

@@ -10,16 +10,21 @@ using namespace gametest;
 
 namespace {
 
-// Objects that touch the enemy: one of each attack tag and one of no interest.
+// Objects that touch the enemy: three punches (each punch is an object of its own), a kick and
+// one of no interest.
 const std::string kAtacantes = R"(
     {"name": "Soco", "tag": "Ataque", "position": [40, 0], "body": {"type": "kinematic"}, "colliders": [{"box": [1, 1], "trigger": true}]},
+    {"name": "Soco2", "tag": "Ataque", "position": [40, 3], "body": {"type": "kinematic"}, "colliders": [{"box": [1, 1], "trigger": true}]},
+    {"name": "Soco3", "tag": "Ataque", "position": [40, 6], "body": {"type": "kinematic"}, "colliders": [{"box": [1, 1], "trigger": true}]},
     {"name": "Chute", "tag": "Voadora", "position": [42, 0], "colliders": [{"box": [1, 1]}]},
     {"name": "Chao", "tag": "plataformas", "position": [44, 0], "colliders": [{"box": [1, 1]}]})";
 
 const std::string kFumaca = R"({"name": "Fumaca", "audio": {"clip": "sounds/fumaca.wav", "playOnStart": true},
                                "behaviours": [{"type": "FumacaInimigo"}]})";
 
-enum class Golpe { TriggerAtaque, SolidoAtaque, TriggerVoadora, SolidoVoadora, TriggerOutro, SolidoOutro };
+// A punch is a new punch each time it appears in a list of blows; MesmoSoco meets the enemy with
+// the last punch again, as when the enemy turns round inside it.
+enum class Golpe { TriggerAtaque, SolidoAtaque, MesmoSoco, TriggerVoadora, SolidoVoadora, TriggerOutro, SolidoOutro };
 
 class Dano : public CenaDeTeste {
 protected:
@@ -34,15 +39,18 @@ protected:
     }
     vz::Collider& colisor(const std::string& nome) { return *t.object(nome).colliders().front(); }
     void golpear(vz::Behaviour& receptor, Golpe golpe) {
+        static const char* socos[] = {"Soco", "Soco2", "Soco3"};
         switch (golpe) {
-            case Golpe::TriggerAtaque: receptor.onTriggerEnter(colisor("Soco")); break;
-            case Golpe::SolidoAtaque: receptor.onCollisionEnter(colisor("Soco")); break;
+            case Golpe::TriggerAtaque: receptor.onTriggerEnter(colisor(socos[socosDados++ % 3])); break;
+            case Golpe::SolidoAtaque: receptor.onCollisionEnter(colisor(socos[socosDados++ % 3])); break;
+            case Golpe::MesmoSoco: receptor.onTriggerEnter(colisor(socos[(socosDados + 2) % 3])); break;
             case Golpe::TriggerVoadora: receptor.onTriggerEnter(colisor("Chute")); break;
             case Golpe::SolidoVoadora: receptor.onCollisionEnter(colisor("Chute")); break;
             case Golpe::TriggerOutro: receptor.onTriggerEnter(colisor("Chao")); break;
             case Golpe::SolidoOutro: receptor.onCollisionEnter(colisor("Chao")); break;
         }
     }
+    int socosDados = 0;
     int mortos() { return t.behaviour<game::GameGeral>("GameGeral").inimigosMortos; }
     bool existe(const std::string& nome) { return t.engine->find(nome) != nullptr; }
 };
@@ -104,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                       -1, false, true, 1},
         CasoDuasVidas{"solid and trigger kick in one step count once", {G::SolidoVoadora, G::TriggerVoadora}, true, 0,
                       true, true, 0},
-        CasoDuasVidas{"other tags change nothing", {G::TriggerOutro, G::SolidoOutro}, true, 2, false, false, 0}));
+        CasoDuasVidas{"other tags change nothing", {G::TriggerOutro, G::SolidoOutro}, true, 2, false, false, 0},
+        CasoDuasVidas{"a punch met again is the same hit", {G::TriggerAtaque, G::MesmoSoco}, false, 1, false, false, 0},
+        CasoDuasVidas{"a punch met again, then a new one", {G::TriggerAtaque, G::MesmoSoco, G::TriggerAtaque}, false,
+                      1, true, true, 0}));
 
 TEST_F(Dano, RedTintEndsPointThreeSecondsAfterTheFirstOfTwoHits) {
     iniciarCom(R"({"type": "Inimigo2Dano", "fumacaObjeto": "Fumaca"})");
