@@ -80,11 +80,15 @@ uint64_t latestStamp(const Object* from, const Object* to) {
 }
 
 /// Fills the cache key for the placement of `object` on `host`; false when no key can stand for it.
-bool placementKey(const Object& object, const Object& host, PlacementCache& key) {
+/// Under a parent that stretches, the placement also changes as the host itself turns: a host
+/// that physics turns cannot be keyed, and one that only code moves (a collider with no body,
+/// such as the water's surface under a pool scaled to its size) is keyed by its own stamp too.
+bool placementKey(const Object& object, const Object& host, bool hostSimulated, PlacementCache& key) {
     const Object* above = host.parent();
-    if (above && !conformal(above->worldMatrix())) return false;
+    const bool stretchedAbove = above && !conformal(above->worldMatrix());
+    if (stretchedAbove && hostSimulated) return false;
     key.host = &host;
-    key.below = latestStamp(&object, &host);
+    key.below = latestStamp(&object, stretchedAbove ? above : &host);
     key.hostScale = host.scaleVersion();
     key.above = latestStamp(above, nullptr);
     return true;
@@ -121,7 +125,7 @@ FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world, Pla
         return r;
     }
     PlacementCache key;
-    if (!placementKey(object, host, key)) {
+    if (!placementKey(object, host, r.body != nullptr, key)) {
         cache->known = false;
         r.toHost = placementOn(object, host);
         return r;

@@ -167,6 +167,30 @@ TEST(LosingABody, ChildCollidersMoveToWhateverBodyIsLeft) {
 
 // The old man's cane: a trigger on a child of a dynamic body, turned by code every step. It
 // keeps its one contact while it turns over what it touches and moves where the turn puts it.
+// A collider with no body under a parent scaled unevenly (a pool's surface under the pool):
+// turning it, or moving the parent, reshapes it, although nothing is recomputed in between.
+TEST(StretchedParent, AColliderWithoutABodyFollowsItsOwnTurnAndItsParent) {
+    PhysicsScene s;
+    Object& pool = s.root("Pool");
+    pool.setLocalScale({4, 1, 1});
+    Object& bar = s.child(pool, "Bar");
+    s.box(bar, {1, 0.25f});
+    s.steps(2);
+    ASSERT_TRUE(somethingAt(s, {1.5f, 0}));
+    ASSERT_FALSE(somethingAt(s, {0, 0.4f}));
+
+    bar.setLocalRotation(90);  // upright in the pool's frame: 1 wide, 1 high in the world
+    s.steps(2);
+    EXPECT_FALSE(somethingAt(s, {1.5f, 0}));
+    EXPECT_TRUE(somethingAt(s, {0, 0.4f}));
+    EXPECT_FALSE(somethingAt(s, {0, 1.5f})) << "turned, but still stretched along its own length";
+
+    pool.setPosition({10, 0, 0});
+    s.steps(2);
+    EXPECT_TRUE(somethingAt(s, {10, 0.4f}));
+    EXPECT_FALSE(somethingAt(s, {0, 0.4f}));
+}
+
 TEST(TurningChild, KeepsItsContactAndMovesWithTheTurn) {
     PhysicsScene s;
     Object& man = s.root("Man", {0, 0});
