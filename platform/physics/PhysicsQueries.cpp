@@ -18,28 +18,6 @@ bool inMask(b2Fixture& fixture, LayerMask layers) {
     return layers.contains(recordOf(fixture).built.layer);
 }
 
-class CircleOverlap : public b2QueryCallback {
-public:
-    CircleOverlap(const b2CircleShape& circle, LayerMask layers) : circle_(circle), layers_(layers) {
-        origin_.SetIdentity();
-    }
-    bool found = false;
-
-    bool ReportFixture(b2Fixture* fixture) override {
-        if (!inMask(*fixture, layers_)) return true;
-        const b2Shape* shape = fixture->GetShape();
-        const b2Transform& at = fixture->GetBody()->GetTransform();
-        for (int32 child = 0; child < shape->GetChildCount() && !found; ++child)
-            found = b2TestOverlap(&circle_, 0, shape, child, origin_, at);
-        return !found;  // stop at the first overlap
-    }
-
-private:
-    const b2CircleShape& circle_;
-    LayerMask layers_;
-    b2Transform origin_;
-};
-
 class ClosestHit : public b2RayCastCallback {
 public:
     explicit ClosestHit(LayerMask layers) : layers_(layers) {}
@@ -68,13 +46,8 @@ bool PhysicsWorld::overlapCircle(Vec2 center, float radius, LayerMask layers) co
     b2CircleShape circle;
     circle.m_p = toB2(center);
     circle.m_radius = radius;
-    b2AABB box;
-    box.lowerBound = toB2(center - Vec2{radius, radius});
-    box.upperBound = toB2(center + Vec2{radius, radius});
     impl_->followMoves();
-    CircleOverlap query(circle, layers);
-    impl_->world.QueryAABB(&query, box);
-    return query.found;
+    return impl_->probes.overlaps(circle, layers);
 }
 
 std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float maxLength, LayerMask layers) const {

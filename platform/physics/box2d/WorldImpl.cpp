@@ -92,6 +92,7 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& record) {
     if (record.ownStatic && o.poseVersion() != record.followedPose) {
         placeAt(*record.ownStatic, o);
         record.followedPose = o.poseVersion();
+        probes.moved(record);
     }
     if (!record.collider->syncDue) return;
     record.collider->syncDue = false;
@@ -125,6 +126,7 @@ bool PhysicsWorld::Impl::reshapeInPlace(ColliderRecord& record, const box2d::Fix
     record.built = recipe;
     record.collider->syncedScale = record.collider->object().scaleVersion();
     if (record.fixture->GetDensity() > 0) box2d::applyMass(*recipe.body, *host);
+    probes.reshaped(record);
     return true;
 }
 
@@ -159,6 +161,7 @@ void PhysicsWorld::Impl::rebuildFixture(ColliderRecord& record, const box2d::Fix
     def.isSensor = recipe.trigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
     record.fixture = host->CreateFixture(&def);
+    probes.add(record);
     if (recipe.body) box2d::applyMass(*recipe.body, *host);
     collider.handle = record.fixture;
     collider.hostBody = host;
@@ -166,6 +169,7 @@ void PhysicsWorld::Impl::rebuildFixture(ColliderRecord& record, const box2d::Fix
 
 void PhysicsWorld::Impl::destroyFixture(ColliderRecord& record) {
     // Box2D reports the end of each touching contact from here, so exits are recorded.
+    probes.remove(record);
     if (record.fixture) {
         b2Body* host = record.fixture->GetBody();
         host->DestroyFixture(record.fixture);
@@ -183,6 +187,7 @@ void PhysicsWorld::Impl::destroyFixture(ColliderRecord& record) {
 void PhysicsWorld::Impl::dropFixturesOn(b2Body& backend) {
     for (auto& record : colliders) {
         if (record->collider->hostBody != &backend) continue;
+        probes.remove(*record);
         record->fixture = nullptr;
         record->built = {};  // rebuilt on whatever body is above it at the next sync
         record->collider->syncDue = true;

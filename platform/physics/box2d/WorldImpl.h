@@ -9,6 +9,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/box2d/FixtureRecipe.h"
+#include "platform/physics/box2d/ProbeIndex.h"
 
 namespace vz {
 
@@ -21,6 +22,11 @@ struct ColliderRecord {
     b2Body* ownStatic = nullptr;  ///< static body of a collider with no body above it
     uint64_t followedPose = 0;    ///< object poseVersion the own static body was last placed at
     box2d::PlacementCache placement;
+    // Where the probe index keeps the fixture: in columns of its layer, or in the loose list.
+    int settledLayer = -1;
+    b2AABB settledBox{};
+    int looseSlot = -1;
+    float reach = 0;  ///< how far from its body's origin the shape reaches (loose ones)
 };
 
 inline ColliderRecord& recordOf(b2Fixture& fixture) {
@@ -67,6 +73,7 @@ struct PhysicsWorld::Impl {
     std::vector<Body*> bodies;
     std::vector<std::pair<int, Body*>> movingScratch;  ///< writePosesBack's list, kept to save allocating it
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    ProbeIndex probes;
     std::function<void()> stepWatch;
 
     /// Creates the backend body if needed, follows the object's activation and moves by code.

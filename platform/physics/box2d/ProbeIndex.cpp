@@ -1,0 +1,149 @@
+#include "platform/physics/box2d/ProbeIndex.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "platform/physics/box2d/WorldImpl.h"
+
+namespace vz {
+
+namespace {
+
+// Widens every near test, so that Box2D's shape test (which counts shapes closer than a few
+// millionths as touching) sees every shape it could find touching.
+constexpr float kMargin = 1e-3f;
+constexpr float kColumnWidth = 2;
+// Colliders further out than this, or a layer's columns stretching further, are tested
+// loose rather than filed (so a stray collider far away cannot make the columns huge).
+constexpr float kFarthest = 1e6f;
+constexpr int kMostColumns = 1 << 16;
+
+int columnOf(float x) { return static_cast<int>(std::floor(x / kColumnWidth)); }
+
+/// How far from its body's origin the shape reaches.
+float reachOf(const b2Shape& shape) {
+    if (shape.GetType() == b2Shape::e_circle) {
+        const auto& circle = static_cast<const b2CircleShape&>(shape);
+        return circle.m_p.Length() + circle.m_radius;
+    }
+    if (shape.GetType() == b2Shape::e_polygon) {
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        float farthest = 0;
+        for (int32 i = 0; i < polygon.m_count; ++i) farthest = std::max(farthest, polygon.m_vertices[i].Length());
+        return farthest + polygon.m_radius;
+    }
+    return std::numeric_limits<float>::infinity();  // the world makes no other shapes; test it always
+}
+
+bool touches(const b2CircleShape& circle, const b2Fixture& fixture) {
+    b2Transform origin;
+    origin.SetIdentity();
+    const b2Shape* shape = fixture.GetShape();
+    for (int32 child = 0; child < shape->GetChildCount(); ++child)
+        if (b2TestOverlap(&circle, 0, shape, child, origin, fixture.GetBody()->GetTransform())) return true;
+    return false;
+}
+
+}  // namespace
+
+void ProbeIndex::add(ColliderRecord& record) {
+    b2Fixture* fixture = record.fixture;
+    if (!fixture) return;
+    const int layer = record.built.layer;
+    const b2Shape& shape = *fixture->GetShape();
+    b2AABB box;
+    if (!record.ownStatic || fixture->GetBody() != record.ownStatic || layer < 0 || layer >= LayerTable::kMaxLayers ||
+        shape.GetChildCount() != 1 || (shape.ComputeAABB(&box, record.ownStatic->GetTransform(), 0), !box.IsValid()) ||
+        std::fabs(box.lowerBound.x) > kFarthest || std::fabs(box.upperBound.x) > kFarthest) {
+        addLoose(record);
+        return;
+    }
+    box.lowerBound -= b2Vec2(kMargin, kMargin);
+    box.upperBound += b2Vec2(kMargin, kMargin);
+    Columns& layerColumns = settled_[static_cast<size_t>(layer)];
+    auto& columns = layerColumns.columns;
+    const int from = columnOf(box.lowerBound.x), to = columnOf(box.upperBound.x);
+    const int last = layerColumns.first + static_cast<int>(columns.size()) - 1;
+    if (!columns.empty() && std::max(to, last) - std::min(from, layerColumns.first) >= kMostColumns) {
+        addLoose(record);
+        return;
+    }
+    if (columns.empty()) layerColumns.first = from;
+    filedLayers_ |= 1u << layer;
+    if (from < layerColumns.first) {
+        columns.insert(columns.begin(), static_cast<size_t>(layerColumns.first - from), {});
+        layerColumns.first = from;
+    }
+    if (to - layerColumns.first >= static_cast<int>(columns.size())) columns.resize(static_cast<size_t>(to - layerColumns.first + 1));
+    for (int c = from; c <= to; ++c) columns[static_cast<size_t>(c - layerColumns.first)].push_back(&record);
+    record.settledLayer = layer;
+    record.settledBox = box;
+}
+
+void ProbeIndex::addLoose(ColliderRecord& record) {
+    record.reach = reachOf(*record.fixture->GetShape());
+    record.looseSlot = static_cast<int>(loose_.size());
+    loose_.push_back(&record);
+}
+
+void ProbeIndex::remove(ColliderRecord& record) {
+    if (record.settledLayer >= 0) {
+        Columns& layerColumns = settled_[static_cast<size_t>(record.settledLayer)];
+        for (int c = columnOf(record.settledBox.lowerBound.x); c <= columnOf(record.settledBox.upperBound.x); ++c) {
+            auto& column = layerColumns.columns[static_cast<size_t>(c - layerColumns.first)];
+            column.erase(std::find(column.begin(), column.end(), &record));
+        }
+        record.settledLayer = -1;
+    }
+    if (record.looseSlot >= 0) {
+        ColliderRecord* last = loose_.back();
+        loose_[static_cast<size_t>(record.looseSlot)] = last;
+        last->looseSlot = record.looseSlot;
+        loose_.pop_back();
+        record.looseSlot = -1;
+    }
+}
+
+void ProbeIndex::moved(ColliderRecord& record) {
+    if (record.settledLayer < 0) return;  // tested where its body is, wherever that is
+    remove(record);
+    if (record.fixture) addLoose(record);
+}
+
+void ProbeIndex::reshaped(ColliderRecord& record) {
+    remove(record);
+    add(record);
+}
+
+bool ProbeIndex::overlaps(const b2CircleShape& circle, LayerMask layers) const {
+    const float r = circle.m_radius + kMargin;
+    b2AABB box;
+    box.lowerBound = circle.m_p - b2Vec2(r, r);
+    box.upperBound = circle.m_p + b2Vec2(r, r);
+    for (uint32_t asked = layers.bits & filedLayers_; asked != 0; asked &= asked - 1) {
+        const int layer = std::countr_zero(asked);
+        const Columns& layerColumns = settled_[static_cast<size_t>(layer)];
+        const int last = layerColumns.first + static_cast<int>(layerColumns.columns.size()) - 1;
+        // Cut to the layer's own columns before counting columns, however far away the circle is.
+        const float left = std::max(box.lowerBound.x, static_cast<float>(layerColumns.first) * kColumnWidth);
+        const float right = std::min(box.upperBound.x, static_cast<float>(last + 1) * kColumnWidth);
+        if (!(left <= right)) continue;
+        for (int c = columnOf(left); c <= std::min(columnOf(right), last); ++c)
+            for (const ColliderRecord* record : layerColumns.columns[static_cast<size_t>(c - layerColumns.first)])
+                if (b2TestOverlap(record->settledBox, box) && touches(circle, *record->fixture)) return true;
+    }
+    for (const ColliderRecord* record : loose_) {
+        if (!layers.contains(record->built.layer)) continue;
+        const b2Body& body = *record->fixture->GetBody();
+        if (!body.IsEnabled()) continue;  // out of the simulation: Box2D's own query does not see it either
+        const float reach = record->reach + r;
+        if (b2DistanceSquared(body.GetPosition(), circle.m_p) > reach * reach) continue;
+        if (touches(circle, *record->fixture)) return true;
+    }
+    return false;
+}
+
+}  // namespace vz

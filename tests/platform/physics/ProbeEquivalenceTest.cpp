@@ -1,0 +1,151 @@
+// The ground probe answers as a query of the whole Box2D world would, through every way a
+// collider comes, goes and moves: level geometry, triggers, bodies of every kind, colliders
+// moved by code, turned on their body, switched off, destroyed, their bodies put to rest.
+#include <box2d/box2d.h>
+
+#include <random>
+#include <vector>
+
+#include "tests/platform/physics/PhysicsScene.h"
+
+namespace vz::physics_test {
+namespace {
+
+/// What Box2D's own broad phase finds: any fixture of the layers whose shape meets the circle.
+class WorldOverlap : public b2QueryCallback {
+public:
+    WorldOverlap(const b2CircleShape& circle, LayerMask layers, const std::vector<Collider*>& colliders)
+        : circle_(circle), layers_(layers), colliders_(colliders) {}
+    bool found = false;
+    bool ReportFixture(b2Fixture* fixture) override {
+        const Collider* owner = nullptr;
+        for (const Collider* c : colliders_)
+            if (c->handle == fixture) owner = c;
+        if (!owner || !layers_.contains(owner->effectiveLayer())) return true;
+        b2Transform origin;
+        origin.SetIdentity();
+        found = b2TestOverlap(&circle_, 0, fixture->GetShape(), 0, origin, fixture->GetBody()->GetTransform());
+        return !found;
+    }
+
+private:
+    const b2CircleShape& circle_;
+    LayerMask layers_;
+    const std::vector<Collider*>& colliders_;
+};
+
+class ProbeEquivalence : public PhysicsScene, public ::testing::TestWithParam<unsigned> {
+protected:
+    ProbeEquivalence() : PhysicsScene({0, -10}), random(GetParam()) {
+        for (const char* name : {"Ground", "Platform", "Zone", "Enemy"}) layers.add(name);
+    }
+    float uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); }
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+
+    /// One collider of a random kind somewhere in a 60 by 20 stretch.
+    void addSomething(int index) {
+        std::string name = "Thing" + std::to_string(index);
+        Object& o = root(name.c_str(), {uniform(-30, 30), uniform(-10, 10)});
+        o.setLayer(1 + pick(4));
+        o.setLocalRotation(pick(3) == 0 ? uniform(-90, 90) : 0);
+        const int kind = pick(6);
+        if (kind == 1) body(o, BodyType::Dynamic).setGravityScale(uniform(0, 1));
+        if (kind == 2) body(o, BodyType::Kinematic).setVelocity({uniform(-3, 3), uniform(-1, 1)});
+        if (kind == 3) body(o, BodyType::Static);
+        if (kind == 4) o.setLocalScale({uniform(1, 8), uniform(0.5f, 2), 1});  // stretched level geometry
+        Object& holder = kind == 5 ? child(o, "Part", {uniform(-3, 3), uniform(-3, 3)}) : o;
+        if (kind == 5) body(o);
+        Collider& c = pick(3) == 0 ? circle(holder, uniform(0.1f, 1), {uniform(-0.5f, 0.5f), 0})
+                                   : box(holder, {uniform(0.2f, 4), uniform(0.2f, 3)}, pick(3) == 0);
+        things.push_back(&o);
+        holders.push_back(&holder);
+        colliders.push_back(&c);
+    }
+
+    /// Code moves, turns, switches off and destroys some of them, as behaviours do.
+    void stirThings() {
+        for (size_t i = 0; i < things.size(); ++i) {
+            Object& o = *things[i];
+            switch (pick(12)) {
+                case 0: o.setPosition({o.position().x + uniform(-2, 2), o.position().y + uniform(-1, 1), 0}); break;
+                case 1: o.setLocalRotation(uniform(-180, 180)); break;
+                case 2: o.setActive(!o.activeSelf()); break;
+                case 3: colliders[i]->setEnabled(!colliders[i]->enabled()); break;
+                case 4: o.setLocalScale({-o.localScale().x, o.localScale().y, 1}); break;
+                default: break;
+            }
+            if (holders[i] != &o && pick(2) == 0) holders[i]->setLocalRotation(uniform(-180, 180));  // turns on its body
+        }
+        if (things.size() > 10 && pick(2) == 0) {
+            size_t gone = static_cast<size_t>(pick(static_cast<int>(things.size())));
+            destroy(*things[gone]);
+            things.erase(things.begin() + static_cast<std::ptrdiff_t>(gone));
+            holders.erase(holders.begin() + static_cast<std::ptrdiff_t>(gone));
+            colliders.erase(colliders.begin() + static_cast<std::ptrdiff_t>(gone));
+        }
+    }
+
+    b2World* backendWorld() const {
+        for (const Collider* c : colliders)
+            if (c->hostBody) return static_cast<b2Body*>(c->hostBody)->GetWorld();
+        return nullptr;
+    }
+
+    /// Probes at random, each asked of the world and of Box2D's whole broad phase.
+    int compareProbes(int count) {
+        int found = 0;
+        for (int i = 0; i < count; ++i) {
+            // A third anywhere, a third close to something, a third on the very corner of a shape.
+            Vec2 at{uniform(-32, 32), uniform(-12, 12)};
+            float radius = uniform(0.05f, 1.5f);
+            LayerMask asked{static_cast<uint32_t>(1 + pick(31)) << 1};
+            const Collider& someone = *colliders[static_cast<size_t>(pick(static_cast<int>(colliders.size())))];
+            if (i % 3 == 1) {
+                Vec2 near = someone.object().position().xy();
+                at = {near.x + uniform(-4, 4), near.y + uniform(-4, 4)};
+            }
+            if (auto* fixture = static_cast<b2Fixture*>(someone.handle);
+                i % 3 == 2 && fixture && fixture->GetShape()->GetType() == b2Shape::e_polygon) {
+                const auto& polygon = *static_cast<const b2PolygonShape*>(fixture->GetShape());
+                b2Vec2 corner = b2Mul(fixture->GetBody()->GetTransform(), polygon.m_vertices[pick(polygon.m_count)]);
+                at = {corner.x, corner.y};
+                radius = 0.05f;
+                asked = LayerMask{1u << someone.effectiveLayer()};
+            }
+            bool answer = world.overlapCircle(at, radius, asked);
+            b2CircleShape circle;
+            circle.m_p.Set(at.x, at.y);
+            circle.m_radius = radius;
+            WorldOverlap reference(circle, asked, colliders);
+            b2AABB box;
+            box.lowerBound.Set(at.x - radius, at.y - radius);
+            box.upperBound.Set(at.x + radius, at.y + radius);
+            backendWorld()->QueryAABB(&reference, box);
+            EXPECT_EQ(answer, reference.found) << "probe at (" << at.x << ", " << at.y << ") radius " << radius
+                                               << " layers " << asked.bits;
+            found += answer;
+        }
+        return found;
+    }
+
+    std::mt19937 random;
+    std::vector<Object*> things, holders;
+    std::vector<Collider*> colliders;
+};
+
+TEST_P(ProbeEquivalence, AnswersAsTheWholeWorldWould) {
+    for (int i = 0; i < 80; ++i) addSomething(i);
+    int found = 0;
+    for (int round = 0; round < 12; ++round) {
+        steps(3);
+        found += compareProbes(300);
+        stirThings();
+        if (round % 3 == 0) addSomething(100 + round);
+    }
+    EXPECT_GT(found, 100) << "the probes should find something often enough to mean anything";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ProbeEquivalence, ::testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace
+}  // namespace vz::physics_test
