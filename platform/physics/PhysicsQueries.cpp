@@ -12,31 +12,6 @@ namespace vz {
 using box2d::fromB2;
 using box2d::toB2;
 
-namespace {
-
-bool inMask(b2Fixture& fixture, LayerMask layers) {
-    return layers.contains(recordOf(fixture).built.layer);
-}
-
-class ClosestHit : public b2RayCastCallback {
-public:
-    explicit ClosestHit(LayerMask layers) : layers_(layers) {}
-    b2Fixture* fixture = nullptr;
-    b2Vec2 point{0, 0}, normal{0, 0};
-    float fraction = 1;
-
-    float ReportFixture(b2Fixture* hit, const b2Vec2& at, const b2Vec2& facing, float along) override {
-        if (!inMask(*hit, layers_)) return -1;  // pass through it
-        if (!fixture || along < fraction) fixture = hit, point = at, normal = facing, fraction = along;
-        return along;  // only look for closer hits from now on
-    }
-
-private:
-    LayerMask layers_;
-};
-
-}  // namespace
-
 bool PhysicsWorld::overlapCircle(Vec2 center, float radius, LayerMask layers) const {
     if (!center.finite() || !(radius >= 0) || !std::isfinite(radius)) {
         std::fprintf(stderr, "physics: overlapCircle at (%g, %g) radius %g: needs a finite centre and radius >= 0\n",
@@ -62,12 +37,10 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float m
     Vec2 end = origin + direction * (maxLength / length);
     if (!end.finite()) return std::nullopt;
     impl_->followMoves();
-    ClosestHit query(layers);
-    impl_->world.RayCast(&query, toB2(origin), toB2(end));
-    if (!query.fixture) return std::nullopt;
-    Collider* collider = recordOf(*query.fixture).collider;
-    return RayHit{collider, &collider->object(), fromB2(query.point), fromB2(query.normal),
-                  query.fraction * maxLength};
+    ProbeIndex::RayHit hit = impl_->probes.firstOnSegment(toB2(origin), toB2(end), layers);
+    if (!hit.fixture) return std::nullopt;
+    Collider* collider = recordOf(*hit.fixture).collider;
+    return RayHit{collider, &collider->object(), fromB2(hit.point), fromB2(hit.normal), hit.fraction * maxLength};
 }
 
 }  // namespace vz

@@ -118,23 +118,31 @@ void ProbeIndex::reshaped(ColliderRecord& record) {
     add(record);
 }
 
+template <class Visit>
+bool ProbeIndex::visitColumns(float left, float right, LayerMask layers, Visit&& visit) const {
+    for (uint32_t asked = layers.bits & filedLayers_; asked != 0; asked &= asked - 1) {
+        const Columns& layerColumns = settled_[static_cast<size_t>(std::countr_zero(asked))];
+        const int last = layerColumns.first + static_cast<int>(layerColumns.columns.size()) - 1;
+        // Cut to the layer's own columns before counting columns, however far away the query is.
+        const float from = std::max(left, static_cast<float>(layerColumns.first) * kColumnWidth);
+        const float to = std::min(right, static_cast<float>(last + 1) * kColumnWidth);
+        if (!(from <= to)) continue;
+        for (int c = columnOf(from); c <= std::min(columnOf(to), last); ++c)
+            for (const ColliderRecord* record : layerColumns.columns[static_cast<size_t>(c - layerColumns.first)])
+                if (visit(*record)) return true;
+    }
+    return false;
+}
+
 bool ProbeIndex::overlaps(const b2CircleShape& circle, LayerMask layers) const {
     const float r = circle.m_radius + kMargin;
     b2AABB box;
     box.lowerBound = circle.m_p - b2Vec2(r, r);
     box.upperBound = circle.m_p + b2Vec2(r, r);
-    for (uint32_t asked = layers.bits & filedLayers_; asked != 0; asked &= asked - 1) {
-        const int layer = std::countr_zero(asked);
-        const Columns& layerColumns = settled_[static_cast<size_t>(layer)];
-        const int last = layerColumns.first + static_cast<int>(layerColumns.columns.size()) - 1;
-        // Cut to the layer's own columns before counting columns, however far away the circle is.
-        const float left = std::max(box.lowerBound.x, static_cast<float>(layerColumns.first) * kColumnWidth);
-        const float right = std::min(box.upperBound.x, static_cast<float>(last + 1) * kColumnWidth);
-        if (!(left <= right)) continue;
-        for (int c = columnOf(left); c <= std::min(columnOf(right), last); ++c)
-            for (const ColliderRecord* record : layerColumns.columns[static_cast<size_t>(c - layerColumns.first)])
-                if (b2TestOverlap(record->settledBox, box) && touches(circle, *record->fixture)) return true;
-    }
+    if (visitColumns(box.lowerBound.x, box.upperBound.x, layers, [&](const ColliderRecord& record) {
+            return b2TestOverlap(record.settledBox, box) && touches(circle, *record.fixture);
+        }))
+        return true;
     for (const ColliderRecord* record : loose_) {
         if (!layers.contains(record->built.layer)) continue;
         const b2Body& body = *record->fixture->GetBody();
@@ -144,6 +152,44 @@ bool ProbeIndex::overlaps(const b2CircleShape& circle, LayerMask layers) const {
         if (touches(circle, *record->fixture)) return true;
     }
     return false;
+}
+
+ProbeIndex::RayHit ProbeIndex::firstOnSegment(b2Vec2 from, b2Vec2 to, LayerMask layers) const {
+    RayHit first;
+    // As Box2D's world ray cast with a callback that keeps the closest: each later test only
+    // reaches as far as the closest hit so far, and a hit as close as that one does not replace it.
+    auto test = [&](b2Fixture& fixture) {
+        b2RayCastInput input{from, to, first.fixture ? first.fraction : 1.0f};
+        b2RayCastOutput output;
+        for (int32 child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+            if (!fixture.RayCast(&output, input, child)) continue;
+            if (first.fixture && !(output.fraction < first.fraction)) continue;
+            first = {&fixture, (1.0f - output.fraction) * from + output.fraction * to, output.normal, output.fraction};
+            input.maxFraction = output.fraction;
+        }
+    };
+    b2AABB reach;
+    reach.lowerBound = b2Min(from, to) - b2Vec2(kMargin, kMargin);
+    reach.upperBound = b2Max(from, to) + b2Vec2(kMargin, kMargin);
+    visitColumns(reach.lowerBound.x, reach.upperBound.x, layers, [&](const ColliderRecord& record) {
+        if (b2TestOverlap(record.settledBox, reach)) test(*record.fixture);
+        return false;
+    });
+    const b2Vec2 along = to - from;
+    const float lengthSquared = along.LengthSquared();
+    for (const ColliderRecord* record : loose_) {
+        if (!layers.contains(record->built.layer)) continue;
+        const b2Body& body = *record->fixture->GetBody();
+        if (!body.IsEnabled()) continue;
+        // The segment's nearest point to the body, against how far the shape reaches round it.
+        const b2Vec2 centre = body.GetPosition();
+        float t = lengthSquared > 0 ? b2Dot(centre - from, along) / lengthSquared : 0;
+        t = std::clamp(t, 0.0f, 1.0f);
+        const float reachRound = record->reach + kMargin;
+        if (b2DistanceSquared(from + t * along, centre) > reachRound * reachRound) continue;
+        test(*record->fixture);
+    }
+    return first;
 }
 
 }  // namespace vz

@@ -1,8 +1,10 @@
-// The ground probe answers as a query of the whole Box2D world would, through every way a
-// collider comes, goes and moves: level geometry, triggers, bodies of every kind, colliders
-// moved by code, turned on their body, switched off, destroyed, their bodies put to rest.
+// The ground probe and the sight ray answer as queries of the whole Box2D world would, through
+// every way a collider comes, goes and moves: level geometry, triggers, bodies of every kind,
+// colliders moved by code, turned on their body, switched off, destroyed.
 #include <box2d/box2d.h>
 
+#include <cmath>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -34,9 +36,30 @@ private:
     const std::vector<Collider*>& colliders_;
 };
 
-class ProbeEquivalence : public PhysicsScene, public ::testing::TestWithParam<unsigned> {
+/// What Box2D's own ray cast finds: the closest fixture of the layers on the segment.
+class WorldRay : public b2RayCastCallback {
+public:
+    WorldRay(LayerMask layers, const std::vector<Collider*>& colliders) : layers_(layers), colliders_(colliders) {}
+    const Collider* hit = nullptr;
+    float fraction = 1;
+    b2Vec2 point{0, 0};
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& at, const b2Vec2&, float along) override {
+        const Collider* owner = nullptr;
+        for (const Collider* c : colliders_)
+            if (c->handle == fixture) owner = c;
+        if (!owner || !layers_.contains(owner->effectiveLayer())) return -1;
+        if (!hit || along < fraction) hit = owner, fraction = along, point = at;
+        return along;
+    }
+
+private:
+    LayerMask layers_;
+    const std::vector<Collider*>& colliders_;
+};
+
+class QueryEquivalence : public PhysicsScene, public ::testing::TestWithParam<unsigned> {
 protected:
-    ProbeEquivalence() : PhysicsScene({0, -10}), random(GetParam()) {
+    QueryEquivalence() : PhysicsScene({0, -10}), random(GetParam()) {
         for (const char* name : {"Ground", "Platform", "Zone", "Enemy"}) layers.add(name);
     }
     float uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); }
@@ -128,24 +151,48 @@ protected:
         return found;
     }
 
+    /// Rays at random, long and short, each cast in the world and by Box2D over its whole broad phase.
+    int compareRays(int count) {
+        int met = 0;
+        for (int i = 0; i < count; ++i) {
+            Vec2 from{uniform(-32, 32), uniform(-12, 12)};
+            float angle = uniform(0, 6.2832f), length = i % 2 ? uniform(0.5f, 8) : 50;
+            Vec2 direction{std::cos(angle), std::sin(angle)};
+            LayerMask asked{static_cast<uint32_t>(1 + pick(31)) << 1};
+            std::optional<RayHit> answer = world.raycast(from, direction, length, asked);
+            WorldRay reference(asked, colliders);
+            Vec2 to = from + direction * (length / direction.length());  // where the world puts the ray's end
+            backendWorld()->RayCast(&reference, b2Vec2(from.x, from.y), b2Vec2(to.x, to.y));
+            EXPECT_EQ(answer.has_value(), reference.hit != nullptr) << "ray from (" << from.x << ", " << from.y << ")";
+            if (!answer || !reference.hit) continue;
+            ++met;
+            EXPECT_EQ(answer->collider, reference.hit);
+            EXPECT_EQ(answer->distance, reference.fraction * length);
+            EXPECT_EQ(answer->point, Vec2(reference.point.x, reference.point.y));
+        }
+        return met;
+    }
+
     std::mt19937 random;
     std::vector<Object*> things, holders;
     std::vector<Collider*> colliders;
 };
 
-TEST_P(ProbeEquivalence, AnswersAsTheWholeWorldWould) {
+TEST_P(QueryEquivalence, ProbesAndRaysAnswerAsTheWholeWorldWould) {
     for (int i = 0; i < 80; ++i) addSomething(i);
-    int found = 0;
+    int found = 0, met = 0;
     for (int round = 0; round < 12; ++round) {
         steps(3);
         found += compareProbes(300);
+        met += compareRays(100);
         stirThings();
         if (round % 3 == 0) addSomething(100 + round);
     }
     EXPECT_GT(found, 100) << "the probes should find something often enough to mean anything";
+    EXPECT_GT(met, 100) << "the rays should meet something often enough to mean anything";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ProbeEquivalence, ::testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, QueryEquivalence, ::testing::Values(1u, 2u, 3u, 4u));
 
 }  // namespace
 }  // namespace vz::physics_test
