@@ -94,7 +94,7 @@ void ProbeIndex::remove(ColliderRecord& record) {
         Columns& layerColumns = settled_[static_cast<size_t>(record.settledLayer)];
         for (int c = columnOf(record.settledBox.lowerBound.x); c <= columnOf(record.settledBox.upperBound.x); ++c) {
             auto& column = layerColumns.columns[static_cast<size_t>(c - layerColumns.first)];
-            column.erase(std::find(column.begin(), column.end(), &record));
+            if (auto it = std::find(column.begin(), column.end(), &record); it != column.end()) column.erase(it);
         }
         record.settledLayer = -1;
     }
