@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "platform/physics/box2d/WorldImpl.h"
 
@@ -47,22 +48,33 @@ bool touches(const b2CircleShape& circle, const b2Fixture& fixture) {
     return false;
 }
 
+/// The box to file a collider under, when it can be filed: one simple shape on a static body of
+/// its own, on a layer, and within reach of the columns.
+std::optional<b2AABB> fileBoxOf(const ColliderRecord& record) {
+    const b2Fixture& fixture = *record.fixture;
+    const b2Shape& shape = *fixture.GetShape();
+    if (!record.ownStatic || fixture.GetBody() != record.ownStatic || shape.GetChildCount() != 1) return std::nullopt;
+    if (record.built.layer < 0 || record.built.layer >= LayerTable::kMaxLayers) return std::nullopt;
+    b2AABB box;
+    shape.ComputeAABB(&box, record.ownStatic->GetTransform(), 0);
+    if (!box.IsValid() || std::fabs(box.lowerBound.x) > kFarthest || std::fabs(box.upperBound.x) > kFarthest)
+        return std::nullopt;
+    box.lowerBound -= b2Vec2(kMargin, kMargin);
+    box.upperBound += b2Vec2(kMargin, kMargin);
+    return box;
+}
+
 }  // namespace
 
 void ProbeIndex::add(ColliderRecord& record) {
-    b2Fixture* fixture = record.fixture;
-    if (!fixture) return;
-    const int layer = record.built.layer;
-    const b2Shape& shape = *fixture->GetShape();
-    b2AABB box;
-    if (!record.ownStatic || fixture->GetBody() != record.ownStatic || layer < 0 || layer >= LayerTable::kMaxLayers ||
-        shape.GetChildCount() != 1 || (shape.ComputeAABB(&box, record.ownStatic->GetTransform(), 0), !box.IsValid()) ||
-        std::fabs(box.lowerBound.x) > kFarthest || std::fabs(box.upperBound.x) > kFarthest) {
+    if (!record.fixture) return;
+    std::optional<b2AABB> fileBox = fileBoxOf(record);
+    if (!fileBox) {
         addLoose(record);
         return;
     }
-    box.lowerBound -= b2Vec2(kMargin, kMargin);
-    box.upperBound += b2Vec2(kMargin, kMargin);
+    const b2AABB& box = *fileBox;
+    const int layer = record.built.layer;
     Columns& layerColumns = settled_[static_cast<size_t>(layer)];
     auto& columns = layerColumns.columns;
     const int from = columnOf(box.lowerBound.x), to = columnOf(box.upperBound.x);
