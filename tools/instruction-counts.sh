@@ -2,7 +2,8 @@
 # Counts instructions (callgrind) over every stage's replay, one valgrind per stage at once,
 # and prints where each stage's frames go: their total over the game's own Box2D step (the
 # scene loads left out), then the step, the behaviours' frame hooks (and the ground probes and
-# sight rays within them), animators and sound, the scene sync and the rest, in millions.
+# sight rays within them), animators and sound, the physics world's own work around the step
+# (scene sync, forces, held axes, poses written back) and the rest, in millions.
 #   tools/instruction-counts.sh [BINARY] [OUTDIR]     defaults: build-test/varzeon, /tmp/vz-callgrind
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,8 +31,8 @@ for f in "$out"/est?fase?; do
   awk -v n="$(basename "$f")" -v frame="$(part 'Engine::runFrame\(double')" -v load="$(part 'Engine::performLoad\(\)')" \
       -v step="$(part 'b2World::Step')" -v hooks="$(part 'Engine::runFrameHooks')" \
       -v probes="$(part 'Engine::groundProbe')" -v rays="$(part 'Engine::sightRay')" \
-      -v anim="$(part 'advanceAnimatorsAndAudio')" -v sync="$(part 'PhysicsWorld::syncFromScene\(\)')" \
-      'BEGIN { printf "%-10s %.2f  step %4.0fM  hooks %4.0fM (probes %3.0f, rays %3.0f)  animators and sound %3.0fM  sync %3.0fM  rest %3.0fM\n",
-                      n, (frame - load) / step, step / 1e6, hooks / 1e6, probes / 1e6, rays / 1e6, anim / 1e6, sync / 1e6,
-                      (frame - load - step - hooks - anim - sync) / 1e6 }'
+      -v anim="$(part 'advanceAnimatorsAndAudio')" -v world="$(part 'vz::PhysicsWorld::step\(float\)')" \
+      'BEGIN { printf "%-10s %.2f  step %4.0fM  hooks %4.0fM (probes %3.0f, rays %3.0f)  animators and sound %3.0fM  around the step %3.0fM  rest %3.0fM\n",
+                      n, (frame - load) / step, step / 1e6, hooks / 1e6, probes / 1e6, rays / 1e6, anim / 1e6, (world - step) / 1e6,
+                      (frame - load - world - hooks - anim) / 1e6 }'
 done

@@ -271,7 +271,7 @@ void Object::forgetWorld(const Body* carrier, const Body* nearestAbove) {
     worldKnown_ = false;
     const Body* nearest = body_ ? body_.get() : nearestAbove;
     if (!carrier || nearest != carrier)
-        for (auto& c : colliders_) c->syncDue = true;
+        for (auto& c : colliders_) c->changed();
     for (auto& c : children_) c->forgetWorld(carrier, nearest);
 }
 

@@ -5,6 +5,12 @@
 
 namespace vz {
 
+void Collider::changed() {
+    if (syncDue) return;
+    syncDue = true;
+    if (world) world->colliderDue(*this);
+}
+
 int Collider::effectiveLayer() const { return layer_ >= 0 ? layer_ : owner_.layer(); }
 
 Collider::~Collider() {

@@ -67,9 +67,11 @@ public:
     /// Whether the fixture must be looked at again before the next step: the collider's settings
     /// changed, or its object's activity or layer, or where it sits on its body or which body
     /// that is may have changed (a move by code of it or above it, a reparent, a body coming or
-    /// going). Its body's own motion leaves it alone. Colliders without it are passed over.
+    /// going). Its body's own motion leaves it alone. Colliders without it are passed over:
+    /// the world keeps a list of the due ones, which `changed` puts it on.
     bool syncDue = true;
-    void changed() { syncDue = true; }
+    void changed();
+    void* record = nullptr;  ///< the world's record of it
 
 private:
     Object& owner_;

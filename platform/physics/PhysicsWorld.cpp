@@ -22,7 +22,7 @@ constexpr int kPositionIterations = 3;
 /// The colliders below a body that comes or goes may ride on another body from now on.
 void markPlacementsStale(Object& top) {
     top.visit([](Object& o) {
-        for (auto& c : o.colliders()) c->syncDue = true;
+        for (auto& c : o.colliders()) c->changed();
     });
 }
 }  // namespace
@@ -38,6 +38,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (auto& record : impl_->colliders) {
         record->collider->world = nullptr;
+        record->collider->record = nullptr;
         record->collider->handle = nullptr;
         record->collider->hostBody = nullptr;
     }
@@ -70,7 +71,15 @@ void PhysicsWorld::addCollider(Collider& collider) {
     if (collider.world == this) return;
     if (collider.world) collider.world->removeCollider(collider);
     collider.world = this;
-    impl_->colliders.push_back(std::make_unique<ColliderRecord>(collider));
+    auto& record = impl_->colliders.emplace_back(std::make_unique<ColliderRecord>(collider));
+    record->order = impl_->nextOrder++;
+    collider.record = record.get();
+    collider.syncDue = true;
+    impl_->queue(*record);
+}
+
+void PhysicsWorld::colliderDue(Collider& collider) {
+    if (collider.record) impl_->queue(*static_cast<ColliderRecord*>(collider.record));
 }
 
 void PhysicsWorld::removeCollider(Collider& collider) {
@@ -78,8 +87,10 @@ void PhysicsWorld::removeCollider(Collider& collider) {
     auto it = std::find_if(records.begin(), records.end(), [&](auto& r) { return r->collider == &collider; });
     if (it == records.end()) return;
     impl_->destroyFixture(**it);
+    impl_->unqueue(**it);
     records.erase(it);
     collider.world = nullptr;
+    collider.record = nullptr;
 }
 
 void PhysicsWorld::step(float dt) {
@@ -100,7 +111,7 @@ std::vector<ContactEvent> PhysicsWorld::takeEvents() { return std::exchange(impl
 void PhysicsWorld::syncFromScene() {
     // Bodies first: colliders look for the backend body they ride on.
     for (Body* body : impl_->bodies) impl_->syncBody(*body);
-    for (auto& record : impl_->colliders) impl_->syncCollider(*record);
+    impl_->syncDueColliders();
 }
 
 void PhysicsWorld::watchSteps(std::function<void()> watch) { impl_->stepWatch = std::move(watch); }

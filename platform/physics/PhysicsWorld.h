@@ -52,6 +52,8 @@ public:
     void removeBody(Body& body);
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
+    /// Puts a collider whose fixture must be looked at again on the list for the next sync.
+    void colliderDue(Collider& collider);
 
     /// One fixed step of `dt` seconds: sync from the scene, simulate, write poses back.
     void step(float dt);

@@ -87,6 +87,30 @@ void PhysicsWorld::Impl::followMoves() {
     followedStamp = now;
 }
 
+void PhysicsWorld::Impl::queue(ColliderRecord& record) {
+    if (record.queued) return;
+    record.queued = true;
+    due.push_back(&record);
+}
+
+void PhysicsWorld::Impl::unqueue(ColliderRecord& record) {
+    if (!record.queued) return;
+    if (auto it = std::find(due.begin(), due.end(), &record); it != due.end()) due.erase(it);
+    record.queued = false;
+}
+
+void PhysicsWorld::Impl::syncDueColliders() {
+    // Only a collider marked due can need anything: its own static body moves only with code
+    // moves, which mark it. Syncing one marks no other.
+    std::vector<ColliderRecord*> now;
+    now.swap(due);
+    std::sort(now.begin(), now.end(), [](auto* a, auto* b) { return a->order < b->order; });
+    for (ColliderRecord* record : now) {
+        record->queued = false;
+        syncCollider(*record);
+    }
+}
+
 void PhysicsWorld::Impl::syncCollider(ColliderRecord& record) {
     const Object& o = record.collider->object();
     if (record.ownStatic && o.poseVersion() != record.followedPose) {
@@ -99,7 +123,7 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& record) {
     bool cached = false;
     box2d::FixtureRecipe recipe = box2d::recipeFor(*record.collider, &owner, &record.placement, &cached);
     // Without a cache key (a shearing parent) the placement is worked out at every step.
-    if (!record.placement.known) record.collider->syncDue = true;
+    if (!record.placement.known) record.collider->changed();
     if (box2d::sameFixture(record.built, recipe)) return;
     // A new fixture is built from a placement worked out now, exactly as it would be without the cache.
     if (cached) recipe = box2d::recipeFor(*record.collider, &owner);
@@ -190,7 +214,7 @@ void PhysicsWorld::Impl::dropFixturesOn(b2Body& backend) {
         probes.remove(*record);
         record->fixture = nullptr;
         record->built = {};  // rebuilt on whatever body is above it at the next sync
-        record->collider->syncDue = true;
+        record->collider->changed();
         record->collider->handle = nullptr;
         record->collider->hostBody = nullptr;
     }

@@ -22,6 +22,8 @@ struct ColliderRecord {
     b2Body* ownStatic = nullptr;  ///< static body of a collider with no body above it
     uint64_t followedPose = 0;    ///< object poseVersion the own static body was last placed at
     box2d::PlacementCache placement;
+    uint64_t order = 0;   ///< registration order: due colliders are synced in it
+    bool queued = false;  ///< on the list of due colliders
     // Where the probe index keeps the fixture: in columns of its layer, or in the loose list.
     int settledLayer = -1;
     b2AABB settledBox{};
@@ -73,6 +75,8 @@ struct PhysicsWorld::Impl {
     std::vector<Body*> bodies;
     std::vector<std::pair<int, Body*>> movingScratch;  ///< writePosesBack's list, kept to save allocating it
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<ColliderRecord*> due;  ///< colliders to sync, in no order
+    uint64_t nextOrder = 0;
     ProbeIndex probes;
     std::function<void()> stepWatch;
 
@@ -84,6 +88,11 @@ struct PhysicsWorld::Impl {
     /// The same for every body, so a query sees bodies where this frame's code has put them.
     void followMoves();
     uint64_t followedStamp = 0;  ///< Object::latestStamp() when followMoves last walked the bodies
+    void queue(ColliderRecord& record);
+    void unqueue(ColliderRecord& record);
+    /// Syncs the due colliders in the order they were registered, so fixtures are made, moved and
+    /// dropped in the order a walk over every collider would.
+    void syncDueColliders();
     /// Moves a collider's own static body with its object and rebuilds the fixture when its recipe changed.
     void syncCollider(ColliderRecord& record);
     void rebuildFixture(ColliderRecord& record, const box2d::FixtureRecipe& recipe);
