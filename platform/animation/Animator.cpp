@@ -6,6 +6,8 @@
 
 namespace vz {
 
+static double clipLength(const AnimState& state) { return static_cast<double>(state.frames.size()) / state.fps; }
+
 Animator::Animator(std::shared_ptr<const AnimatorDef> def) : def_(std::move(def)) {
     if (!def_) throw std::invalid_argument("Animator: no animator definition given");
     try {
@@ -13,6 +15,7 @@ Animator::Animator(std::shared_ptr<const AnimatorDef> def) : def_(std::move(def)
     } catch (const std::runtime_error& error) {
         throw std::invalid_argument(error.what());
     }
+    for (const AnimState& state : def_->states) clipLengths_.push_back(clipLength(state));
     flagValues_.assign(def_->flags.size(), false);
     triggerSet_.assign(def_->triggers.size(), false);
     lookUpTransitions();
@@ -56,9 +59,9 @@ void Animator::enter(int state) {
     timeInState_ = 0;
 }
 
-static double clipLength(const AnimState& state) { return static_cast<double>(state.frames.size()) / state.fps; }
-
-bool Animator::clipFinished() const { return !playing().loop && timeInState_ >= clipLength(playing()); }
+bool Animator::clipFinished() const {
+    return !playing().loop && timeInState_ >= clipLengths_[static_cast<size_t>(state_)];
+}
 
 bool Animator::holds(const Condition& c) const {
     bool now = c.flag >= 0 ? flagValues_[static_cast<size_t>(c.flag)]
@@ -66,15 +69,17 @@ bool Animator::holds(const Condition& c) const {
     return now == c.value;
 }
 
-void Animator::update(float dt) {
-    double length = clipLength(playing());
+void Animator::advanceClock(float dt) {
+    const double length = clipLengths_[static_cast<size_t>(state_)];
     timeInState_ += std::isfinite(dt) && dt > 0 ? dt : 0.0f;
     // Keep the clock inside the clip so long runs lose no precision (within it, fmod would give it back as it is).
     if (!playing().loop)
         timeInState_ = std::min(timeInState_, length);
     else if (!(timeInState_ < length))
         timeInState_ = std::fmod(timeInState_, length);
+}
 
+void Animator::fireTransition() {
     for (const Step& step : steps_) {
         bool fromAny = step.from < 0;
         if (!fromAny && step.from != state_) continue;

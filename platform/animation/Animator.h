@@ -70,7 +70,10 @@ public:
     void resetTrigger(const std::string& name);
 
     /// Advances the clip by dt seconds, then fires at most one transition.
-    void update(float dt);
+    void update(float dt) {
+        advanceClock(dt);
+        if (!steps_.empty()) fireTransition();  // most animators (a trophy's shine) have none
+    }
 
     /// The name of the playing state.
     const std::string& state() const;
@@ -95,6 +98,8 @@ private:
     };
 
     const AnimState& playing() const { return def_->states[static_cast<size_t>(state_)]; }
+    void advanceClock(float dt);
+    void fireTransition();
     bool clipFinished() const;
     bool holds(const Condition& condition) const;
     void enter(int state);
@@ -105,6 +110,7 @@ private:
     std::vector<Step> steps_;
     std::vector<Condition> conditions_;
     std::vector<bool> flagValues_, triggerSet_;
+    std::vector<double> clipLengths_;  ///< each state's clip in seconds, worked out once
     int state_ = 0;
     double timeInState_ = 0;
 };
