@@ -57,26 +57,18 @@ void Animator::resetTrigger(const std::string& name) {
 void Animator::enter(int state) {
     state_ = state;
     timeInState_ = 0;
+    length_ = clipLengths_[static_cast<size_t>(state)];
+    loops_ = playing().loop;
 }
 
 bool Animator::clipFinished() const {
-    return !playing().loop && timeInState_ >= clipLengths_[static_cast<size_t>(state_)];
+    return !loops_ && timeInState_ >= length_;
 }
 
 bool Animator::holds(const Condition& c) const {
     bool now = c.flag >= 0 ? flagValues_[static_cast<size_t>(c.flag)]
                            : c.trigger >= 0 && triggerSet_[static_cast<size_t>(c.trigger)];
     return now == c.value;
-}
-
-void Animator::advanceClock(float dt) {
-    const double length = clipLengths_[static_cast<size_t>(state_)];
-    timeInState_ += std::isfinite(dt) && dt > 0 ? dt : 0.0f;
-    // Keep the clock inside the clip so long runs lose no precision (within it, fmod would give it back as it is).
-    if (!playing().loop)
-        timeInState_ = std::min(timeInState_, length);
-    else if (!(timeInState_ < length))
-        timeInState_ = std::fmod(timeInState_, length);
 }
 
 void Animator::fireTransition() {

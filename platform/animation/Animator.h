@@ -2,6 +2,8 @@
 // A content-defined animation state machine. Content lists the states (clips
 // of sprite frame names), the parameters and the transitions; behaviours only
 // set parameters and read the frame to draw.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -113,6 +115,19 @@ private:
     std::vector<double> clipLengths_;  ///< each state's clip in seconds, worked out once
     int state_ = 0;
     double timeInState_ = 0;
+    // The playing clip's length and looping, kept at hand for the clock a hundred animators tick each frame.
+    double length_ = 0;
+    bool loops_ = false;
 };
+
+inline void Animator::advanceClock(float dt) {
+    timeInState_ += std::isfinite(dt) && dt > 0 ? dt : 0.0f;
+    // Keep the clock inside the clip so long runs lose no precision (within it, fmod would give it back as it is).
+    if (!loops_)
+        timeInState_ = std::min(timeInState_, length_);
+    else if (!(timeInState_ < length_))
+        // Within one more length, taking it off is exact, as fmod is (and far cheaper).
+        timeInState_ = timeInState_ < 2 * length_ ? timeInState_ - length_ : std::fmod(timeInState_, length_);
+}
 
 }  // namespace vz

@@ -39,10 +39,48 @@ float reachOf(const b2Shape& shape) {
     return std::numeric_limits<float>::infinity();  // the world makes no other shapes; test it always
 }
 
+/// How far `p` is from the polygon's core (its vertices, before its skin), zero inside; in the polygon's frame.
+float distanceToCore(const b2PolygonShape& polygon, b2Vec2 p) {
+    float outside = -std::numeric_limits<float>::infinity();
+    for (int32 i = 0; i < polygon.m_count; ++i)
+        outside = std::max(outside, b2Dot(polygon.m_normals[i], p - polygon.m_vertices[i]));
+    if (outside <= 0) return 0;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (int32 i = 0; i < polygon.m_count; ++i) {
+        const b2Vec2 a = polygon.m_vertices[i], b = polygon.m_vertices[i + 1 < polygon.m_count ? i + 1 : 0];
+        const b2Vec2 edge = b - a;
+        const float t = std::clamp(b2Dot(p - a, edge) / edge.LengthSquared(), 0.0f, 1.0f);
+        nearest = std::min(nearest, b2Distance(p, a + t * edge));
+    }
+    return nearest;
+}
+
+/// Whether the circle plainly meets the shape or plainly misses it, worked out directly; none
+/// within a hair of touching (or for a shape the world does not make), where only Box2D's own
+/// test, which counts shapes a few millionths apart as touching, can say as it would.
+std::optional<bool> plainly(const b2CircleShape& circle, const b2Shape& shape, const b2Transform& at) {
+    constexpr float kHair = 1e-3f;
+    float gap;  // between the circle and the shape, their radii included
+    if (shape.GetType() == b2Shape::e_circle) {
+        const auto& other = static_cast<const b2CircleShape&>(shape);
+        gap = b2Distance(circle.m_p, b2Mul(at, other.m_p)) - circle.m_radius - other.m_radius;
+    } else if (shape.GetType() == b2Shape::e_polygon) {
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        gap = distanceToCore(polygon, b2MulT(at, circle.m_p)) - circle.m_radius - polygon.m_radius;
+    } else {
+        return std::nullopt;
+    }
+    if (gap < -kHair) return true;
+    if (gap > kHair) return false;
+    return std::nullopt;
+}
+
 bool touches(const b2CircleShape& circle, const b2Fixture& fixture) {
+    const b2Shape* shape = fixture.GetShape();
+    // Box2D's shape test runs its general distance solver: dear for the probes' plain cases.
+    if (std::optional<bool> plain = plainly(circle, *shape, fixture.GetBody()->GetTransform())) return *plain;
     b2Transform origin;
     origin.SetIdentity();
-    const b2Shape* shape = fixture.GetShape();
     for (int32 child = 0; child < shape->GetChildCount(); ++child)
         if (b2TestOverlap(&circle, 0, shape, child, origin, fixture.GetBody()->GetTransform())) return true;
     return false;

@@ -108,6 +108,33 @@ protected:
         }
     }
 
+    /// Where a probe of `radius` is `gap` from touching the fixture's shape (negative: overlapping
+    /// it by that much), off a face's middle or a corner of a box, or off a circle.
+    Vec2 aHairFrom(const b2Fixture& fixture, float radius, float gap) {
+        const b2Transform& at = fixture.GetBody()->GetTransform();
+        b2Vec2 surface, outward;
+        float skin = fixture.GetShape()->m_radius;
+        if (fixture.GetShape()->GetType() == b2Shape::e_polygon) {
+            const auto& polygon = *static_cast<const b2PolygonShape*>(fixture.GetShape());
+            const int face = pick(polygon.m_count), next = (face + 1) % polygon.m_count;
+            if (pick(2) == 0) {
+                surface = 0.5f * (polygon.m_vertices[face] + polygon.m_vertices[next]);
+                outward = polygon.m_normals[face];
+            } else {
+                surface = polygon.m_vertices[next];
+                outward = polygon.m_normals[face] + polygon.m_normals[next];
+                outward.Normalize();
+            }
+        } else {
+            const auto& circle = *static_cast<const b2CircleShape*>(fixture.GetShape());
+            const float angle = uniform(0, 6.2832f);
+            surface = circle.m_p;
+            outward.Set(std::cos(angle), std::sin(angle));
+        }
+        b2Vec2 centre = b2Mul(at, surface + (skin + radius + gap) * outward);
+        return {centre.x, centre.y};
+    }
+
     b2World* backendWorld() const {
         for (const Collider* c : colliders)
             if (c->hostBody) return static_cast<b2Body*>(c->hostBody)->GetWorld();
@@ -118,21 +145,28 @@ protected:
     int compareProbes(int count) {
         int found = 0;
         for (int i = 0; i < count; ++i) {
-            // A third anywhere, a third close to something, a third on the very corner of a shape.
+            // A quarter anywhere, a quarter close to something, a quarter on the very corner of a
+            // shape, a quarter a hair's breadth (either way) from touching a shape.
             Vec2 at{uniform(-32, 32), uniform(-12, 12)};
             float radius = uniform(0.05f, 1.5f);
             LayerMask asked{static_cast<uint32_t>(1 + pick(31)) << 1};
             const Collider& someone = *colliders[static_cast<size_t>(pick(static_cast<int>(colliders.size())))];
-            if (i % 3 == 1) {
+            auto* fixture = static_cast<b2Fixture*>(someone.handle);
+            if (i % 4 == 1) {
                 Vec2 near = someone.object().position().xy();
                 at = {near.x + uniform(-4, 4), near.y + uniform(-4, 4)};
             }
-            if (auto* fixture = static_cast<b2Fixture*>(someone.handle);
-                i % 3 == 2 && fixture && fixture->GetShape()->GetType() == b2Shape::e_polygon) {
+            if (i % 4 == 2 && fixture && fixture->GetShape()->GetType() == b2Shape::e_polygon) {
                 const auto& polygon = *static_cast<const b2PolygonShape*>(fixture->GetShape());
                 b2Vec2 corner = b2Mul(fixture->GetBody()->GetTransform(), polygon.m_vertices[pick(polygon.m_count)]);
                 at = {corner.x, corner.y};
                 radius = 0.05f;
+                asked = LayerMask{1u << someone.effectiveLayer()};
+            }
+            if (i % 4 == 3 && fixture) {
+                // From a ten-millionth to a few thousandths, either way.
+                const float hair = std::pow(10.0f, uniform(-7, -2.5f));
+                at = aHairFrom(*fixture, radius, pick(2) == 0 ? hair : -hair);
                 asked = LayerMask{1u << someone.effectiveLayer()};
             }
             bool answer = world.overlapCircle(at, radius, asked);
