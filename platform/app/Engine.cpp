@@ -421,19 +421,21 @@ void Engine::dispatchContacts() {
     }
 }
 
-std::vector<Behaviour*> Engine::behavioursInOrder() const {
-    std::vector<Behaviour*> out;
+void Engine::behavioursInOrder(std::vector<Behaviour*>& out) const {
+    out.clear();
     forEachIndex([&](const SceneIndex& index) {
         for (Behaviour* b : index.behaviours)
             if (b->created && b->firstFrameDone && b->enabled() && b->object().activeInHierarchy()) out.push_back(b);
     });
-    return out;
 }
 
 void Engine::runFrameHooks() {
-    auto list = behavioursInOrder();
+    // The list is taken before any hook runs; its storage is kept from frame to frame.
+    std::vector<Behaviour*> list = std::move(frameHookList_);
+    behavioursInOrder(list);
     for (Behaviour* b : list)
         if (b->isActive() && !b->object().destroyed()) b->onFrame();
+    frameHookList_ = std::move(list);
 }
 
 void Engine::advanceAnimatorsAndAudio() {

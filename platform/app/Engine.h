@@ -209,7 +209,8 @@ private:
     void disableSubtree(Object& root);
     void enableSubtree(Object& root);
     void bindComponents(Object& root);
-    std::vector<Behaviour*> behavioursInOrder() const;
+    /// Fills `out` with the behaviours whose frame hook runs this frame, in run order.
+    void behavioursInOrder(std::vector<Behaviour*>& out) const;
 
     EngineSetup setup_;
     Time time_;
@@ -239,6 +240,7 @@ private:
         Behaviour* behaviour;
     };
     std::vector<AwaitingFirstFrame> awaitingFirstFrame_;
+    std::vector<Behaviour*> frameHookList_;  ///< storage for each frame's list of hooks, kept between frames
 };
 
 }  // namespace vz
