@@ -134,9 +134,14 @@ void ProbeIndex::add(ColliderRecord& record) {
 }
 
 void ProbeIndex::addLoose(ColliderRecord& record) {
+    // A collider off the layer table is met by no query: it is not listed.
+    if (record.built.layer < 0 || record.built.layer >= LayerTable::kMaxLayers) return;
     record.reach = reachOf(*record.fixture->GetShape());
-    record.looseSlot = static_cast<int>(loose_.size());
-    loose_.push_back(&record);
+    record.looseLayer = record.built.layer;
+    auto& list = loose_[static_cast<size_t>(record.looseLayer)];
+    record.looseSlot = static_cast<int>(list.size());
+    list.push_back(&record);
+    looseLayers_ |= 1u << record.looseLayer;
 }
 
 void ProbeIndex::remove(ColliderRecord& record) {
@@ -149,10 +154,12 @@ void ProbeIndex::remove(ColliderRecord& record) {
         record.settledLayer = -1;
     }
     if (record.looseSlot >= 0) {
-        ColliderRecord* last = loose_.back();
-        loose_[static_cast<size_t>(record.looseSlot)] = last;
+        auto& list = loose_[static_cast<size_t>(record.looseLayer)];
+        ColliderRecord* last = list.back();
+        list[static_cast<size_t>(record.looseSlot)] = last;
         last->looseSlot = record.looseSlot;
-        loose_.pop_back();
+        list.pop_back();
+        if (list.empty()) looseLayers_ &= ~(1u << record.looseLayer);
         record.looseSlot = -1;
     }
 }
@@ -184,6 +191,14 @@ bool ProbeIndex::visitColumns(float left, float right, LayerMask layers, Visit&&
     return false;
 }
 
+template <class Visit>
+bool ProbeIndex::visitLoose(LayerMask layers, Visit&& visit) const {
+    for (uint32_t asked = looseLayers_ & layers.bits; asked != 0; asked &= asked - 1)
+        for (const ColliderRecord* record : loose_[static_cast<size_t>(std::countr_zero(asked))])
+            if (visit(*record)) return true;
+    return false;
+}
+
 bool ProbeIndex::overlaps(const b2CircleShape& circle, LayerMask layers) const {
     const float r = circle.m_radius + kMargin;
     b2AABB box;
@@ -193,15 +208,13 @@ bool ProbeIndex::overlaps(const b2CircleShape& circle, LayerMask layers) const {
             return b2TestOverlap(record.settledBox, box) && touches(circle, *record.fixture);
         }))
         return true;
-    for (const ColliderRecord* record : loose_) {
-        if (!layers.contains(record->built.layer)) continue;
-        const b2Body& body = *record->fixture->GetBody();
-        if (!body.IsEnabled()) continue;  // out of the simulation: Box2D's own query does not see it either
-        const float reach = record->reach + r;
-        if (b2DistanceSquared(body.GetPosition(), circle.m_p) > reach * reach) continue;
-        if (touches(circle, *record->fixture)) return true;
-    }
-    return false;
+    return visitLoose(layers, [&](const ColliderRecord& record) {
+        const b2Body& body = *record.fixture->GetBody();
+        if (!body.IsEnabled()) return false;  // out of the simulation: Box2D's own query does not see it either
+        const float reach = record.reach + r;
+        if (b2DistanceSquared(body.GetPosition(), circle.m_p) > reach * reach) return false;
+        return touches(circle, *record.fixture);
+    });
 }
 
 ProbeIndex::RayHit ProbeIndex::firstOnSegment(b2Vec2 from, b2Vec2 to, LayerMask layers) const {
@@ -227,18 +240,17 @@ ProbeIndex::RayHit ProbeIndex::firstOnSegment(b2Vec2 from, b2Vec2 to, LayerMask 
     });
     const b2Vec2 along = to - from;
     const float lengthSquared = along.LengthSquared();
-    for (const ColliderRecord* record : loose_) {
-        if (!layers.contains(record->built.layer)) continue;
-        const b2Body& body = *record->fixture->GetBody();
-        if (!body.IsEnabled()) continue;
+    visitLoose(layers, [&](const ColliderRecord& record) {
+        const b2Body& body = *record.fixture->GetBody();
+        if (!body.IsEnabled()) return false;
         // The segment's nearest point to the body, against how far the shape reaches round it.
         const b2Vec2 centre = body.GetPosition();
         float t = lengthSquared > 0 ? b2Dot(centre - from, along) / lengthSquared : 0;
         t = std::clamp(t, 0.0f, 1.0f);
-        const float reachRound = record->reach + kMargin;
-        if (b2DistanceSquared(from + t * along, centre) > reachRound * reachRound) continue;
-        test(*record->fixture);
-    }
+        const float reachRound = record.reach + kMargin;
+        if (b2DistanceSquared(from + t * along, centre) <= reachRound * reachRound) test(*record.fixture);
+        return false;
+    });
     return first;
 }
 

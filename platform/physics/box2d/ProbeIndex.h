@@ -6,8 +6,8 @@
 // a static body of their own and have not moved since they were made (level geometry,
 // pickups, zones) are filed by layer in columns of the level, 2 units wide, so a probe or a
 // ray looks only at what stands in the columns it crosses, in the layers it asks for; every other fixture (on a
-// body, or on a static body that code has moved) is tested against a circle around its body
-// that holds its shape. Whatever passes is tested with Box2D's own shape and ray tests, so a
+// body, or on a static body that code has moved) is listed by layer, and tested against a
+// circle around its body that holds its shape. Whatever passes is tested with Box2D's own shape and ray tests, so a
 // query answers exactly as a query of the whole world would.
 #include <box2d/box2d.h>
 
@@ -52,9 +52,14 @@ private:
     /// Calls `visit` with every record of the layer set filed in the columns from `left` to `right`.
     template <class Visit>
     bool visitColumns(float left, float right, LayerMask layers, Visit&& visit) const;
+    /// Calls `visit` with every loose record of the layer set, until it returns true.
+    template <class Visit>
+    bool visitLoose(LayerMask layers, Visit&& visit) const;
     std::array<Columns, LayerTable::kMaxLayers> settled_;
     uint32_t filedLayers_ = 0;  ///< bit i: layer i has columns
-    std::vector<ColliderRecord*> loose_;
+    /// Every other collider, by layer.
+    std::array<std::vector<ColliderRecord*>, LayerTable::kMaxLayers> loose_;
+    uint32_t looseLayers_ = 0;  ///< bit i: layer i has loose colliders
 };
 
 }  // namespace vz

@@ -28,6 +28,7 @@ struct ColliderRecord {
     int settledLayer = -1;
     b2AABB settledBox{};
     int looseSlot = -1;
+    int looseLayer = -1;  ///< the loose list it is on
     float reach = 0;  ///< how far from its body's origin the shape reaches (loose ones)
 };
 

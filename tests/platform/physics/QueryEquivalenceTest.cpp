@@ -85,7 +85,7 @@ protected:
         colliders.push_back(&c);
     }
 
-    /// Code moves, turns, switches off and destroys some of them, as behaviours do.
+    /// Code moves, turns, switches off, moves to another layer and destroys some of them, as behaviours do.
     void stirThings() {
         for (size_t i = 0; i < things.size(); ++i) {
             Object& o = *things[i];
@@ -95,6 +95,7 @@ protected:
                 case 2: o.setActive(!o.activeSelf()); break;
                 case 3: colliders[i]->setEnabled(!colliders[i]->enabled()); break;
                 case 4: o.setLocalScale({-o.localScale().x, o.localScale().y, 1}); break;
+                case 5: holders[i]->setLayer(1 + pick(4)); break;
                 default: break;
             }
             if (holders[i] != &o && pick(2) == 0) holders[i]->setLocalRotation(uniform(-180, 180));  // turns on its body
