@@ -57,6 +57,7 @@ void Animator::resetTrigger(const std::string& name) {
 void Animator::enter(int state) {
     state_ = state;
     timeInState_ = 0;
+    pendingTicks_ = 0;
     length_ = clipLengths_[static_cast<size_t>(state)];
     loops_ = playing().loop;
 }
@@ -90,6 +91,7 @@ void Animator::fireTransition() {
 const std::string& Animator::state() const { return playing().name; }
 
 const std::string& Animator::currentFrame() const {
+    catchUp();
     const AnimState& clip = playing();
     auto frame = static_cast<size_t>(timeInState_ * clip.fps);
     frame = clip.loop ? frame % clip.frames.size() : std::min(frame, clip.frames.size() - 1);

@@ -4,6 +4,7 @@
 // set parameters and read the frame to draw.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -73,8 +74,18 @@ public:
 
     /// Advances the clip by dt seconds, then fires at most one transition.
     void update(float dt) {
+        if (steps_.empty()) {
+            // Most animators (a trophy's shine, a hundred in a stage) have no transitions, and
+            // nothing but drawing looks at their clocks: their ticks are counted, and the clock
+            // is run through them, one by one as it would have been, when it is looked at.
+            const float step = std::isfinite(dt) && dt > 0 ? dt : 0.0f;
+            if (step != pendingStep_) catchUp();
+            pendingStep_ = step;
+            ++pendingTicks_;
+            return;
+        }
         advanceClock(dt);
-        if (!steps_.empty()) fireTransition();  // most animators (a trophy's shine) have none
+        fireTransition();
     }
 
     /// The name of the playing state.
@@ -100,7 +111,8 @@ private:
     };
 
     const AnimState& playing() const { return def_->states[static_cast<size_t>(state_)]; }
-    void advanceClock(float dt);
+    void advanceClock(float dt) const;  // const for catchUp: the clock is only brought up to date
+    void catchUp() const;
     void fireTransition();
     bool clipFinished() const;
     bool holds(const Condition& condition) const;
@@ -114,13 +126,20 @@ private:
     std::vector<bool> flagValues_, triggerSet_;
     std::vector<double> clipLengths_;  ///< each state's clip in seconds, worked out once
     int state_ = 0;
-    double timeInState_ = 0;
-    // The playing clip's length and looping, kept at hand for the clock a hundred animators tick each frame.
+    mutable double timeInState_ = 0;
+    // Ticks of a clock-only animator not yet run through its clock, all of one step.
+    mutable uint64_t pendingTicks_ = 0;
+    float pendingStep_ = 0;
+    // The playing clip's length and looping, kept at hand for the clock.
     double length_ = 0;
     bool loops_ = false;
 };
 
-inline void Animator::advanceClock(float dt) {
+inline void Animator::catchUp() const {
+    for (; pendingTicks_ > 0; --pendingTicks_) advanceClock(pendingStep_);
+}
+
+inline void Animator::advanceClock(float dt) const {
     timeInState_ += std::isfinite(dt) && dt > 0 ? dt : 0.0f;
     // Keep the clock inside the clip so long runs lose no precision (within it, fmod would give it back as it is).
     if (!loops_)

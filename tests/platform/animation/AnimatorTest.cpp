@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -210,6 +211,43 @@ TEST(Animator, InitialStateDefaultsToTheFirst) {
     def["states"][0].swap(def["states"][1]);
     Animator animator(std::make_shared<const AnimatorDef>(AnimatorDef::fromJson(def, "hero.json")));
     EXPECT_EQ(animator.state(), "run");
+}
+
+// A trophy's shine: one looping clip, no transitions. Its clock runs whether or not anything
+// draws it, so a shine looked at only now and then, or first at the end, shows what one looked
+// at every frame does.
+TEST(Animator, AClipWithoutTransitionsKeepsTimeWhetherWatchedOrNot) {
+    AnimatorDef def;
+    def.initial = "shine";
+    def.states = {{"shine", {"dim", "bright"}, 3, true}};  // two thirds of a second a round
+    auto shared = std::make_shared<const AnimatorDef>(def);
+    Animator watched(shared), glanced(shared), unwatched(shared);
+    struct Stretch {
+        int frames;
+        float step;
+        const char* then;  // the frame shown after it
+    };
+    const Stretch stretches[] = {
+        {10, 1.0f / 60, "dim"},    // 1/6 s in
+        {20, 1.0f / 60, "bright"},  // 1/2 s
+        {20, 1.0f / 60, "dim"},     // 5/6 s: round again
+        {21, 1.0f / 30, "dim"},     // a slower frame rate: 23/15 s
+        {3, 0, "dim"},              // paused
+        {2, -1, "dim"},             // nonsense steps count for nothing
+        {1, std::nanf(""), "dim"},
+        {3010, 1.0f / 60, "bright"},  // 51.7 s: a long way round, one tick at a time
+    };
+    for (const Stretch& stretch : stretches) {
+        for (int i = 0; i < stretch.frames; ++i) {
+            watched.update(stretch.step);
+            glanced.update(stretch.step);
+            unwatched.update(stretch.step);
+            watched.currentFrame();
+        }
+        EXPECT_EQ(watched.currentFrame(), stretch.then) << stretch.frames << " frames of " << stretch.step;
+        EXPECT_EQ(glanced.currentFrame(), watched.currentFrame());
+    }
+    EXPECT_EQ(unwatched.currentFrame(), watched.currentFrame()) << "looked at for the first time after it all";
 }
 
 TEST(Animator, RefusesAMissingOrBrokenDefinition) {
