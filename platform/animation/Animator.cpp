@@ -31,26 +31,26 @@ void Animator::lookUpTransitions() {
     }
 }
 
-int Animator::indexOf(const std::vector<std::string>& names, const std::string& name) const {
+int Animator::indexOf(const std::vector<std::string>& names, std::string_view name) const {
     auto it = std::find(names.begin(), names.end(), name);
     return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 
-void Animator::setBool(const std::string& name, bool value) {
+void Animator::setBool(std::string_view name, bool value) {
     if (int i = indexOf(def_->flags, name); i >= 0) flagValues_[static_cast<size_t>(i)] = value;
 }
 
-bool Animator::getBool(const std::string& name) const {
+bool Animator::getBool(std::string_view name) const {
     if (int i = indexOf(def_->flags, name); i >= 0) return flagValues_[static_cast<size_t>(i)];
     if (int i = indexOf(def_->triggers, name); i >= 0) return triggerSet_[static_cast<size_t>(i)];
     return false;
 }
 
-void Animator::setTrigger(const std::string& name) {
+void Animator::setTrigger(std::string_view name) {
     if (int i = indexOf(def_->triggers, name); i >= 0) triggerSet_[static_cast<size_t>(i)] = true;
 }
 
-void Animator::resetTrigger(const std::string& name) {
+void Animator::resetTrigger(std::string_view name) {
     if (int i = indexOf(def_->triggers, name); i >= 0) triggerSet_[static_cast<size_t>(i)] = false;
 }
 

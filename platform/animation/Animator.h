@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,13 +65,13 @@ public:
     Animator& operator=(const Animator&) = delete;
 
     /// Sets a flag.
-    void setBool(const std::string& name, bool value);
+    void setBool(std::string_view name, bool value);
     /// A flag's value, or whether a trigger is set; false for unknown names.
-    bool getBool(const std::string& name) const;
+    bool getBool(std::string_view name) const;
     /// Sets a trigger until a transition consumes it.
-    void setTrigger(const std::string& name);
+    void setTrigger(std::string_view name);
     /// Clears a trigger.
-    void resetTrigger(const std::string& name);
+    void resetTrigger(std::string_view name);
 
     /// Advances the clip by dt seconds, then fires at most one transition.
     void update(float dt) {
@@ -78,9 +79,8 @@ public:
             // Most animators (a trophy's shine, a hundred in a stage) have no transitions, and
             // nothing but drawing looks at their clocks: their ticks are counted, and the clock
             // is run through them, one by one as it would have been, when it is looked at.
-            const float step = std::isfinite(dt) && dt > 0 ? dt : 0.0f;
-            if (step != pendingStep_) catchUp();
-            pendingStep_ = step;
+            if (!(dt == pendingStep_)) catchUp();
+            pendingStep_ = dt;
             ++pendingTicks_;
             return;
         }
@@ -117,7 +117,7 @@ private:
     bool clipFinished() const;
     bool holds(const Condition& condition) const;
     void enter(int state);
-    int indexOf(const std::vector<std::string>& names, const std::string& name) const;
+    int indexOf(const std::vector<std::string>& names, std::string_view name) const;
     void lookUpTransitions();
 
     std::shared_ptr<const AnimatorDef> def_;
@@ -127,7 +127,7 @@ private:
     std::vector<double> clipLengths_;  ///< each state's clip in seconds, worked out once
     int state_ = 0;
     mutable double timeInState_ = 0;
-    // Ticks of a clock-only animator not yet run through its clock, all of one step.
+    // Ticks of a clock-only animator not yet run through its clock, all of one step (as given).
     mutable uint64_t pendingTicks_ = 0;
     float pendingStep_ = 0;
     // The playing clip's length and looping, kept at hand for the clock.
