@@ -465,7 +465,7 @@ float Engine::loudnessAt(Vec2 position, float fadeDistance) const {
     if (!view) return 1;
     float dx = std::max(0.0f, std::abs(position.x - view->center.x) - view->halfSize.x);
     float dy = std::max(0.0f, std::abs(position.y - view->center.y) - view->halfSize.y);
-    float beyond = std::hypot(dx, dy);
+    float beyond = dx > 0 || dy > 0 ? std::hypot(dx, dy) : 0.0f;  // most sources are in view
     if (!(fadeDistance > 0)) return beyond > 0 ? 0.0f : 1.0f;
     return std::clamp(1.0f - beyond / fadeDistance, 0.0f, 1.0f);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/core/Object.h"
 #include "platform/physics/Body.h"
@@ -289,7 +290,10 @@ void PhysicsWorld::Impl::writePosesBack() {
     for (Body* body : bodies)
         if (simulated(backendOf(*body))) moving.emplace_back(depthOf(body->object()), body);
     // Parents first, so a child body ends where Box2D put it rather than where its parent dragged it.
-    std::stable_sort(moving.begin(), moving.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    // Bodies at one depth keep their order. The list is short and nearly always in order already,
+    // so an insertion sort does it in one pass and, unlike std::stable_sort, asks for no buffer.
+    for (size_t i = 1; i < moving.size(); ++i)
+        for (size_t j = i; j > 0 && moving[j - 1].first > moving[j].first; --j) std::swap(moving[j - 1], moving[j]);
     for (auto& entry : moving) {
         Body* body = entry.second;
         b2Body& b = *backendOf(*body);
