@@ -64,7 +64,8 @@ struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Affine2 trs(Vec2 t, float degrees, Vec2 s) {
-        float r = degToRad(degrees), cs = std::cos(r), sn = std::sin(r);
+        // Most objects are not turned: cos and sin of zero (of either sign) are known exactly.
+        float r = degToRad(degrees), cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
         return {cs * s.x, -sn * s.y, sn * s.x, cs * s.y, t.x, t.y};
     }
     Affine2 operator*(const Affine2& o) const {

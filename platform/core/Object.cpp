@@ -1,6 +1,8 @@
 #include "platform/core/Object.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/animation/Animator.h"
 #include "platform/core/AudioSource.h"
@@ -238,18 +240,21 @@ void Object::translateSelf(Vec2 delta) {
 }
 
 void Object::setWorldPoseFromPhysics(Vec2 position, float degrees) {
+    Vec2 local = position;
+    float rotation = degrees;
     if (parent_) {
         Affine2 p = parent_->worldMatrix();
-        Vec2 local = p.inverse().apply(position);
-        localPosition_.x = local.x;
-        localPosition_.y = local.y;
+        local = p.inverse().apply(position);
         float pr = p.rotation();
-        localRotation_ = p.determinant() < 0 ? pr - degrees : degrees - pr;
-    } else {
-        localPosition_.x = position.x;
-        localPosition_.y = position.y;
-        localRotation_ = degrees;
+        rotation = p.determinant() < 0 ? pr - degrees : degrees - pr;
     }
+    // A body the step left where it was (a platform only code moves, a ball at rest) changes
+    // nothing: its world matrices, stamps and children all still hold.
+    auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    if (same(local.x, localPosition_.x) && same(local.y, localPosition_.y) && same(rotation, localRotation_)) return;
+    localPosition_.x = local.x;
+    localPosition_.y = local.y;
+    localRotation_ = rotation;
     localStamp_ = nextLocalStamp();
     forgetWorld(body_.get(), nullptr);
     // Children ride along: their world pose changed although this object's did not by code.
