@@ -103,7 +103,9 @@ void PhysicsWorld::Impl::unqueue(ColliderRecord& record) {
 void PhysicsWorld::Impl::syncDueColliders() {
     // Only a collider marked due can need anything: its own static body moves only with code
     // moves, which mark it. Syncing one marks no other.
-    std::vector<ColliderRecord*> now;
+    // The two lists trade storage, so neither asks for memory again once grown.
+    std::vector<ColliderRecord*>& now = dueTaken;
+    now.clear();
     now.swap(due);
     std::sort(now.begin(), now.end(), [](auto* a, auto* b) { return a->order < b->order; });
     for (ColliderRecord* record : now) {

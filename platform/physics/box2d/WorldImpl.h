@@ -77,6 +77,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<int, Body*>> movingScratch;  ///< writePosesBack's list, kept to save allocating it
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<ColliderRecord*> due;  ///< colliders to sync, in no order
+    std::vector<ColliderRecord*> dueTaken;  ///< the list being synced, its storage kept
     uint64_t nextOrder = 0;
     ProbeIndex probes;
     std::function<void()> stepWatch;
