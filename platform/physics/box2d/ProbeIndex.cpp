@@ -59,7 +59,8 @@ float distanceToCore(const b2PolygonShape& polygon, b2Vec2 p) {
 /// within a hair of touching (or for a shape the world does not make), where only Box2D's own
 /// test, which counts shapes a few millionths apart as touching, can say as it would.
 std::optional<bool> plainly(const b2CircleShape& circle, const b2Shape& shape, const b2Transform& at) {
-    constexpr float kHair = 1e-3f;
+    // Wide enough for the rounding of either way of working it out, however far out the probe is.
+    const float hair = 1e-3f + 1e-6f * (std::fabs(circle.m_p.x) + std::fabs(circle.m_p.y));
     float gap;  // between the circle and the shape, their radii included
     if (shape.GetType() == b2Shape::e_circle) {
         const auto& other = static_cast<const b2CircleShape&>(shape);
@@ -70,8 +71,8 @@ std::optional<bool> plainly(const b2CircleShape& circle, const b2Shape& shape, c
     } else {
         return std::nullopt;
     }
-    if (gap < -kHair) return true;
-    if (gap > kHair) return false;
+    if (gap < -hair) return true;
+    if (gap > hair) return false;
     return std::nullopt;
 }
 
