@@ -57,9 +57,22 @@ void Animator::resetTrigger(std::string_view name) {
 void Animator::enter(int state) {
     state_ = state;
     timeInState_ = 0;
-    pendingTicks_ = 0;
     length_ = clipLengths_[static_cast<size_t>(state)];
     loops_ = playing().loop;
+}
+
+bool Animator::follow(const AnimatorClock& clock, bool running) {
+    if (!steps_.empty()) return false;
+    catchUp();  // the passes of a clock followed before
+    clock_ = &clock;
+    syncedPass_ = clock.passes();
+    running_ = running;
+    return true;
+}
+
+void Animator::setRunning(bool running) {
+    catchUp();
+    running_ = running;
 }
 
 bool Animator::clipFinished() const {

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/animation/AnimatorClock.h"
+
 namespace vz {
 
 struct AnimState {
@@ -73,20 +75,21 @@ public:
     /// Clears a trigger.
     void resetTrigger(std::string_view name);
 
-    /// Advances the clip by dt seconds, then fires at most one transition.
+    /// Advances the clip by dt seconds, then fires at most one transition. One that follows a
+    /// clock ignores it: its clock runs through the clock's passes instead.
     void update(float dt) {
-        if (steps_.empty()) {
-            // Most animators (a trophy's shine, a hundred in a stage) have no transitions, and
-            // nothing but drawing looks at their clocks: their ticks are counted, and the clock
-            // is run through them, one by one as it would have been, when it is looked at.
-            if (!(dt == pendingStep_)) catchUp();
-            pendingStep_ = dt;
-            ++pendingTicks_;
-            return;
-        }
+        if (clock_) return;
         advanceClock(dt);
-        fireTransition();
+        if (!steps_.empty()) fireTransition();
     }
+    /// Has an animator with no transitions (a trophy's shine, a hundred in a stage), which can
+    /// never change state, follow the engine's animator passes from now on instead of being
+    /// ticked: while running, its clock takes every pass's step, run through them one by one
+    /// when its frame is asked for. False, and nothing changes, for one with transitions.
+    bool follow(const AnimatorClock& clock, bool running);
+    bool followsClock() const { return clock_ != nullptr; }
+    /// Whether the clock it follows moves it from now on (its object is active).
+    void setRunning(bool running);
 
     /// The name of the playing state.
     const std::string& state() const;
@@ -127,16 +130,20 @@ private:
     std::vector<double> clipLengths_;  ///< each state's clip in seconds, worked out once
     int state_ = 0;
     mutable double timeInState_ = 0;
-    // Ticks of a clock-only animator not yet run through its clock, all of one step (as given).
-    mutable uint64_t pendingTicks_ = 0;
-    float pendingStep_ = 0;
+    // The clock followed, if any, and how many of its passes this clock has been run through.
+    const AnimatorClock* clock_ = nullptr;
+    mutable uint64_t syncedPass_ = 0;
+    bool running_ = true;
     // The playing clip's length and looping, kept at hand for the clock.
     double length_ = 0;
     bool loops_ = false;
 };
 
 inline void Animator::catchUp() const {
-    for (; pendingTicks_ > 0; --pendingTicks_) advanceClock(pendingStep_);
+    if (!clock_) return;
+    const uint64_t now = clock_->passes();
+    if (running_) clock_->replay(syncedPass_, now, [this](float dt) { advanceClock(dt); });
+    syncedPass_ = now;
 }
 
 inline void Animator::advanceClock(float dt) const {

@@ -93,6 +93,7 @@ void Engine::bindComponents(Object& root) {
             if (!c->world) physics_->addCollider(*c);
         if (AudioSource* a = o.audio())
             a->bind(setup_.audio, a->clip.empty() ? std::string() : setup_.content->path(a->clip), this, &o);
+        if (Animator* a = o.animator()) a->follow(animatorClock_, o.activeInHierarchy());
     });
 }
 
@@ -440,6 +441,8 @@ void Engine::runFrameHooks() {
 
 void Engine::advanceAnimatorsAndAudio() {
     float dt = time_.delta();
+    // Animators that only play a clip follow the pass count and are not in the lists.
+    animatorClock_.pass(dt);
     forEachIndex([&](const SceneIndex& index) {
         for (Object* o : index.animators)
             if (o->activeInHierarchy()) o->animator()->update(dt);

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/animation/AnimatorClock.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
@@ -214,6 +215,8 @@ private:
 
     EngineSetup setup_;
     Time time_;
+    // Before the scenes, so it outlives the animators that follow it.
+    AnimatorClock animatorClock_;
     Input input_;
     Random random_;
     std::unique_ptr<PhysicsWorld> physics_;

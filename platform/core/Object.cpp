@@ -42,8 +42,10 @@ bool Object::leaving() const {
 
 void Object::refreshActive() {
     bool active = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
-    if (active != activeInHierarchy_)
+    if (active != activeInHierarchy_) {
         for (auto& c : colliders_) c->changed();
+        if (animator_) animator_->setRunning(active);
+    }
     activeInHierarchy_ = active;
     for (auto& c : children_) c->refreshActive();
 }
@@ -369,8 +371,10 @@ void Object::attachToScene(Scene* scene, ObjectHost* host) {
 
 void Object::markDestroyed() {
     destroyed_ = true;
-    if (activeInHierarchy_)
+    if (activeInHierarchy_) {
         for (auto& c : colliders_) c->changed();
+        if (animator_) animator_->setRunning(false);
+    }
     activeInHierarchy_ = false;
     for (auto& c : children_) c->markDestroyed();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 
@@ -19,7 +20,7 @@ void SceneIndex::clear() {
 void SceneIndex::addSubtree(Object& root) {
     root.visit([&](Object& o) {
         for (auto& b : o.behaviours()) behaviours.push_back(b.get());
-        if (o.animator()) animators.push_back(&o);
+        if (o.animator() && !o.animator()->followsClock()) animators.push_back(&o);
         if (o.audio()) audio.push_back(&o);
         if (o.camera()) cameras.push_back(&o);
         if (o.ui() || o.tiles() || o.sprite()) drawn.push_back(&o);

@@ -5,6 +5,7 @@
 // heaviest stage costs at most 1.25 bare steps.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <sched.h>
 
 #include <cctype>
 #include <chrono>
@@ -129,6 +130,31 @@ struct BareWorld {
     std::map<b2Body*, b2Body*> copies_;
 };
 
+/// Keeps the calling thread on the core it is on while this lives, so that a move to another
+/// core, with its caches cold, cannot fall on one side of a turn and not the other.
+class OnThisCore {
+public:
+    OnThisCore() {
+        if (sched_getaffinity(0, sizeof before_, &before_) != 0) return;
+        const int core = sched_getcpu();
+        if (core < 0) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        pinned_ = sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~OnThisCore() {
+        if (pinned_) sched_setaffinity(0, sizeof before_, &before_);
+    }
+    OnThisCore(const OnThisCore&) = delete;
+    OnThisCore& operator=(const OnThisCore&) = delete;
+    bool pinned() const { return pinned_; }
+
+private:
+    cpu_set_t before_{};
+    bool pinned_ = false;
+};
+
 double secondsOf(const std::function<void()>& work) {
     auto start = std::chrono::steady_clock::now();
     work();
@@ -191,6 +217,7 @@ void BM_EngineOverhead(benchmark::State& state, const std::string& stage) {
         state.SkipWithError(e.what());
         return;
     }
+    const OnThisCore core;
     double engineSeconds = 0, watchSeconds = 0, drivenSeconds = 0, stillSeconds = 0;
     int64_t frames = 0, steps = 0;
     std::unique_ptr<BareWorld> driven, still;
@@ -227,6 +254,7 @@ void BM_EngineOverhead(benchmark::State& state, const std::string& stage) {
     state.counters["ratio"] = engineSeconds / drivenSeconds;
     state.counters["still_step_us"] = stillSeconds / steps * 1e6;
     state.counters["ratio_to_still"] = engineSeconds / stillSeconds;
+    state.counters["pinned"] = core.pinned() ? 1 : 0;
 }
 
 /// Every stage of the three stadiums.

@@ -213,41 +213,55 @@ TEST(Animator, InitialStateDefaultsToTheFirst) {
     EXPECT_EQ(animator.state(), "run");
 }
 
-// A trophy's shine: one looping clip, no transitions. Its clock runs whether or not anything
-// draws it, so a shine looked at only now and then, or first at the end, shows what one looked
-// at every frame does.
-TEST(Animator, AClipWithoutTransitionsKeepsTimeWhetherWatchedOrNot) {
+// A trophy's shine: one looping clip, no transitions. Following the engine's passes, its clock
+// runs only while its object is active, so a shine looked at now and then, or first at the
+// end, shows what one ticked at every pass while active shows.
+TEST(Animator, AClipFollowingTheClockKeepsTimeWhetherWatchedOrNot) {
     AnimatorDef def;
     def.initial = "shine";
     def.states = {{"shine", {"dim", "bright"}, 3, true}};  // two thirds of a second a round
     auto shared = std::make_shared<const AnimatorDef>(def);
-    Animator watched(shared), glanced(shared), unwatched(shared);
+    AnimatorClock clock;
+    Animator ticked(shared), glanced(shared), unwatched(shared);
+    ASSERT_TRUE(glanced.follow(clock, true));
+    ASSERT_TRUE(unwatched.follow(clock, true));
     struct Stretch {
-        int frames;
+        int passes;
         float step;
+        bool running;
         const char* then;  // the frame shown after it
     };
     const Stretch stretches[] = {
-        {10, 1.0f / 60, "dim"},    // 1/6 s in
-        {20, 1.0f / 60, "bright"},  // 1/2 s
-        {20, 1.0f / 60, "dim"},     // 5/6 s: round again
-        {21, 1.0f / 30, "dim"},     // a slower frame rate: 23/15 s
-        {3, 0, "dim"},              // paused
-        {2, -1, "dim"},             // nonsense steps count for nothing
-        {1, std::nanf(""), "dim"},
-        {3010, 1.0f / 60, "bright"},  // 51.7 s: a long way round, one tick at a time
+        {10, 1.0f / 60, true, "dim"},      // 1/6 s in
+        {20, 1.0f / 60, true, "bright"},   // 1/2 s
+        {20, 1.0f / 60, true, "dim"},      // 5/6 s: round again
+        {30, 1.0f / 60, false, "dim"},     // its object switched off: time stands
+        {21, 1.0f / 30, true, "dim"},      // a slower step: 23/15 s
+        {3, 0, true, "dim"},               // paused
+        {2, -1, true, "dim"},              // nonsense steps count for nothing
+        {1, std::nanf(""), true, "dim"},
+        {3010, 1.0f / 60, true, "bright"},  // 51.7 s: a long way round, one pass at a time
     };
     for (const Stretch& stretch : stretches) {
-        for (int i = 0; i < stretch.frames; ++i) {
-            watched.update(stretch.step);
-            glanced.update(stretch.step);
-            unwatched.update(stretch.step);
-            watched.currentFrame();
+        glanced.setRunning(stretch.running);
+        unwatched.setRunning(stretch.running);
+        for (int i = 0; i < stretch.passes; ++i) {
+            clock.pass(stretch.step);
+            if (stretch.running) ticked.update(stretch.step);
+            glanced.update(stretch.step);  // ignored: it follows the clock
         }
-        EXPECT_EQ(watched.currentFrame(), stretch.then) << stretch.frames << " frames of " << stretch.step;
-        EXPECT_EQ(glanced.currentFrame(), watched.currentFrame());
+        EXPECT_EQ(ticked.currentFrame(), stretch.then) << stretch.passes << " passes of " << stretch.step;
+        EXPECT_EQ(glanced.currentFrame(), ticked.currentFrame()) << stretch.passes << " passes of " << stretch.step;
     }
-    EXPECT_EQ(unwatched.currentFrame(), watched.currentFrame()) << "looked at for the first time after it all";
+    EXPECT_EQ(unwatched.currentFrame(), ticked.currentFrame()) << "looked at for the first time after it all";
+}
+
+TEST_F(HeroAnimator, AnAnimatorWithTransitionsDoesNotFollowTheClock) {
+    AnimatorClock clock;
+    EXPECT_FALSE(hero.follow(clock, true));
+    EXPECT_FALSE(hero.followsClock());
+    hero.update(0.25f);
+    EXPECT_EQ(hero.currentFrame(), "idle1") << "still ticked";
 }
 
 TEST(Animator, RefusesAMissingOrBrokenDefinition) {

@@ -3,6 +3,7 @@
 // order and the objects taken must be those a walk of the whole tree gives.
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/core/Components.h"
 #include "platform/render/Renderer.h"
@@ -228,6 +229,68 @@ TEST_F(ObjectLists, SpritesAreDrawnInTreeOrderThroughTheSameChanges) {
     EXPECT_EQ(tops[0], (vz::Rgba8{255, 255, 0, 255})) << "the last in the tree is drawn on top";
     EXPECT_EQ(tops[4], (vz::Rgba8{255, 0, 0, 255})) << "persistent objects come after the scene's";
     EXPECT_EQ(tops[7], (vz::Rgba8{0, 0, 255, 255}));
+}
+
+// A clip with no transitions follows the engine's animator passes instead of being ticked; it
+// must keep the time one ticked at every pass while its object is active keeps (its twin,
+// whose never-firing transition keeps it ticked), through switches on and off, a parent's
+// switch, starting under a switched-off parent, a move under one, being made persistent, a
+// spawn and a pause.
+TEST_F(ObjectLists, AClipFollowingThePassesKeepsTheTimeOfOneTickedThroughTheSameChanges) {
+    const std::string clip = R"("states": [{"name": "s", "frames": ["f0", "f1", "f2", "f3", "f4"], "fps": 7}])";
+    const std::string follower = R"({"initial": "s", )" + clip + "}";
+    const std::string ticked =
+        R"({"flags": ["never"], "initial": "s", )" + clip + R"(, "transitions": [{"from": "s", "to": "s", "when": {"never": true}}]})";
+    auto pair = [&](const std::string& name, const std::string& more = "") {
+        return R"({"name": ")" + name + R"(", "animator": )" + follower + R"(, "children": [{"name": ")" + name +
+               R"(Twin", "animator": )" + ticked + "}" + more + "]}";
+    };
+    content.buildOrder({"S"});
+    content.templ("Spawned", pair("Spawned"));
+    content.scene("S", "[" + std::string(R"({"name": "Witness", "behaviours": [{"type": "Witness"}]},)") +
+                           R"({"name": "Shaker", "behaviours": [{"type": "Shaker"}]},)" + pair("A") + "," +
+                           pair("B") + "," + R"({"name": "Holder", "children": [)" + pair("C") + "]}," +
+                           R"({"name": "Off", "active": false, "children": [)" + pair("D") + "]}]");
+    auto& s = Shaker::script();
+    s[3] = [](vz::Engine& e) { e.find("A")->setActive(false); };
+    s[11] = [](vz::Engine& e) {
+        e.find("A")->setActive(true);
+        e.find("Holder")->setActive(false);
+        e.spawn("Spawned", {0, 0, 0}, 0);
+    };
+    s[19] = [](vz::Engine& e) { e.find("B")->setParent(e.find("Off")); };
+    s[26] = [](vz::Engine& e) {
+        e.find("Holder")->setActive(true);
+        e.markPersistent(*e.find("A"));
+        e.time().setTimeScale(0);
+    };
+    s[31] = [](vz::Engine& e) {
+        e.time().setTimeScale(1);
+        e.find("Off")->setActive(true);
+        e.find("Spawned")->setActive(false);
+    };
+    s[40] = [](vz::Engine& e) { e.find("Spawned")->setActive(true); };
+    start();
+    ASSERT_TRUE(engine->find("A")->animator()->followsClock());
+    ASSERT_FALSE(engine->find("ATwin")->animator()->followsClock());
+    const std::vector<std::string> names = {"A", "B", "C", "D", "Spawned"};
+    std::map<std::string, std::vector<std::string>> shown;
+    // Looked at now and then only, so the followers run through many passes at a time.
+    int ran = 0;
+    for (int frame : {2, 9, 17, 25, 30, 38, 47, 60}) {
+        frames(frame - ran);
+        ran = frame;
+        for (const std::string& name : names) {
+            vz::Object* o = engine->find(name);
+            if (!o) continue;
+            vz::Object* twin = o->child(name + "Twin");
+            ASSERT_NE(twin, nullptr) << name;
+            EXPECT_EQ(o->animator()->currentFrame(), twin->animator()->currentFrame()) << name << " at frame " << frame;
+            shown[name].push_back(o->animator()->currentFrame());
+        }
+    }
+    for (const std::string& name : names)
+        EXPECT_GT(std::set<std::string>(shown[name].begin(), shown[name].end()).size(), 2u) << name << ": the clip moves";
 }
 
 }  // namespace
