@@ -15,7 +15,6 @@ Animator::Animator(std::shared_ptr<const AnimatorDef> def) : def_(std::move(def)
     } catch (const std::runtime_error& error) {
         throw std::invalid_argument(error.what());
     }
-    for (const AnimState& state : def_->states) clipLengths_.push_back(clipLength(state));
     flagValues_.assign(def_->flags.size(), false);
     triggerSet_.assign(def_->triggers.size(), false);
     lookUpTransitions();
@@ -57,7 +56,7 @@ void Animator::resetTrigger(std::string_view name) {
 void Animator::enter(int state) {
     state_ = state;
     timeInState_ = 0;
-    length_ = clipLengths_[static_cast<size_t>(state)];
+    length_ = clipLength(playing());
     loops_ = playing().loop;
 }
 

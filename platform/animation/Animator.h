@@ -127,14 +127,13 @@ private:
     std::vector<Step> steps_;
     std::vector<Condition> conditions_;
     std::vector<bool> flagValues_, triggerSet_;
-    std::vector<double> clipLengths_;  ///< each state's clip in seconds, worked out once
     int state_ = 0;
     mutable double timeInState_ = 0;
     // The clock followed, if any, and how many of its passes this clock has been run through.
     const AnimatorClock* clock_ = nullptr;
     mutable uint64_t syncedPass_ = 0;
     bool running_ = true;
-    // The playing clip's length and looping, kept at hand for the clock.
+    // The playing clip's length and looping, worked out as it starts and kept at hand for the clock.
     double length_ = 0;
     bool loops_ = false;
 };
