@@ -1,7 +1,9 @@
 #include "game/bosses/PadraoChefe.h"
 
+#include "game/Procura.h"
 #include "game/enemies/Derrota.h"
 #include "game/frontend/Progresso.h"
+#include "game/player/Jogador.h"
 #include "game/services/PlayServices.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
@@ -60,6 +62,7 @@ void PadraoChefe::passoDerrota(const Vitoria& vitoria, const std::array<const vz
         timer = 0;
         morrendo = true;
         guardarVitoria(vitoria);
+        if (vz::Ref<Jogador> jogador = procurar<Jogador>(engine(), "jogador")) jogador->venceu = true;
     }
     timer += delta();
     explodir(locais);

@@ -40,10 +40,10 @@ void checkFight(const Fight& f) {
     SCOPED_TRACE(f.arena);
     RunFolder folder;
     const std::vector<std::string> base = {"--scene", f.entry, "--seed", "7"};
-    auto run = [&](std::vector<std::string> more) {
+    auto run = [&](std::vector<std::string> more, const std::string& extra = "") {
         std::vector<std::string> args = base;
         args.insert(args.end(), more.begin(), more.end());
-        return runGame(folder, args, replayText(f.replay));
+        return runGame(folder, args, replayText(f.replay) + extra);
     };
     RunResult won = run({"--until-scene", f.next, "--frames", "9000", "--set", "fases=" + std::to_string(f.unlock - 1)});
     ASSERT_EQ(won.exitCode, 0) << won.stderrText;
@@ -65,6 +65,19 @@ void checkFight(const Fight& f) {
 
     RunResult ahead = run({"--until-scene", f.next, "--frames", "9000", "--set", "fases=" + std::to_string(f.unlock + 5)});
     EXPECT_EQ(ahead.dump["settings"]["fases"], f.unlock + 5) << "never lowered";
+
+    // A won fight is won: hits all through the defeat (a minion, a wave, the pig's spikes)
+    // take no life, and the celebration follows with no restart.
+    const int defeatStart = sceneFrame(won, f.next) - unlocks(won, f.achievement);
+    std::string hits;
+    for (int at = defeatStart + 2; at < sceneFrame(won, f.next) - 1; at += 95)
+        hits += std::to_string(at) + " call Jogador.DanoJogador\n";
+    RunResult hurt = run({"--frames", std::to_string(sceneFrame(won, f.next) - 1)}, hits);
+    ASSERT_EQ(hurt.dump["scene"], std::string(f.arena));
+    EXPECT_EQ(jogador(hurt)["vida"], jogador(last)["vida"]) << "a hit during the defeat took a life";
+    RunResult after = run({"--until-scene", f.next, "--frames", "9000"}, hits);
+    EXPECT_EQ(sceneNames(after).back(), f.next);
+    EXPECT_EQ(sceneFrame(after, f.next), sceneFrame(won, f.next)) << "the celebration comes when it would have";
 }
 }  // namespace
 
@@ -138,6 +151,9 @@ TEST(Chefes, EachOfTheThreeAttackKindsReachesEveryBossWeakSpot) {
                               replayText(c.replay));
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
         EXPECT_EQ(behaviourOf(r, c.boss, c.behaviour)[c.lives], 2);
+        // The replays take no hit up to here: the flying kick's dash carries the player into the
+        // orca's body, which must not cost the life the kick just won.
+        EXPECT_EQ(jogador(r)["vida"], 3) << "the hit cost the player a life";
     }
 }
 
