@@ -2,6 +2,7 @@
 // scene: progress raised (never lowered), the stadium's achievement asked for through the
 // whole defeat sequence, four explosions, and the celebration scene that follows.
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Cenas.h"
@@ -258,4 +259,44 @@ TEST(Chefes, NothingCoversTheChickensHeadWhileThePlayerStandsOnTheFloor) {
     RunResult orca = runGame(folder, {"--scene", "Est2BossPre", "--seed", "7", "--frames", "300"}, replayText("est2boss.txt"));
     ASSERT_EQ(orca.dump["scene"], "Est2Boss");
     EXPECT_NEAR(y(orca, "Main Camera") - y(orca, "jogador"), followHeight, 1e-3) << "other arenas keep the usual framing";
+}
+
+// The boss fights' effect sounds obey the sound option like every other effect: heard with
+// effects on (0, 1), silent with music only (2) or everything off (3).
+TEST(Chefes, TheBossEffectSoundsPlayOnlyWhenTheSoundOptionAllowsEffects) {
+    struct Case {
+        const char* entry;
+        const char* replay;
+        int frames;  ///< while some are in the arena
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Est1BossPre", "est1boss.txt", 300, "Milho"},
+        {"Est2BossPre", "est2boss.txt", 500, "Onda"},
+        {"Est3BossPre", "est3boss.txt", 500, "Lama"},
+        {"Est1BossPre", "est1boss.txt", 2459, "ExplosaoChefe"},  // the chicken's last frame
+    };
+    for (const Case& c : cases) {
+        for (int opcoes : {0, 1, 2, 3}) {
+            SCOPED_TRACE(std::string(c.name) + " with sound option " + std::to_string(opcoes));
+            RunFolder folder;
+            RunResult r = runGame(folder, {"--scene", c.entry, "--seed", "7", "--frames", std::to_string(c.frames),
+                                           "--set", "opcoes=" + std::to_string(opcoes)},
+                                  replayText(c.replay));
+            ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+            int spawned = 0, plays = 0;
+            std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& objects) {
+                for (auto& o : objects) {
+                    if (o["name"] == c.name && o.contains("audio")) {
+                        spawned += 1;
+                        plays += o["audio"]["plays"].get<int>();
+                    }
+                    walk(o["children"]);
+                }
+            };
+            walk(r.dump["objects"]);
+            ASSERT_GT(spawned, 0) << "none in the arena at that frame";
+            EXPECT_EQ(plays, opcoes <= 1 ? spawned : 0);
+        }
+    }
 }
