@@ -75,6 +75,18 @@ TEST_F(RivaisArmados, AWallBlocksTheSightOfTheThiefAndThePig) {
     }
 }
 
+// A thief who sees the player stops driving himself; the ground's friction must then stop
+// him, or he glides on at walking speed while he shoots, into the player and off ledges.
+TEST_F(RivaisArmados, TheThiefStandsStillWhileHeShoots) {
+    const std::string ladrao = R"(, {"template": "Ladrao", "position": [9, -3.25], "scale": [-1, 1]})";
+    RunResult cedo = run(ladrao, 40), tarde = run(ladrao, 100);
+    ASSERT_EQ(cedo.exitCode, 0) << cedo.stderrText;
+    ASSERT_TRUE(behaviourOf(cedo, "Ladrao", "Ladrao")["colidiuJogador"].get<bool>()) << "he sees the player by then";
+    double x0 = object(cedo, "Ladrao")["position"][0], x1 = object(tarde, "Ladrao")["position"][0];
+    EXPECT_NEAR(x1, x0, 0.05) << "he slid while shooting";
+    EXPECT_GT(x1, 7.5) << "he stopped near where he saw the player, not beside him";
+}
+
 TEST_F(RivaisArmados, APunchEndsTheKickedBallWithoutADefeat) {
     RunResult r = run(R"(, {"template": "Craqueiro", "position": [8, -3.25], "behaviours": [{"type": "Craqueiro", "jogador": "jogador"}]})",
                       150, "100 tap F\n");
