@@ -8,6 +8,7 @@
 #include "game/bosses/Milho.h"
 #include "game/bosses/Onda.h"
 #include "game/bosses/Peixe.h"
+#include "game/bosses/RegraDaEstalactite.h"
 #include "game/registry.h"
 #include "platform/core/Registry.h"
 
@@ -24,6 +25,7 @@ void registerBosses(vz::Registry& registry) {
     registry.add(BossPorco::type());
     registry.add(BossSom::type());
     registry.add(Estalac::type());
+    registry.addSceneRule(estalactitesSoltas);
 }
 
 }  // namespace game

@@ -65,6 +65,22 @@ TEST_F(RivaisArmados, TheBottleBreaksIntoOneGlassAndTheStalactiteOnTheGround) {
     EXPECT_EQ(countObjects(pedra.dump["objects"], "Estalac"), 0) << "fell past the player and broke on the ground";
 }
 
+// The glass of a bottle that broke on the player drops to the ground and lies the right way
+// up, whichever way the drunkard threw (a bottle thrown left flies turned half round).
+TEST_F(RivaisArmados, BrokenGlassFallsToTheGroundTheRightWayUp) {
+    const std::pair<const char*, const char*> lados[] = {{"thrown right", R"(, {"template": "Pinguco", "position": [-5, -3.25]})"},
+                                                         {"thrown left", R"(, {"template": "Pinguco", "position": [5, -3.25]})"}};
+    for (auto& [lado, pinguco] : lados) {
+        SCOPED_TRACE(lado);
+        RunResult r = run(pinguco, 200);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        ASSERT_EQ(countObjects(r.dump["objects"], "Vidro"), 1);
+        const nlohmann::json& vidro = object(r, "Vidro");
+        EXPECT_NEAR(vidro["position"][1].get<double>(), -3.75, 0.05) << "it lies on the ground (its top at y = -4)" << vidro["position"];
+        EXPECT_NEAR(vidro["rotation"].get<double>(), 0, 0.5) << "upside down";
+    }
+}
+
 TEST_F(RivaisArmados, AWallBlocksTheSightOfTheThiefAndThePig) {
     for (const std::string& rival : {std::string(R"(, {"template": "Ladrao", "position": [6, -3.25], "scale": [-1, 1]})"),
                                      std::string(R"(, {"template": "Porco", "position": [5, -3.5], "scale": [-1, 1]})")}) {
