@@ -103,6 +103,44 @@ TEST_F(RivaisArmados, TheThiefStandsStillWhileHeShoots) {
     EXPECT_GT(x1, 7.5) << "he stopped near where he saw the player, not beside him";
 }
 
+/// The same ground with a pit from x = -5 to -1 beside the player (at 0), spikes at its bottom.
+std::string faseComBuraco(const std::string& extra) {
+    std::string row = std::string(5, '#') + std::string(4, ' ') + std::string(37, '#');
+    std::string rows;
+    for (int i = 0; i < 8; ++i) rows += (i ? ", \"" : "\"") + row + "\"";
+    return R"({"tiles": {"origin": [-10, -12], "layer": "Ground", "tag": "plataformas", "legend": {"#": "art/dirt.png"},
+              "rows": [)" + rows + R"(]}, "objects": )" +
+           levelObjects(R"(, {"template": "Espinho", "position": [-3, -11.75], "scale": [4, 1]},
+                           {"template": "Buraco", "position": [-3, -5], "scale": [4, 1]})" + extra) + "}";
+}
+
+// Being hit is fair: an idle player at a pit's edge, each kind of enemy coming at him from the
+// other side. Their hits cost lives, but their bodies never shove him along or into the pit.
+TEST_F(RivaisArmados, AnIdlePlayerByAPitIsHurtButNeverShovedIntoIt) {
+    const std::pair<const char*, const char*> rivais[] = {
+        {"runner", R"(, {"template": "Cabeludo", "position": [4, -3.3]})"},
+        {"chicken", R"(, {"template": "Galinha", "position": [4, -3]})"},
+        {"referee", R"(, {"template": "Juiz", "position": [3, -3.25], "scale": [-1, 1]})"},
+        {"old man", R"(, {"template": "Veio", "position": [3, -3.3], "scale": [-1, 1]})"},
+        {"thief", R"(, {"template": "Ladrao", "position": [4, -3.25], "scale": [-1, 1]})"},
+        {"pig", R"(, {"template": "Porco", "position": [4, -3.5], "scale": [-1, 1]})"},
+        {"drunkard", R"(, {"template": "Pinguco", "position": [4, -3.25]})"},
+        {"ball kicker", R"(, {"template": "Craqueiro", "position": [4, -3.25], "behaviours": [{"type": "Craqueiro", "jogador": "jogador"}]})"},
+        {"piglet", R"(, {"template": "Leitao", "position": [4, -3.6]})"},
+    };
+    for (auto& [quem, rival] : rivais) {
+        SCOPED_TRACE(quem);
+        content.addScene("Buraco" + std::to_string(++cenas), faseComBuraco(rival));
+        RunResult r = runGame(folder, {"--content", content.path(), "--scene", "Buraco" + std::to_string(cenas), "--frames", "180"});
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        const nlohmann::json& p = object(r, "jogador");
+        EXPECT_NEAR(p["position"][0].get<double>(), 0, 0.3) << "shoved along";
+        EXPECT_GT(p["position"][1].get<double>(), -3.5) << "in the pit";
+        EXPECT_FALSE(jogador(r)["morreu"].get<bool>());
+        EXPECT_LT(vidas(r), 3) << "it never reached him";
+    }
+}
+
 TEST_F(RivaisArmados, APunchEndsTheKickedBallWithoutADefeat) {
     RunResult r = run(R"(, {"template": "Craqueiro", "position": [8, -3.25], "behaviours": [{"type": "Craqueiro", "jogador": "jogador"}]})",
                       150, "100 tap F\n");
@@ -119,8 +157,10 @@ TEST_F(RivaisArmados, EachIsBeatenWithEachOfTheThreeAttacks) {
         R"({"template": "Pinguco", "position": [2.2, -3.25]})",
         R"({"template": "Craqueiro", "position": [2.2, -3.25], "behaviours": [{"type": "Craqueiro", "jogador": "jogador"}]})",
     };
-    std::string golpes;  // an attack every 1.6 s, past every cooldown
-    for (int f = 20; f < 400; f += 96) golpes += std::to_string(f) + " tap F\n";
+    // The attack pressed every 10 frames: each goes off as soon as its cooldown allows. The pig
+    // charges through the player, turns at the ground's end and comes back through him.
+    std::string golpes;
+    for (int f = 20; f < 400; f += 10) golpes += std::to_string(f) + " tap F\n";
     for (const char* rival : rivais) {
         for (int ataque : {0, 1, 2}) {
             RunResult r = run(std::string(", ") + rival, 400, golpes, {"--set", "ataque=" + std::to_string(ataque)});
