@@ -66,7 +66,7 @@ void readCollider(Collider& c, const JsonIn& in, const LayerTable& layers) {
 
 void readSprite(Sprite& s, const JsonIn& in) {
     in.allowOnly({"image", "fill", "pixelsPerUnit", "size", "order", "visible", "tint", "flipX"});
-    s.image = in.text("image", s.image);
+    s.image = in.contentPath("image", s.image);
     s.fill = in.color("fill", s.fill);
     s.pixelsPerUnit = in.number("pixelsPerUnit", s.pixelsPerUnit);
     if (s.pixelsPerUnit <= 0) in.at("pixelsPerUnit").fail("pixelsPerUnit must be above 0");
@@ -116,7 +116,7 @@ void readCamera(Camera& c, const JsonIn& in) {
 
 void readAudio(AudioSource& a, const JsonIn& in) {
     in.allowOnly({"clip", "loop", "playOnStart", "volume", "muted", "enabled", "spatial", "fadeDistance"});
-    a.clip = in.text("clip", a.clip);
+    a.clip = in.contentPath("clip", a.clip);
     a.loop = in.flag("loop", a.loop);
     a.playOnStart = in.flag("playOnStart", a.playOnStart);
     a.volume = in.number("volume", a.volume);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/app/Application.h"
+#include "platform/app/SceneBuilder.h"
 
 using namespace vztest;
 
@@ -117,10 +118,55 @@ INSTANTIATE_TEST_SUITE_P(
                    "sounds/p.wav: cannot be decoded"},
         BrokenFile{"broken services list", "services/achievements.json", R"({"achievements": [{"id": "a", "steps": 3}]})",
                    "services/achievements.json: "},
+        BrokenFile{"fault inside a template names the scene of its copy", "templates/P.json", player(R"("tag": 5)"),
+                   "templates/P.json: /tag: expected a string, got 5 (in the copy at scenes/S.json: /objects/0)"},
+        BrokenFile{"key given twice in one object", "templates/P.json",
+                   player(R"("position": [-2, -3], "position": [5000, 5])"),
+                   "templates/P.json: /position: key given twice in one object"},
+        BrokenFile{"key given twice deep inside a list", "templates/P.json",
+                   player(R"("children": [{"name": "a"}, {"name": "b", "tag": "x", "tag": "y"}])"),
+                   "templates/P.json: /children/1/tag: key given twice in one object"},
+        BrokenFile{"layer listed twice", "layers.json", R"({"layers": ["Default", "Chao", "Chao"]})",
+                   "layers.json: /layers/2: layer \"Chao\" is listed twice"},
+        BrokenFile{"picture outside the content folder", "templates/P.json",
+                   player(R"("sprite": {"image": "../../../../../../../dev/zero"})"),
+                   "templates/P.json: /sprite/image: a content path cannot leave the content folder"},
+        BrokenFile{"sound by absolute path", "templates/P.json", player(R"("audio": {"clip": "/dev/zero"})"),
+                   "templates/P.json: /audio/clip: a content path must be relative"},
+        BrokenFile{"template named outside the templates folder", "scenes/S.json",
+                   R"({"objects": [{"template": "../templates/P", "name": "jogador"},
+                                   {"name": "B", "button": {"onClick": ["jogador:Ping"]}}]})",
+                   "scenes/S.json: /objects/0/template: template \"../templates/P\": a content path cannot leave"},
         BrokenFile{"deployment that is not JSON", "deployment.json", R"({"services": )",
                    "deployment.json: not valid JSON"},
         BrokenFile{"deployment the game refuses", "deployment.json", R"(["not", "an", "object"])",
                    "deployment.json: /: expected an object"}));
+
+// Nine small templates, each holding ten copies of the next, would make 10^8 objects; the
+// checker stops at the limit with one line, in well under a second.
+TEST_F(ContentCheckTest, TemplatesThatMultiplyAreStoppedAtTheObjectLimit) {
+    for (int level = 0; level < 9; ++level) {
+        std::string children;
+        for (int copy = 0; copy < 10; ++copy)
+            children += std::string(copy ? "," : "") + R"({"template": "M)" + std::to_string(level + 1) + "\"}";
+        content.templ("M" + std::to_string(level), level == 8 ? R"({"name": "m"})" : R"({"name": "m", "children": [)" + children + "]}");
+    }
+    content.scene("S", R"([{"template": "M0"}])");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int code = vz::checkContent(content.path(), registry);
+    std::string err = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, vz::kExitBadInput);
+    EXPECT_NE(err.find("scenes/S.json: builds more than 50000 objects"), std::string::npos) << err;
+    EXPECT_NE(err.find("templates/M0.json: builds more than 50000 objects"), std::string::npos) << err;
+
+    // The game itself refuses the scene the same way instead of filling the memory.
+    library = std::make_unique<vz::ContentLibrary>(content.path());
+    vz::SceneBuilder builder(registry, *library);
+    vz::Scene scene("S", 0);
+    EXPECT_THROW(builder.buildScene("S", scene, [](std::string_view) { return nullptr; }), vz::ContentError);
+}
 
 TEST_F(ContentCheckTest, GoodContentPasses) {
     testing::internal::CaptureStdout();
