@@ -3,6 +3,8 @@
 // and fails with exit code 2; nothing crashes or prints from a half-built object.
 #include "EngineFixture.h"
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/app/Application.h"
@@ -31,6 +33,14 @@ std::string deeplyNested(int levels) { return std::string(levels, '[') + std::st
 // A WAV header promising more than the file holds.
 std::string brokenWav() { return std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16) + std::string(8, '\x01'); }
 
+// The first bytes of a shipped picture: cut inside its Scale text, where the PNG decoder
+// used to loop for ever.
+std::string shippedPictureCutAt(size_t bytes) {
+    std::ifstream in("content/art/azulejo.png", std::ios::binary);
+    std::string picture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return picture.substr(0, bytes);
+}
+
 // The template P with one more key.
 std::string player(const std::string& key) {
     return R"({"name": "P", "behaviours": [{"type": "Recorder", "label": "p"}])" + (key.empty() ? "" : ", " + key) + "}";
@@ -51,6 +61,7 @@ protected:
         content.write("deployment.json", R"({"services": {}})");
         // Files that exist but are not what they claim, for the cases that name them.
         content.write("art/p.png", "not a picture");
+        content.write("art/cut.png", shippedPictureCutAt(50));
         content.write("sounds/p.wav", brokenWav());
     }
 };
@@ -114,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "templates/P.json: /position: expected [x, y] or [x, y, z], got \"xxxx"},
         BrokenFile{"picture that does not decode", "templates/P.json", player(R"("sprite": {"image": "art/p.png"})"),
                    "art/p.png: cannot be decoded"},
+        BrokenFile{"picture cut inside its Scale text", "templates/P.json", player(R"("sprite": {"image": "art/cut.png"})"),
+                   "art/cut.png: cannot be decoded: cut short at byte 50"},
         BrokenFile{"sound that does not decode", "templates/P.json", player(R"("audio": {"clip": "sounds/p.wav"})"),
                    "sounds/p.wav: cannot be decoded"},
         BrokenFile{"broken services list", "services/achievements.json", R"({"achievements": [{"id": "a", "steps": 3}]})",
