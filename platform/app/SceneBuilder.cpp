@@ -16,6 +16,7 @@
 #include "platform/core/Registry.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ShapeCheck.h"
 
 namespace vz {
 
@@ -79,8 +80,14 @@ struct SceneBuilder::Pending {
         JsonIn value;
         Object* self;
     };
+    struct PlacedCollider {
+        Collider* collider;
+        JsonIn where;
+        std::string copyAt;  ///< the template copy it came with, if any
+    };
     std::vector<Field> fields;
     std::vector<Action> actions;
+    std::vector<PlacedCollider> colliders;
     size_t issuesBefore = 0;  ///< faults reported before this scene or template was built
 };
 
@@ -150,6 +157,7 @@ void SceneBuilder::buildScene(std::string_view sceneName, Scene& scene, const Pa
         for (size_t i = 0; objects.value().is_array() && i < objects.size(); ++i)
             guarded([&] { scene.addRoot(buildObject(objects.at(i), pending, 0), nullptr); });
     }
+    checkColliders(pending);
     PathLookup inScene = [&](std::string_view path) -> Object* {
         if (Object* o = scene.findPath(path)) return o;
         return lookup(path);
@@ -178,6 +186,7 @@ std::unique_ptr<Object> SceneBuilder::buildTemplate(std::string_view name, const
         templateStack_.pop_back();
     });
     templateStack_.clear();
+    if (object) checkColliders(pending);
     if (object) resolve(pending, lookup);
     return object;
 }
@@ -190,7 +199,7 @@ std::unique_ptr<Object> SceneBuilder::buildObject(const JsonIn& def, Pending& pe
                                                              " objects (templates holding many copies of templates?)"));
     def.requireObject();
     // An object that fails is freed on the way out: forget the references it queued.
-    const size_t fields = pending.fields.size(), actions = pending.actions.size();
+    const size_t fields = pending.fields.size(), actions = pending.actions.size(), colliders = pending.colliders.size();
     try {
         if (def.has("template")) return buildInstance(def, pending, depth);
         auto object = std::make_unique<Object>(def.text("name", "Object"));
@@ -199,6 +208,7 @@ std::unique_ptr<Object> SceneBuilder::buildObject(const JsonIn& def, Pending& pe
     } catch (...) {
         pending.fields.erase(pending.fields.begin() + static_cast<std::ptrdiff_t>(fields), pending.fields.end());
         pending.actions.erase(pending.actions.begin() + static_cast<std::ptrdiff_t>(actions), pending.actions.end());
+        pending.colliders.erase(pending.colliders.begin() + static_cast<std::ptrdiff_t>(colliders), pending.colliders.end());
         throw;
     }
 }
@@ -271,7 +281,11 @@ void SceneBuilder::applyObjectKeys(Object& o, const JsonIn& def, Pending& pendin
         JsonIn list = def.at("colliders");
         list.requireArray();
         if (isOverride && !o.colliders().empty()) list.fail("a template copy cannot replace the template's colliders");
-        for (size_t i = 0; i < list.size(); ++i) readCollider(o.addCollider(), list.at(i), content_.layers());
+        for (size_t i = 0; i < list.size(); ++i) {
+            Collider& collider = o.addCollider();
+            readCollider(collider, list.at(i), content_.layers());
+            pending.colliders.push_back({&collider, list.at(i), copyAt_});
+        }
     });
     guarded([&] {
         if (def.has("sprite")) readSprite(o.sprite() ? *o.sprite() : o.addSprite(), def.at("sprite"));
@@ -386,6 +400,18 @@ static void parseAction(const JsonIn& in, FieldContext& ctx, std::vector<ButtonA
     in.fail("object \"" + target->name() + "\" has no behaviour with a public operation \"" + shownText(operation) + "\"");
 }
 
+void SceneBuilder::checkColliders(Pending& pending) {
+    // Placed only now: a copy's own scale and its parents' apply to the template's colliders.
+    for (const Pending::PlacedCollider& placed : pending.colliders)
+        guarded([&] {
+            std::string problem = colliderShapeProblem(*placed.collider);
+            if (problem.empty()) return;
+            std::string message = contentMessage(placed.where.file(), placed.where.path(), "the collider " + problem);
+            if (!placed.copyAt.empty() && placed.where.file() != building_) message += kCopyNote + placed.copyAt + ")";
+            throw ContentError(message);
+        });
+}
+
 void SceneBuilder::resolve(Pending& pending, const PathLookup& lookup) {
     const bool faultsBefore = issues_ && issues_->size() > pending.issuesBefore;
     auto guardedReference = [&](auto&& f) {
@@ -450,6 +476,7 @@ std::shared_ptr<const AnimatorDef> SceneBuilder::animatorDef(const JsonIn& value
 void SceneBuilder::buildTiles(const JsonIn& grid, Scene& scene) {
     grid.allowOnly({"name", "origin", "size", "layer", "tag", "order", "friction", "legend", "rows", "note"});
     float friction = grid.number("friction", 0.4f);
+    if (friction < 0) grid.at("friction").fail("friction must be 0 or more");
     auto object = std::make_unique<Object>(grid.text("name", "Tiles"));
     object->setTag(grid.text("tag", "plataformas"));
     if (grid.has("layer")) {

@@ -56,6 +56,8 @@ private:
     void applyBehaviours(Object& o, const JsonIn& list, Pending& pending, bool isOverride);
     void buildTiles(const JsonIn& grid, Scene& scene);
     void resolve(Pending& pending, const PathLookup& lookup);
+    /// Refuses colliders the physics engine would refuse or stop on, as they are now placed.
+    void checkColliders(Pending& pending);
     std::shared_ptr<const AnimatorDef> animatorDef(const JsonIn& value);
     void report(const std::string& message);
     std::string withCopy(const std::string& message) const;
