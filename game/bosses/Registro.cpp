@@ -8,6 +8,7 @@
 #include "game/bosses/Milho.h"
 #include "game/bosses/Onda.h"
 #include "game/bosses/Peixe.h"
+#include "game/bosses/PrazoCapanga.h"
 #include "game/bosses/RegraDaEstalactite.h"
 #include "game/registry.h"
 #include "platform/core/Registry.h"
@@ -22,6 +23,7 @@ void registerBosses(vz::Registry& registry) {
     registry.add(Gota::type());
     registry.add(Onda::type());
     registry.add(Peixe::type());
+    registry.add(PrazoCapanga::type());
     registry.add(BossPorco::type());
     registry.add(BossSom::type());
     registry.add(Estalac::type());

@@ -300,3 +300,18 @@ TEST(Chefes, TheBossEffectSoundsPlayOnlyWhenTheSoundOptionAllowsEffects) {
         }
     }
 }
+
+// A player who waits at the chicken's left wall, out of every attack's way: the chicks it
+// keeps releasing go by themselves, so no more than one attack's three are ever about.
+TEST(Chefes, ChicksNeverPileUpWhileThePlayerWaitsAtTheChickensWall) {
+    for (int frames : {3000, 7000, 11000, 15000, 19000}) {
+        SCOPED_TRACE(frames);
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", "Est1BossPre", "--seed", "7", "--frames", std::to_string(frames)},
+                              "56 down Left\n");
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        ASSERT_EQ(r.dump["scene"], "Est1Boss");
+        EXPECT_FALSE(jogador(r)["morreu"].get<bool>()) << "the wall is a safe spot";
+        EXPECT_LE(countObjects(r.dump["objects"], "Pintinho"), 3);
+    }
+}
