@@ -41,6 +41,7 @@ protected:
         registry.add(Collector::type());
         content.buildOrder({"S"});
         content.scene("S", R"([
+            {"name": "Dono", "position": [0, 5]},
             {"name": "Trofeu", "tag": "Trofeu", "layer": "Pickup", "position": [0, 5],
              "colliders": [{"circle": 0.3, "trigger": true}], "behaviours": [{"type": "Recorder", "label": "trofeu"}]},
             {"name": "jogador", "position": [0, 5], "body": {"type": "dynamic", "gravityScale": 0},
@@ -69,6 +70,18 @@ TEST_F(LeavingObjects, APickupCountsOnceAcrossTheTriggerSwapInTheSameFrame) {
 
 TEST_F(LeavingObjects, AnObjectWhoseDestructionWasAskedForMeetsNothingInLaterSteps) {
     engine->destroy(*engine->find("Trofeu"));
+    engine->find("Outro")->setActive(true);
+    engine->runFrame(2.0 / 60);
+    EXPECT_EQ(taken("Trigger") + taken("Outro"), 0);
+    EXPECT_EQ(logCount("trofeu:triggerEnter:Trigger"), 0u);
+    EXPECT_EQ(logCount("trofeu:triggerEnter:Outro"), 0u);
+}
+
+// The old man's cane: what hangs from an object on its way out is leaving too, so the cane
+// of an old man defeated in this frame hurts no one in its later steps.
+TEST_F(LeavingObjects, WhatHangsFromAnObjectOnItsWayOutMeetsNothingEither) {
+    engine->find("Trofeu")->setParent(engine->find("Dono"));
+    engine->destroy(*engine->find("Dono"));
     engine->find("Outro")->setActive(true);
     engine->runFrame(2.0 / 60);
     EXPECT_EQ(taken("Trigger") + taken("Outro"), 0);
