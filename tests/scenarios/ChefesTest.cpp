@@ -155,6 +155,24 @@ TEST(Chefes, EachOfTheThreeAttackKindsReachesEveryBossWeakSpot) {
         // The replays take no hit up to here: the flying kick's dash carries the player into the
         // orca's body, which must not cost the life the kick just won.
         EXPECT_EQ(jogador(r)["vida"], 3) << "the hit cost the player a life";
+        EXPECT_EQ(findObject(r.dump["objects"], "Dica"), nullptr) << "the hint goes with the first hit";
+    }
+}
+
+// Each fight opens with a hint at the foot of the screen saying where to hit.
+TEST(Chefes, EachBossFightShowsAHintUntilItsFirstHit) {
+    const std::pair<const char*, const char*> lutas[] = {{"Est1BossPre", "cabeça"}, {"Est2BossPre", "orca"}, {"Est3BossPre", "porco"}};
+    for (auto& [entry, alvo] : lutas) {
+        SCOPED_TRACE(entry);
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", entry, "--seed", "7", "--frames", "200"});
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        const nlohmann::json* dica = findObject(r.dump["objects"], "Dica");
+        ASSERT_NE(dica, nullptr) << "no hint";
+        EXPECT_EQ((*dica)["active"], true);
+        const nlohmann::json* texto = findObject((*dica)["children"], "Texto");
+        ASSERT_NE(texto, nullptr);
+        EXPECT_NE((*texto)["text"]["text"].get<std::string>().find(alvo), std::string::npos) << "names what to hit";
     }
 }
 
