@@ -143,7 +143,7 @@ def est3boss():
     g = Grid(34, 16, -14, -5)
     g.fill(-14, -10, -5, 11, "S")          # left wall
     g.fill(-10, 11, -5, -1, "L")            # the pen's mud floor, top at y = -1
-    g.fill(11, 20, -5, 11, "S")             # right wall, behind the pig's corner
+    g.fill(9, 20, -5, 11, "S")              # right wall, right behind the pig: no corner a charge never reaches
     tiles = g.tiles()
     tiles["legend"]["L"] = "art/chao_lama.png"
 
@@ -151,7 +151,7 @@ def est3boss():
     boss = {
         "name": "Boss Porco", "tag": "Inimigo", "layer": "EnemyWall", "position": [7, 0.35],
         "note": "The pig takes hits on its body while its stakes are down at the start of a charge. It runs 13 units left "
-                "and back; the corner behind it (x 8.6 to 11) is the spot that a charge never reaches.",
+                "and back; the wall stands right behind it, so there is no corner its charge never reaches.",
         "body": {"type": "dynamic", "mass": 20, "gravityScale": 3, "freezeRotation": True},
         "colliders": [{"box": [3.0, 2.0], "offset": [0, -0.3], "friction": 0}],
         "sprite": {"image": "art/boss_porco_idle_0.png", "size": [3.6, 2.7], "order": 6},
