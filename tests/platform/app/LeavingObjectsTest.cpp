@@ -55,6 +55,14 @@ protected:
         start();
     }
     int taken(const std::string& name) { return engine->find(name)->behaviour<Collector>()->taken; }
+    /// With the trophy on its way out, a frame of two steps in which another trigger comes on over it.
+    void expectTheTrophyMeetsNothing() {
+        engine->find("Outro")->setActive(true);
+        engine->runFrame(2.0 / 60);
+        EXPECT_EQ(taken("Trigger") + taken("Outro"), 0);
+        EXPECT_EQ(logCount("trofeu:triggerEnter:Trigger"), 0u);
+        EXPECT_EQ(logCount("trofeu:triggerEnter:Outro"), 0u);
+    }
 };
 
 }  // namespace
@@ -70,11 +78,7 @@ TEST_F(LeavingObjects, APickupCountsOnceAcrossTheTriggerSwapInTheSameFrame) {
 
 TEST_F(LeavingObjects, AnObjectWhoseDestructionWasAskedForMeetsNothingInLaterSteps) {
     engine->destroy(*engine->find("Trofeu"));
-    engine->find("Outro")->setActive(true);
-    engine->runFrame(2.0 / 60);
-    EXPECT_EQ(taken("Trigger") + taken("Outro"), 0);
-    EXPECT_EQ(logCount("trofeu:triggerEnter:Trigger"), 0u);
-    EXPECT_EQ(logCount("trofeu:triggerEnter:Outro"), 0u);
+    expectTheTrophyMeetsNothing();
 }
 
 // The old man's cane: what hangs from an object on its way out is leaving too, so the cane
@@ -82,9 +86,5 @@ TEST_F(LeavingObjects, AnObjectWhoseDestructionWasAskedForMeetsNothingInLaterSte
 TEST_F(LeavingObjects, WhatHangsFromAnObjectOnItsWayOutMeetsNothingEither) {
     engine->find("Trofeu")->setParent(engine->find("Dono"));
     engine->destroy(*engine->find("Dono"));
-    engine->find("Outro")->setActive(true);
-    engine->runFrame(2.0 / 60);
-    EXPECT_EQ(taken("Trigger") + taken("Outro"), 0);
-    EXPECT_EQ(logCount("trofeu:triggerEnter:Trigger"), 0u);
-    EXPECT_EQ(logCount("trofeu:triggerEnter:Outro"), 0u);
+    expectTheTrophyMeetsNothing();
 }
