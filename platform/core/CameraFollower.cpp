@@ -1,0 +1,83 @@
+#include "platform/core/CameraFollower.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Body.h"
+
+namespace vz {
+
+namespace {
+float towards(float from, float to, float most) {
+    if (std::abs(to - from) <= most) return to;
+    return from + (to > from ? most : -most);
+}
+
+/// The range a view centre may take along one axis so that [centre - half, centre + half]
+/// lies in [low, high]; a view wider than the range is centred on it.
+float within(float centre, float half, float low, float high) {
+    if (high - low <= 2 * half) return (low + high) / 2;
+    return std::clamp(centre, low + half, high - half);
+}
+}  // namespace
+
+void CameraFollower::step(Object& camera, float dt, Vec2 half, float covered, std::optional<Bounds> stage) {
+    Object* target = camera.parent();
+    if (!target && !point_) return;
+    if (!started_) {
+        // The content placed the camera under its object where the view should sit.
+        Vec3 local = camera.localPosition();
+        offset_ = {std::abs(local.x), local.y};
+    }
+    if (!started_ && dt <= 0) return;
+
+    Vec2 at = point_ ? *point_ : target->position().xy();
+    float facing = !point_ && target->lossyScale().x < 0 ? -1.0f : 1.0f;
+    float wantedLead = point_ ? 0 : facing * offset_.x;
+    Body* body = point_ ? nullptr : target->attachedBody();
+    float vy = body ? body->velocity().y : 0;
+
+    restFor_ = std::abs(vy) < restSpeed ? restFor_ + dt : 0;
+    if (!started_ || point_ || restFor_ >= restTime) restY_ = at.y;
+    // Only a fall past the dead zone under the rest height looks down: not a jump's way back.
+    bool falling = vy < -fallSpeed && at.y < restY_ - deadBelow;
+    restY_ = std::clamp(restY_, at.y - deadAbove, at.y + deadBelow);
+
+    if (!started_) {
+        lead_ = wantedLead;
+        drop_ = 0;
+    } else {
+        float swing = swingTime > 0 ? 2 * offset_.x * dt / swingTime : 2 * offset_.x;
+        lead_ = towards(lead_, wantedLead, swing);
+        float dropRate = swingTime > 0 ? lookDown * dt / swingTime : lookDown;
+        drop_ = towards(drop_, falling ? lookDown : 0, dropRate);
+    }
+
+    goal_ = {at.x + lead_, restY_ + (point_ ? 0 : offset_.y + raised_) - drop_};
+    if (std::optional<Bounds> b = bounds ? bounds : stage) goal_ = clampToStage(goal_, half, covered, *b);
+
+    // Eased from where the view was last frame: the camera itself was carried by its parent
+    // (and mirrored when it turned) since then.
+    Vec2 next = goal_;
+    if (started_) {
+        float ease = easeTime > 0 ? 1 - std::exp(-dt / easeTime) : 1;
+        next = {goal_.x, view_.y + (goal_.y - view_.y) * ease};
+        Vec2 move = next - view_;
+        float length = move.length();
+        if (length > maxStep) next = view_ + move * (maxStep / length);
+    }
+    started_ = true;
+    view_ = next;
+    camera.setPosition({next.x, next.y, camera.position().z});
+}
+
+Vec2 CameraFollower::clampToStage(Vec2 centre, Vec2 half, float covered, const Bounds& stage) const {
+    // The covered strip may hang over the stage's top: only the play area under it must fit.
+    float x = within(centre.x, half.x, stage.left, stage.right);
+    float playHalf = half.y - covered / 2;
+    float playCentre = within(centre.y - covered / 2, playHalf, stage.bottom, stage.top);
+    return {x, playCentre + covered / 2};
+}
+
+}  // namespace vz
