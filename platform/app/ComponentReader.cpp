@@ -116,7 +116,7 @@ float atLeastZero(const JsonIn& in, std::string_view key, float fallback) {
 
 void readFollower(CameraFollower& f, const JsonIn& in) {
     in.requireObject();
-    in.allowOnly({"swingTime", "maxStep", "deadAbove", "deadBelow", "restSpeed", "restTime", "fallSpeed", "lookDown",
+    in.allowOnly({"swingTime", "maxStep", "deadAbove", "deadBelow", "restSpeed", "restTime", "climbTime", "fallSpeed", "lookDown",
                   "easeTime", "coveredTop", "bounds"});
     f.swingTime = atLeastZero(in, "swingTime", f.swingTime);
     f.maxStep = in.number("maxStep", f.maxStep);
@@ -125,6 +125,7 @@ void readFollower(CameraFollower& f, const JsonIn& in) {
     f.deadBelow = atLeastZero(in, "deadBelow", f.deadBelow);
     f.restSpeed = atLeastZero(in, "restSpeed", f.restSpeed);
     f.restTime = atLeastZero(in, "restTime", f.restTime);
+    f.climbTime = atLeastZero(in, "climbTime", f.climbTime);
     f.fallSpeed = atLeastZero(in, "fallSpeed", f.fallSpeed);
     f.lookDown = atLeastZero(in, "lookDown", f.lookDown);
     f.easeTime = atLeastZero(in, "easeTime", f.easeTime);

@@ -30,7 +30,11 @@ void CameraFollower::step(Object& camera, float dt, Vec2 half, float covered, st
         Vec3 local = camera.localPosition();
         offset_ = {std::abs(local.x), local.y};
     }
-    if (!started_ && dt <= 0) return;
+    if (dt <= 0) {
+        // Paused: the view holds, whatever carried the camera meanwhile.
+        if (started_) camera.setPosition({view_.x, view_.y, camera.position().z});
+        return;
+    }
 
     Vec2 at = point_ ? *point_ : target->position().xy();
     float facing = !point_ && target->lossyScale().x < 0 ? -1.0f : 1.0f;
@@ -39,7 +43,11 @@ void CameraFollower::step(Object& camera, float dt, Vec2 half, float covered, st
     float vy = body ? body->velocity().y : 0;
 
     restFor_ = std::abs(vy) < restSpeed ? restFor_ + dt : 0;
-    if (!started_ || point_ || restFor_ >= restTime) restY_ = at.y;
+    risingFor_ = vy >= restSpeed ? risingFor_ + dt : 0;
+    // At rest, or rising for longer than a jump lasts (swimming up, carried up), the view
+    // frames the object where it is.
+    bool climbing = climbTime > 0 && risingFor_ >= climbTime;
+    if (!started_ || point_ || restFor_ >= restTime || climbing) restY_ = at.y;
     // Only a fall past the dead zone under the rest height looks down: not a jump's way back.
     bool falling = vy < -fallSpeed && at.y < restY_ - deadBelow;
     restY_ = std::clamp(restY_, at.y - deadAbove, at.y + deadBelow);
@@ -54,7 +62,8 @@ void CameraFollower::step(Object& camera, float dt, Vec2 half, float covered, st
         drop_ = towards(drop_, falling ? lookDown : 0, dropRate);
     }
 
-    goal_ = {at.x + lead_, restY_ + (point_ ? 0 : offset_.y + raised_) - drop_};
+    // The height is the play area's: under a covered top strip the view sits half of it higher.
+    goal_ = {at.x + lead_, restY_ + (point_ ? 0 : offset_.y + raised_ + covered / 2) - drop_};
     if (std::optional<Bounds> b = bounds ? bounds : stage) goal_ = clampToStage(goal_, half, covered, *b);
 
     // Eased from where the view was last frame: the camera itself was carried by its parent

@@ -27,6 +27,7 @@ public:
     float deadBelow = 0.5f;  ///< how far it drops under it before the view follows
     float restSpeed = 0.5f;  ///< vertical speed under which the object counts as at rest...
     float restTime = 0.1f;   ///< ...once it has kept under it this long
+    float climbTime = 0.55f; ///< rising longer than this (longer than a jump) counts as coming to rest higher
     float fallSpeed = 6;     ///< downward speed past which the object is falling
     float lookDown = 2.5f;   ///< how much lower the view looks while it falls
     float easeTime = 0.15f;  ///< time constant of the view's vertical easing
@@ -57,6 +58,7 @@ private:
     float lead_ = 0;      ///< the lead now, from -offset_.x to offset_.x
     float restY_ = 0;     ///< the height the view is framed on
     float restFor_ = 0;   ///< how long the object has been at rest
+    float risingFor_ = 0; ///< how long it has kept rising
     float drop_ = 0;      ///< how far the view now looks down
     Vec2 goal_;
     Vec2 view_;           ///< where the follower put the view last frame
