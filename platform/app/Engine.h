@@ -15,11 +15,13 @@
 //     spawned during physics run first);
 //  6. delayed calls whose time has come (scaled time; inactive objects too), then the camera
 //     pass: the main camera's follower places it for the frame (CameraFollower);
-//  7. end of frame: destroy requests, then a requested scene load (closing scene's disable
-//     hooks, then the new scene's creation hooks), then, at a safe moment (a scene ended, the
-//     game paused, or a second passed), changed settings and services progress are handed to
-//     their save threads;
-//  8. animators and audio advance; the frame is drawn if there is a renderer.
+//  7. animators and audio advance (the frame's animator pass, sound sources' loudness);
+//  8. end of frame: destroy requests, then a requested scene load (closing scene's disable
+//     hooks, then the new scene's creation hooks, then the camera pass again so the new
+//     scene's first picture is framed), then the online services' update, then, at a safe
+//     moment (a scene ended, the game paused, or a second passed), changed settings and
+//     services progress are handed to their save threads.
+// Drawing is not part of the tick: the caller draws after the ticks it ran (see Application).
 #include <cstdint>
 #include <functional>
 #include <memory>
