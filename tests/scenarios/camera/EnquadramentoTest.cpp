@@ -53,32 +53,46 @@ TEST(Enquadramento, TurningSwingsTheLeadOverWithSmallStepsEachFrame) {
 }
 
 // A jump in place on flat ground leaves the view where it was, so the ground under the player
-// stays on screen; landed on a ledge, the view comes up to frame him there.
+// stays on screen.
 TEST(Enquadramento, AJumpInPlaceBarelyMovesTheView) {
-    Percurso p("Est1Fase1Pre", "70 tap Jump\n150 tap Jump\n");
+    // The player lands from where he appears by frame 64; the view has settled by 110.
+    Percurso p("Est1Fase1Pre", "120 tap Jump\n200 tap Jump\n");
     float jogadorMin = 1e9, jogadorMax = -1e9, vistaMin = 1e9, vistaMax = -1e9;
-    p.play(240, [&](const Quadro& q) {
-        if (q.scene != "Est1Fase1" || !q.jogador || q.frame < 65) return true;
+    p.play(290, [&](const Quadro& q) {
+        if (q.scene != "Est1Fase1" || !q.jogador || q.frame < 110) return true;
         jogadorMin = std::min(jogadorMin, q.jogador->y), jogadorMax = std::max(jogadorMax, q.jogador->y);
         vistaMin = std::min(vistaMin, q.centro.y), vistaMax = std::max(vistaMax, q.centro.y);
         return true;
     });
     EXPECT_GT(jogadorMax - jogadorMin, 2.0f) << "the player jumped";
-    EXPECT_LT(vistaMax - vistaMin, 0.3f) << "how far the view went up and down";
+    EXPECT_LT(vistaMax - vistaMin, 0.1f) << "how far the view went up and down";
 }
 
-struct Fase {
-    const char* replay;
-    const char* cena;
-};
-const Fase kFases[] = {
-    {"est1fase1.txt", "Est1Fase1"}, {"est1fase2.txt", "Est1Fase2"}, {"est1fase3.txt", "Est1Fase3"},
-    {"est1fase4.txt", "Est1Fase4"}, {"est1fase5.txt", "Est1Fase5"}, {"est1fase6.txt", "Est1Fase6"},
-    {"est2fase1.txt", "Est2Fase1"}, {"est2fase2.txt", "Est2Fase2"}, {"est2fase3.txt", "Est2Fase3"},
-    {"est2fase4.txt", "Est2Fase4"}, {"est2fase5.txt", "Est2Fase5"}, {"est2fase6.txt", "Est2Fase6"},
-    {"est3fase1.txt", "Est3Fase1"}, {"est3fase2.txt", "Est3Fase2"}, {"est3fase3.txt", "Est3Fase3"},
-    {"est3fase4.txt", "Est3Fase4"}, {"est3fase5.txt", "Est3Fase5"}, {"est3fase6.txt", "Est3Fase6"},
-};
+// Wherever the first stage's replay comes to rest (the ground, the ledges above it) the view
+// has come along to frame him there: the play area under the HUD's band centred 1.6 over him,
+// so the view's centre 1.6 + 0.58 over him.
+TEST(Enquadramento, ComingToRestHigherOrLowerTheViewFramesThePlayerThere) {
+    constexpr float kEnquadramento = 1.6f + 76.0f / 720 * 11 / 2;
+    Percurso p = Percurso::replay("est1fase1.txt");
+    std::optional<vz::Bounds> g;
+    int parado = 0, conferidos = 0;
+    float menor = 1e9, maior = -1e9;
+    p.play(0, [&](const Quadro& q) {
+        if (q.scene != "Est1Fase1" || !q.jogador || !q.preso) return true;
+        if (!g) g = grade(p.engine());
+        parado = std::abs(q.velocidade->y) < 0.01f && std::abs(q.velocidade->x) < 0.01f ? parado + 1 : 0;
+        bool naBorda = q.topo() >= g->top - 1.2f || q.baixo() <= g->bottom + 1e-3f;
+        if (parado < 60 || naBorda) return true;
+        ++conferidos;
+        menor = std::min(menor, q.jogador->y), maior = std::max(maior, q.jogador->y);
+        EXPECT_NEAR(q.centro.y - q.jogador->y, kEnquadramento, 0.02) << "frame " << q.frame << ", the player at "
+                                                                     << q.jogador->x << ", " << q.jogador->y;
+        return !HasFailure();
+    });
+    EXPECT_GT(conferidos, 60) << "the replay stands still for a while";
+    EXPECT_GT(maior - menor, 1.5f) << "at two heights at least";
+}
+
 
 // Played through, no stage shows what lies past its tile grid: not at the start, where the
 // player stands near the left wall, not at the goal, not below the ground.

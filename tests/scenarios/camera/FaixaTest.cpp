@@ -3,7 +3,6 @@
 // hangs in view below the band when it starts to drop (instead of falling out of it).
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 #include "platform/core/Components.h"
@@ -33,15 +32,9 @@ struct Vigiado {
 };
 
 TEST(Faixa, WhatThePlayerMustSeeIsNeverUnderTheHudsBand) {
-    const std::vector<std::pair<const char*, const char*>> fases = {
-        {"est1fase1.txt", "Est1Fase1"}, {"est1fase2.txt", "Est1Fase2"}, {"est1fase3.txt", "Est1Fase3"},
-        {"est1fase4.txt", "Est1Fase4"}, {"est1fase5.txt", "Est1Fase5"}, {"est1fase6.txt", "Est1Fase6"},
-        {"est2fase1.txt", "Est2Fase1"}, {"est2fase2.txt", "Est2Fase2"}, {"est2fase3.txt", "Est2Fase3"},
-        {"est2fase4.txt", "Est2Fase4"}, {"est2fase5.txt", "Est2Fase5"}, {"est2fase6.txt", "Est2Fase6"},
-        {"est3fase1.txt", "Est3Fase1"}, {"est3fase2.txt", "Est3Fase2"}, {"est3fase3.txt", "Est3Fase3"},
-        {"est3fase4.txt", "Est3Fase4"}, {"est3fase5.txt", "Est3Fase5"}, {"est3fase6.txt", "Est3Fase6"},
-    };
-    for (auto [replay, cena] : fases) {
+    for (const Fase& f : kFases) {
+        const char* replay = f.replay;
+        const char* cena = f.cena;
         SCOPED_TRACE(replay);
         Percurso p = Percurso::replay(replay);
         std::vector<Vigiado> pegaveis, estalactites;

@@ -3,9 +3,15 @@
 // what the camera shows and where the player is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Components.h"
 #include "platform/physics/Body.h"
@@ -50,6 +56,20 @@ inline std::optional<vz::Bounds> grade(const vz::Engine& engine) {
     });
     return b;
 }
+
+/// Every stage: its replay and its level scene.
+struct Fase {
+    const char* replay;
+    const char* cena;
+};
+inline const Fase kFases[] = {
+    {"est1fase1.txt", "Est1Fase1"}, {"est1fase2.txt", "Est1Fase2"}, {"est1fase3.txt", "Est1Fase3"},
+    {"est1fase4.txt", "Est1Fase4"}, {"est1fase5.txt", "Est1Fase5"}, {"est1fase6.txt", "Est1Fase6"},
+    {"est2fase1.txt", "Est2Fase1"}, {"est2fase2.txt", "Est2Fase2"}, {"est2fase3.txt", "Est2Fase3"},
+    {"est2fase4.txt", "Est2Fase4"}, {"est2fase5.txt", "Est2Fase5"}, {"est2fase6.txt", "Est2Fase6"},
+    {"est3fase1.txt", "Est3Fase1"}, {"est3fase2.txt", "Est3Fase2"}, {"est3fase3.txt", "Est3Fase3"},
+    {"est3fase4.txt", "Est3Fase4"}, {"est3fase5.txt", "Est3Fase5"}, {"est3fase6.txt", "Est3Fase6"},
+};
 
 /// A stage played from its entry scene with `script` (a replay file's text, or the events
 /// of a test), `frames` frames or to the end of the script and 120 more.
