@@ -37,48 +37,43 @@ void CameraFollower::step(Object& camera, float dt, Vec2 half, float covered, st
     }
 
     Vec2 at = point_ ? *point_ : target->position().xy();
+    Body* body = point_ ? nullptr : target->attachedBody();
+    bool falling = trackHeight(at.y, body ? body->velocity().y : 0, dt);
     float facing = !point_ && target->lossyScale().x < 0 ? -1.0f : 1.0f;
     float wantedLead = point_ ? 0 : facing * offset_.x;
-    Body* body = point_ ? nullptr : target->attachedBody();
-    float vy = body ? body->velocity().y : 0;
+    float swing = swingTime > 0 ? 2 * offset_.x * dt / swingTime : 2 * offset_.x;
+    lead_ = started_ ? towards(lead_, wantedLead, swing) : wantedLead;
+    float drop = falling ? lookDown : 0;
 
+    // The height is the play area's: under a covered top strip the view sits half of it higher.
+    goal_ = {at.x + lead_, restY_ + (point_ ? 0 : offset_.y + raised_ + covered / 2) - drop};
+    if (std::optional<Bounds> b = bounds ? bounds : stage) goal_ = clampToStage(goal_, half, covered, *b);
+    view_ = started_ ? eased(dt) : goal_;
+    started_ = true;
+    camera.setPosition({view_.x, view_.y, camera.position().z});
+}
+
+bool CameraFollower::trackHeight(float y, float vy, float dt) {
     restFor_ = std::abs(vy) < restSpeed ? restFor_ + dt : 0;
     risingFor_ = vy >= restSpeed ? risingFor_ + dt : 0;
     // At rest, or rising for longer than a jump lasts (swimming up, carried up), the view
     // frames the object where it is.
     bool climbing = climbTime > 0 && risingFor_ >= climbTime;
-    if (!started_ || point_ || restFor_ >= restTime || climbing) restY_ = at.y;
+    if (!started_ || point_ || restFor_ >= restTime || climbing) restY_ = y;
     // Only a fall past the dead zone under the rest height looks down: not a jump's way back.
-    bool falling = vy < -fallSpeed && at.y < restY_ - deadBelow;
-    restY_ = std::clamp(restY_, at.y - deadAbove, at.y + deadBelow);
+    bool falling = vy < -fallSpeed && y < restY_ - deadBelow;
+    restY_ = std::clamp(restY_, y - deadAbove, y + deadBelow);
+    return falling;
+}
 
-    if (!started_) {
-        lead_ = wantedLead;
-        drop_ = 0;
-    } else {
-        float swing = swingTime > 0 ? 2 * offset_.x * dt / swingTime : 2 * offset_.x;
-        lead_ = towards(lead_, wantedLead, swing);
-        float dropRate = swingTime > 0 ? lookDown * dt / swingTime : lookDown;
-        drop_ = towards(drop_, falling ? lookDown : 0, dropRate);
-    }
-
-    // The height is the play area's: under a covered top strip the view sits half of it higher.
-    goal_ = {at.x + lead_, restY_ + (point_ ? 0 : offset_.y + raised_ + covered / 2) - drop_};
-    if (std::optional<Bounds> b = bounds ? bounds : stage) goal_ = clampToStage(goal_, half, covered, *b);
-
-    // Eased from where the view was last frame: the camera itself was carried by its parent
-    // (and mirrored when it turned) since then.
-    Vec2 next = goal_;
-    if (started_) {
-        float ease = easeTime > 0 ? 1 - std::exp(-dt / easeTime) : 1;
-        next = {goal_.x, view_.y + (goal_.y - view_.y) * ease};
-        Vec2 move = next - view_;
-        float length = move.length();
-        if (length > maxStep) next = view_ + move * (maxStep / length);
-    }
-    started_ = true;
-    view_ = next;
-    camera.setPosition({next.x, next.y, camera.position().z});
+Vec2 CameraFollower::eased(float dt) const {
+    // From where the view was last frame: the camera itself was carried by its parent (and
+    // mirrored when it turned) since then. Across, the lead's swing is the easing.
+    float ease = easeTime > 0 ? 1 - std::exp(-dt / easeTime) : 1;
+    Vec2 next{goal_.x, view_.y + (goal_.y - view_.y) * ease};
+    Vec2 move = next - view_;
+    float length = move.length();
+    return length > maxStep ? view_ + move * (maxStep / length) : next;
 }
 
 Vec2 CameraFollower::clampToStage(Vec2 centre, Vec2 half, float covered, const Bounds& stage) const {

@@ -49,6 +49,11 @@ public:
     Vec2 goal() const { return goal_; }
 
 private:
+    /// Follows the object's height `y` (vertical speed `vy`) with the rest height; true while
+    /// it falls past the dead zone, so the view looks down.
+    bool trackHeight(float y, float vy, float dt);
+    /// The view's next centre: toward the goal, eased upward and downward, at most a step.
+    Vec2 eased(float dt) const;
     Vec2 clampToStage(Vec2 centre, Vec2 half, float covered, const Bounds& stage) const;
 
     std::optional<Vec2> point_;
@@ -59,7 +64,6 @@ private:
     float restY_ = 0;     ///< the height the view is framed on
     float restFor_ = 0;   ///< how long the object has been at rest
     float risingFor_ = 0; ///< how long it has kept rising
-    float drop_ = 0;      ///< how far the view now looks down
     Vec2 goal_;
     Vec2 view_;           ///< where the follower put the view last frame
 };
