@@ -121,9 +121,10 @@ void Engine::renderWith(Renderer* r) {
     if (!r) return;
     Object* cam = mainCamera();
     Color background = cam ? cam->camera()->background : Color{0, 0, 0, 1};
-    Vec2 center = cam ? cam->position().xy() : Vec2{0, 0};
-    float height = cam ? cam->camera()->worldHeight : 10;
-    float halfH = height / 2, halfW = halfH * 1280.0f / 720.0f;
+    std::optional<View> view = cameraView();
+    Vec2 center = view ? view->center : Vec2{0, 0};
+    float halfH = view ? view->halfSize.y : 5, halfW = halfH * 1280.0f / 720.0f;
+    float height = halfH * 2;
 
     std::vector<WorldItem> items;
     std::vector<Object*> ui;
