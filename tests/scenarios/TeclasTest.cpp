@@ -69,9 +69,11 @@ TEST(Teclas, TheFocusMovesAndPressesOnEveryKindOfScreen) {
         {"pause panel", kLevel, "3 call GameGeral.Pause\n", "Down Down", "GameGeral/Canvas/TelaPause/Menu", nullptr},
         {"pause panel", kLevel, "3 call GameGeral.Pause\n", "Down Return", "",
          [](const RunResult& r) { EXPECT_EQ(r.dump["scene"], "Est1Fase1Pre") << "Reiniciar restarts from the entry scene"; }},
-        {"end of the level", kLevel, "3 call GameGeral.FinalDaFase\n", "", "GameGeral/Canvas/TelaFinal/Continuar", nullptr},
-        {"end of the level", kLevel, "3 call GameGeral.FinalDaFase\n", "Right Return", "",
-         [](const RunResult& r) { EXPECT_EQ(r.dump["scene"], "Est1Fase1Pre") << "De novo"; }},
+        {"end of the level while the tally counts", kLevel, "3 call GameGeral.FinalDaFase\n", "Right Return", "",
+         [](const RunResult& r) {
+             EXPECT_EQ(r.dump["scene"], "Est1Fase1") << "no button takes a key before the score is stored";
+             EXPECT_TRUE(r.dump["focus"].is_null());
+         }},
         {"a level in play", kLevel, "", "Down Return", "", [](const RunResult& r) {
              EXPECT_TRUE(r.dump["focus"].is_null()) << "no button of the play screen takes the focus";
              EXPECT_EQ(r.dump["timeScale"], 1);
