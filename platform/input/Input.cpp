@@ -53,6 +53,7 @@ void Input::beginFrame() {
     released_.fill(false);
     stickPushed_.fill(false);
     fingerEvents_.clear();
+    focusLost_ = false;
 }
 
 void Input::setKey(Key key, bool down) {
@@ -133,6 +134,7 @@ void Input::releaseAll() {
     stickLatchX_ = stickLatchY_ = 0;
     keyboardAxis_ = 0;
     while (!fingers_.empty()) fingerUp(fingers_.front().id);
+    focusLost_ = true;
     observer_ = observer;
     if (observer_) observer_->releasedAll();
 }

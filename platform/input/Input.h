@@ -98,6 +98,8 @@ public:
     void consumeStickPush(Key direction);
     /// The key came up this frame.
     bool keyUp(Key key) const;
+    /// Everything was let go this frame (releaseAll), as when the window loses focus.
+    bool focusLost() const { return focusLost_; }
 
     /// Puts a finger down; a finger id that is already held just moves.
     void fingerDown(int64_t id, float x, float y);
@@ -146,6 +148,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<FingerEvent> fingerEvents_;
     bool touchPlay_ = false, touchForced_ = false;
+    bool focusLost_ = false;
     InputObserver* observer_ = nullptr;
 };
 

@@ -323,3 +323,68 @@ TEST(Frente, TheShopNeverChargesTwiceForOneAttackAndSaysWhatIsOwned) {
                               {"trofeu=700", "fogo=0"});
     EXPECT_EQ(object(fireball, "Aviso")["text"]["text"], "Bola de fogo por 600 troféus");
 }
+
+// A locked attack or legend takes no selection mark when its card is pressed, by Enter or by
+// a finger: only an owned one does.
+TEST(Frente, ALockedCardPressedDoesNotMoveTheSelectionMark) {
+    struct Case {
+        const char* what;
+        std::string set;
+        std::string script;
+        const char* field;
+        int value;
+        const char* marked;
+        const char* unmarked;
+    };
+    const std::string loja = "3 call MenuGeral.Loja\n", personagem = "3 call MenuGeral.Personagem\n";
+    const Case cases[] = {
+        {"the locked fireball by Enter", "fogo=0", loja + "10 tap Right\n12 tap Return\n", "selecao", 0, "BasicoSel", "FogoSel"},
+        {"the owned fireball by Enter", "fogo=1", loja + "10 tap Right\n12 tap Return\n", "selecao", 1, "FogoSel", "BasicoSel"},
+        {"the locked kick by Enter", "voadora=0", loja + "10 tap Right\n12 tap Right\n14 tap Return\n", "selecao", 0,
+         "BasicoSel", "VoadoraSel"},
+        {"the owned kick by Enter", "voadora=1", loja + "10 tap Right\n12 tap Right\n14 tap Return\n", "selecao", 2,
+         "VoadoraSel", "BasicoSel"},
+        {"the locked fireball by a finger", "fogo=0", loja + "10 touch 640 300 down\n11 touch 640 300 up\n", "selecao", 0,
+         "BasicoSel", "FogoSel"},
+        {"the locked legend by Enter", "mito=0", personagem + "10 tap Right\n12 tap Return\n", "selecaoPerson", 0,
+         "TorcedorSel", "MitoSel"},
+        {"the unlocked legend by Enter", "mito=1", personagem + "10 tap Right\n12 tap Return\n", "selecaoPerson", 1,
+         "MitoSel", "TorcedorSel"},
+        {"the locked legend by a finger", "mito=0", personagem + "10 touch 840 350 down\n11 touch 840 350 up\n",
+         "selecaoPerson", 0, "TorcedorSel", "MitoSel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder folder;
+        RunResult r = menu(folder, c.script, 20, {c.set});
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_EQ(behaviourOf(r, "Menu", "MenuGeral")[c.field], c.value);
+        EXPECT_TRUE(active(r, c.marked));
+        EXPECT_FALSE(active(r, c.unmarked));
+    }
+}
+
+// Each open stage shows its best score under its number; a stage never finished shows none,
+// and the boss is named the same way whether open or closed.
+TEST(Frente, LevelSelectShowsEachOpenStagesBestScore) {
+    RunFolder folder;
+    RunResult r = menu(folder, "3 call MenuGeral.Fases\n6 call FasesGeral.Est1\n", 10,
+                       {"fases=6", "score1=1234", "score3=880", "score6=15"});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    auto recorde = [&](int nivel) -> std::string {
+        const nlohmann::json* marker = findObject(r.dump["objects"], "Cadiado" + std::to_string(nivel));
+        if (!marker) return "no marker";
+        const nlohmann::json* label = findObject((*marker)["children"], "Recorde");
+        return label ? (*label)["text"]["text"].get<std::string>() : "no label";
+    };
+    const std::pair<int, const char*> expected[] = {
+        {1, "Recorde: 1234"}, {2, ""}, {3, "Recorde: 880"}, {6, "Recorde: 15"}};
+    for (auto [nivel, text] : expected) EXPECT_EQ(recorde(nivel), text) << "level " << nivel;
+    for (int nivel : {1, 3, 6}) EXPECT_TRUE(active(r, "Cadiado" + std::to_string(nivel)));
+
+    const nlohmann::json* boss = findObject(r.dump["objects"], "Nivel7");
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ((*findObject((*boss)["children"], "Marca"))["text"]["text"],
+              (*findObject((*boss)["children"], "Numero"))["text"]["text"])
+        << "one word for the boss, open or closed";
+}

@@ -34,7 +34,7 @@ struct Opened {
 
 const Opened kLoja{"the shop", {"trofeu=1500", "fogo=1"}, "3 call MenuGeral.Loja\n"};
 const Opened kOpcoes{"the options", {}, "3 call MenuGeral.Opcoes\n"};
-const Opened kPersonagem{"the characters", {}, "3 call MenuGeral.Personagem\n"};
+const Opened kPersonagem{"the characters, the legend unlocked", {"mito=1"}, "3 call MenuGeral.Personagem\n"};
 const Opened kCreditos{"the credits", {}, "3 call MenuGeral.Creditos\n"};
 const Opened kConfirma{"the kick's confirmation, fireball owned",
                        {"trofeu=1500", "fogo=1"},
