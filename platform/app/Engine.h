@@ -43,6 +43,7 @@ class ContentLibrary;
 class Registry;
 class Renderer;
 class Services;
+struct ServicesScreen;
 class SettingsStore;
 class SceneBuilder;
 class ScenePictures;
@@ -103,6 +104,8 @@ public:
     Services& services() { return *setup_.services; }
     /// The services client, or null when the engine runs without one.
     Services* servicesIfAny() const { return setup_.services; }
+    /// How to close an open services screen, in the words of the device being played.
+    const std::string& servicesCloseHint(const ServicesScreen& screen) const;
     Random& random() { return random_; }
     PhysicsWorld& physics() { return *physics_; }
     const LayerTable& layers() const;

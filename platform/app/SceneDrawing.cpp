@@ -103,7 +103,7 @@ void drawFocusFrame(Renderer& r, Vec2 topLeft, Vec2 size) {
     r.drawUiRect({outer.x + span.x - kWidth, outer.y}, {kWidth, span.y}, colour);
 }
 
-void drawScreen(Renderer& r, const ServicesScreen& screen) {
+void drawScreen(Renderer& r, const ServicesScreen& screen, const std::string& hint) {
     r.drawUiRect({0, 0}, {1280, 720}, {0, 0, 0, 0.75f});
     r.drawUiRect({190, 60}, {900, 600}, {0.12f, 0.16f, 0.22f, 1});
     TextDraw title{screen.title, {190, 80}, {900, 60}, 44, Color::white(), TextDraw::Align::Center};
@@ -113,9 +113,14 @@ void drawScreen(Renderer& r, const ServicesScreen& screen) {
         r.drawText({line, {230, y}, {820, 40}, 28, Color::white(), TextDraw::Align::Left});
         y += 44;
     }
-    r.drawText({"Toque para fechar", {190, 600}, {900, 40}, 24, {0.8f, 0.8f, 0.8f, 1}, TextDraw::Align::Center});
+    r.drawText({hint, {190, 600}, {900, 40}, 24, {0.8f, 0.8f, 0.8f, 1}, TextDraw::Align::Center});
 }
 }  // namespace
+
+const std::string& Engine::servicesCloseHint(const ServicesScreen& screen) const {
+    Device d = input_.device();
+    return screen.closeHint(d == Device::Touch, d == Device::Gamepad);
+}
 
 void Engine::renderWith(Renderer* r) {
     if (!r) return;
@@ -190,8 +195,10 @@ void Engine::renderWith(Renderer* r) {
     }
     std::optional<ServicesScreen> screen;
     if (setup_.services) screen = setup_.services->screen();
+    std::string hint;
     if (screen) {
-        key.add(screen->title);
+        hint = servicesCloseHint(*screen);
+        key.add(screen->title).add(hint);
         for (auto& line : screen->lines) key.add(line);
     }
     std::optional<std::pair<Vec2, Vec2>> focus;
@@ -220,7 +227,7 @@ void Engine::renderWith(Renderer* r) {
         if (const TextLabel* t = d.text) r->drawText({t->text, d.topLeft, d.size, t->pixelSize, t->color, alignOf(t->align)});
     }
     if (focus) drawFocusFrame(*r, focus->first, focus->second);
-    if (screen) drawScreen(*r, *screen);
+    if (screen) drawScreen(*r, *screen, hint);
     r->endFrame();
 }
 

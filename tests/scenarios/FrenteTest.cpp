@@ -388,3 +388,30 @@ TEST(Frente, LevelSelectShowsEachOpenStagesBestScore) {
               (*findObject((*boss)["children"], "Numero"))["text"]["text"])
         << "one word for the boss, open or closed";
 }
+
+// The ranking screen says how to close it with what is being played: a finger only on a
+// touch screen, the keys on a keyboard, the buttons on a gamepad, following the last one used.
+TEST(Frente, TheRankingScreensHintMatchesTheDevice) {
+    struct Case {
+        const char* what;
+        std::string before;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"a keyboard", "", "Enter ou Esc para fechar"},
+        {"a touch screen", "0 touchscreen\n", "Toque para fechar"},
+        {"a finger", "2 touch 10 10 down\n3 touch 10 10 up\n", "Toque para fechar"},
+        {"the gamepad's d-pad", "2 tap GamepadRight\n", "A ou B para fechar"},
+        {"the gamepad's stick", "1 stick 0.8\n2 stick 0\n", "A ou B para fechar"},
+        {"a key after the gamepad", "1 tap GamepadRight\n2 tap Right\n", "Enter ou Esc para fechar"},
+        {"a touch screen, then the gamepad", "0 touchscreen\n2 tap GamepadLeft\n", "A ou B para fechar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder folder;
+        RunResult r = menu(folder, c.before + "5 call MenuGeral.ShowLeaderBoardUI\n", 8);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        ASSERT_TRUE(r.dump.contains("servicesScreen"));
+        EXPECT_EQ(r.dump["servicesScreen"]["hint"], c.hint);
+    }
+}
