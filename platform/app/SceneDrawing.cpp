@@ -26,7 +26,10 @@ struct WorldItem {
     size_t sequence;
     SpriteDraw draw;
     bool plain;
+    const TextLabel* text = nullptr;  ///< written over the sprite, in its box (a sign)
 };
+
+
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -58,6 +61,7 @@ private:
 void addItem(DrawKey& key, const WorldItem& item) {
     const SpriteDraw& d = item.draw;
     key.add(item.order).add(item.plain).add(d.texture).add(d.center).add(d.size).add(d.rotation).add(d.tint).add(d.flipX);
+    if (item.text) key.add(item.text->text).add(item.text->pixelSize).add(item.text->color);
 }
 
 TextDraw::Align alignOf(TextLabel::Align a) {
@@ -66,6 +70,19 @@ TextDraw::Align alignOf(TextLabel::Align a) {
         case TextLabel::Align::Right: return TextDraw::Align::Right;
         default: return TextDraw::Align::Center;
     }
+}
+
+constexpr float kPixelsPerUnitAtTen = 72;  ///< a world text's size is given for a view 10 units high
+
+/// A world text's box and size on the logical screen, through the camera.
+TextDraw worldText(const WorldItem& item, Vec2 camera, float height) {
+    const float k = Renderer::kLogicalH / height;
+    const SpriteDraw& d = item.draw;
+    Vec2 topLeft{Renderer::kLogicalW / 2.0f + (d.center.x - d.size.x / 2 - camera.x) * k,
+                 Renderer::kLogicalH / 2.0f - (d.center.y + d.size.y / 2 - camera.y) * k};
+    const TextLabel& t = *item.text;
+    int px = std::max(1, static_cast<int>(std::lround(t.pixelSize * k / kPixelsPerUnitAtTen)));
+    return {t.text, topLeft, {d.size.x * k, d.size.y * k}, px, t.color, alignOf(t.align)};
 }
 
 const std::string& imageOf(const Object& o) {
@@ -156,6 +173,7 @@ void Engine::renderWith(Renderer* r) {
         item.draw.rotation = o.rotation();
         item.draw.tint = item.plain ? multiply(s->fill, s->tint) : s->tint;
         item.draw.flipX = s->flipX != (scale.x < 0);
+        if (TextLabel* t = o.text(); t && t->enabled && !t->text.empty()) item.text = t;
         // Out of view, a sprite is skipped (whatever its turn, it lies within its half diagonal).
         float reach = 0.5f * std::hypot(item.draw.size.x, item.draw.size.y);
         if (std::abs(item.draw.center.x - center.x) > halfW + reach || std::abs(item.draw.center.y - center.y) > halfH + reach)
@@ -215,6 +233,7 @@ void Engine::renderWith(Renderer* r) {
             r->drawWorldRect(item.draw.center, item.draw.size, item.draw.rotation, item.draw.tint);
         else
             r->drawSprite(item.draw);
+        if (item.text) r->drawText(worldText(item, center, height));
     }
 
     for (const UiDraw& d : uiDraws) {
