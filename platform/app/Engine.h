@@ -174,6 +174,9 @@ public:
     // SoundListener: sounds are heard from the main camera's view (everything at full volume
     // while there is no camera).
     float loudnessAt(Vec2 position, float fadeDistance) const override;
+    /// The player's volumes, 0 to 1 (both 1 until set): heard at once by every source.
+    void setVolumes(float music, float effects);
+    float volumeFor(bool music) const override { return music ? musicVolume_ : effectsVolume_; }
 
     /// Runs creation hooks of `root`'s subtree where due (used by the builder after a spawn).
     void createSubtree(Object& root);
@@ -222,6 +225,7 @@ private:
     // Before the scenes, so it outlives the animators that follow it.
     AnimatorClock animatorClock_;
     Input input_;
+    float musicVolume_ = 1, effectsVolume_ = 1;
     Random random_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneBuilder> builder_;

@@ -415,3 +415,57 @@ TEST(Frente, TheRankingScreensHintMatchesTheDevice) {
         EXPECT_EQ(r.dump["servicesScreen"]["hint"], c.hint);
     }
 }
+
+// The volumes panel: each volume steps by 10% between 0 and 100%, is heard at once (the menu
+// music), stored under its own key and kept for the next start and the levels; a store
+// without the keys plays at full volume, as before.
+TEST(Frente, TheVolumesPanelStepsHearsAndKeepsEachVolume) {
+    struct Case {
+        const char* what;
+        std::string calls;
+        int music, effects;  // percent
+    };
+    auto times = [](int n, const char* op) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += std::to_string(6 + i) + " call Ajustes." + op + "\n";
+        return s;
+    };
+    const Case cases[] = {
+        {"untouched", "", 100, 100},
+        {"music down three steps", times(3, "MusicaMenos"), 70, 100},
+        {"effects up at full stays full", times(2, "EfeitosMais"), 100, 100},
+        {"effects down past zero stays at zero", times(12, "EfeitosMenos"), 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder folder;
+        RunResult r = menu(folder, "3 call MenuGeral.Opcoes\n4 call Ajustes.Abrir\n" + c.calls, 30);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_TRUE(active(r, "AjustesTela"));
+        EXPECT_EQ(behaviourOf(r, "Ajustes", "Ajustes")["musica"], c.music / 10);
+        EXPECT_EQ(behaviourOf(r, "Ajustes", "Ajustes")["efeitos"], c.effects / 10);
+        const nlohmann::json* musica = findObject(object(r, "AjustesTela")["children"], "Musica");
+        ASSERT_NE(musica, nullptr);
+        EXPECT_EQ((*findObject((*musica)["children"], "Valor"))["text"]["text"], std::to_string(c.music) + "%");
+        EXPECT_NEAR(object(r, "GooglePlay")["audio"]["effectiveVolume"].get<double>(), 0.7 * c.music / 100, 1e-4)
+            << "the menu music is heard at the new volume at once";
+
+        // Kept: the next start plays at it, in the menu and in a level, effects included.
+        RunResult next = runGame(folder, {"--scene", "Est1Fase1", "--frames", "10"});
+        ASSERT_EQ(next.exitCode, 0) << next.stderrText;
+        constexpr double kMusicaDaFase = 0.7;  // the level music's own volume
+        EXPECT_NEAR(object(next, "Musica")["audio"]["effectiveVolume"].get<double>(), kMusicaDaFase * c.music / 100, 1e-4);
+        EXPECT_EQ(next.dump["settings"].value("baixaEfeitos", 0), (100 - c.effects) / 10);
+    }
+}
+
+// A stored volume out of range (never written by the game) counts as the nearest end.
+TEST(Frente, AVolumeStoredOutOfRangeCountsAsTheNearestEnd) {
+    for (auto [stored, heard] : {std::pair{-4, 100}, std::pair{99, 0}, std::pair{5, 50}}) {
+        SCOPED_TRACE(stored);
+        RunFolder folder;
+        RunResult r = menu(folder, "", 5, {"baixaMusica=" + std::to_string(stored)});
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_NEAR(object(r, "GooglePlay")["audio"]["effectiveVolume"].get<double>(), 0.7 * heard / 100, 1e-4);
+    }
+}

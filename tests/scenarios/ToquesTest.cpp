@@ -79,7 +79,7 @@ TEST(Toques, NothingUnderAnOpenPanelOrDialogReacts) {
         {&kLoja, "Voltar", 640, 600, shows("Loja", false)},
         // The options frame has Fases and Privacidade to its left.
         {&kOpcoes, "just left of the frame (Fases below)", 280, 490, nullptr},
-        {&kOpcoes, "just below the frame (Ranking below)", 640, 625, nullptr},
+        {&kOpcoes, "between Volumes and Voltar (Ranking below)", 640, 558, nullptr},
         {&kOpcoes, "between the toggles", 640, 355, nullptr},
         {&kOpcoes, "the effects toggle", 640, 300, [](const RunResult& r) {
              EXPECT_EQ(behaviourOf(r, "Menu", "MenuGeral")["somActive"], false);

@@ -98,8 +98,27 @@ def options():
     return panel("OpcoesTela", "Opções", [
         toggle("Efeitos", "Efeitos sonoros", -60, "Som", "Active1"),
         toggle("MusicaBotao", "Música", 50, "Musica", "Active2"),
-        button("Voltar", (0.5, 0.5), (0, 180), (300, 64), [op("Menu")], "Voltar", shortcuts=["back"]),
-    ], size=(700, 520))
+        button("VolumesBotao", (0.5, 0.5), (0, 150), (520, 70), [op("Abrir", AJUSTES)], "Volumes", px=32),
+        button("Voltar", (0.5, 0.5), (0, 240), (300, 64), [op("Menu")], "Voltar", shortcuts=["back"]),
+    ], size=(700, 600))
+
+
+AJUSTES = "Ajustes"  # the object that carries the volumes panel's behaviour
+
+
+def volumes():
+    """The volumes panel, opened from the options: a row of − value + for the music and the effects."""
+    def row(name, text, y, less, more):
+        return box(name, (0.5, 0.5), (0, y), (620, 90), "#243b63", children=[
+            label("Nome", (0.5, 0.5), (-150, 0), (280, 60), text, 34, align="left"),
+            button("Menos", (0.5, 0.5), (40, 0), (70, 70), [op(less, AJUSTES)], "−", px=40),
+            label("Valor", (0.5, 0.5), (140, 0), (120, 60), "100%", 34),
+            button("Mais", (0.5, 0.5), (240, 0), (70, 70), [op(more, AJUSTES)], "+", px=40)])
+    return panel("AjustesTela", "Volumes", [
+        row("Musica", "Música", -60, "MusicaMenos", "MusicaMais"),
+        row("Efeitos", "Efeitos", 50, "EfeitosMenos", "EfeitosMais"),
+        button("Voltar", (0.5, 0.5), (0, 180), (300, 64), [op("Fechar", AJUSTES)], "Voltar", shortcuts=["back"]),
+    ], size=(760, 520))
 
 
 def credits():
@@ -153,9 +172,14 @@ def telainicial():
         "active2": "Menu/Canvas/OpcoesTela/MusicaBotao/Caixa/Active2",
     }
     ui = canvas(menu_background() + title + main_buttons
-                + [shop(), characters(), options(), credits()] + confirm_screens() + balance + [quit_screen()])
+                + [shop(), characters(), options(), volumes(), credits()] + confirm_screens() + balance
+                + [quit_screen()])
     return {"note": "The title scene: play, level select, shop, character select, options, credits, ranking.",
             "objects": [camera("#0f5132"),
+                        {"name": AJUSTES, "behaviours": [{
+                            "type": "Ajustes", "painel": "Menu/Canvas/AjustesTela",
+                            "textoMusica": "Menu/Canvas/AjustesTela/Musica/Valor",
+                            "textoEfeitos": "Menu/Canvas/AjustesTela/Efeitos/Valor"}]},
                         {"name": MENU, "behaviours": [fields],
                          "children": [{"name": "Moedas", "audio": {"clip": "sounds/coins.wav", "spatial": False}}, ui]}]}
 
