@@ -6,9 +6,12 @@
 #include "game/frontend/Progresso.h"
 #include "game/frontend/Tela.h"
 #include "game/frontend/Volumes.h"
+#include "game/player/LayoutBotoes.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Components.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Object.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace game {
 
@@ -19,6 +22,13 @@ const vz::TypeInfo& Ajustes::type() {
                                          .field("textoEfeitos", &Ajustes::textoEfeitos)
                                          .state("musica", &Ajustes::musica)
                                          .state("efeitos", &Ajustes::efeitos)
+                                         .field("previa", &Ajustes::previa)
+                                         .field("textoTamanho", &Ajustes::textoTamanho)
+                                         .field("textoCanhoto", &Ajustes::textoCanhoto)
+                                         .state("tamanhoBotoes", &Ajustes::tamanhoBotoes)
+                                         .state("canhoto", &Ajustes::canhoto)
+                                         .operation("TamanhoBotoes", &Ajustes::TamanhoBotoes)
+                                         .operation("Canhoto", &Ajustes::Canhoto)
                                          .operation("Abrir", &Ajustes::Abrir)
                                          .operation("Fechar", &Ajustes::Fechar)
                                          .operation("MusicaMais", &Ajustes::MusicaMais)
@@ -32,7 +42,11 @@ const vz::TypeInfo& Ajustes::type() {
 void Ajustes::onCreate() {
     musica = volumeGuardado(engine(), chave::baixaMusica);
     efeitos = volumeGuardado(engine(), chave::baixaEfeitos);
+    LayoutBotoes layout = layoutGuardado(engine());
+    tamanhoBotoes = layout.tamanho;
+    canhoto = layout.canhoto;
     escreverTextos();
+    mostrarBotoes();
 }
 
 void Ajustes::Abrir() { mostrar(painel); }
@@ -50,7 +64,30 @@ void Ajustes::mudar(int32_t& volume, const char* chave, int32_t passo) {
     escreverTextos();
 }
 
+void Ajustes::TamanhoBotoes() {
+    tamanhoBotoes = (tamanhoBotoes + 1) % kTamanhosBotoes;
+    engine().settings().setInt(chave::tamanhoBotoes, tamanhoBotoes);
+    escreverTextos();
+    mostrarBotoes();
+}
+
+void Ajustes::Canhoto() {
+    canhoto = !canhoto;
+    engine().settings().setInt(chave::botoesCanhotos, canhoto ? 1 : 0);
+    escreverTextos();
+    mostrarBotoes();
+}
+
+// The preview is the screen at a quarter of its size, laid out as a level lays its buttons.
+void Ajustes::mostrarBotoes() {
+    constexpr float kEscalaPrevia = 0.25f;
+    if (previa) arrumarBotoes(*previa, {tamanhoBotoes, canhoto}, kEscalaPrevia);
+}
+
 void Ajustes::escreverTextos() {
+    static const char* const kTamanhos[kTamanhosBotoes] = {"Médio", "Grande", "Pequeno"};
+    if (textoTamanho) textoTamanho->text = kTamanhos[tamanhoBotoes];
+    if (textoCanhoto) textoCanhoto->text = canhoto ? "Sim" : "Não";
     auto texto = [](int32_t decimos) { return std::to_string(decimos * 10) + "%"; };
     if (textoMusica) textoMusica->text = texto(musica);
     if (textoEfeitos) textoEfeitos->text = texto(efeitos);

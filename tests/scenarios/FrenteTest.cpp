@@ -469,3 +469,33 @@ TEST(Frente, AVolumeStoredOutOfRangeCountsAsTheNearestEnd) {
         EXPECT_NEAR(object(r, "GooglePlay")["audio"]["effectiveVolume"].get<double>(), 0.7 * heard / 100, 1e-4);
     }
 }
+
+// The thumb buttons' size cycles medium, large, small and back, the side toggles; both are
+// stored at once and shown by name.
+TEST(Frente, TheSettingsPanelCyclesTheThumbButtonsSizeAndSide) {
+    struct Case {
+        int sizePresses, sidePresses;
+        int stored;
+        const char* size;
+        const char* side;
+    };
+    for (const Case& c : {Case{0, 0, 0, "Médio", "Não"}, Case{1, 0, 1, "Grande", "Não"}, Case{2, 1, 2, "Pequeno", "Sim"},
+                          Case{3, 2, 0, "Médio", "Não"}}) {
+        SCOPED_TRACE(c.size);
+        std::string script = "3 call MenuGeral.Opcoes\n4 call Ajustes.Abrir\n";
+        int frame = 6;
+        for (int i = 0; i < c.sizePresses; ++i) script += std::to_string(frame++) + " call Ajustes.TamanhoBotoes\n";
+        for (int i = 0; i < c.sidePresses; ++i) script += std::to_string(frame++) + " call Ajustes.Canhoto\n";
+        RunFolder folder;
+        RunResult r = menu(folder, script, 20);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_EQ(r.dump["settings"].value("tamanhoBotoes", 0), c.stored);
+        EXPECT_EQ(r.dump["settings"].value("botoesCanhotos", 0), c.sidePresses % 2);
+        auto value = [&](const char* row) {
+            const nlohmann::json* o = findObject(object(r, "AjustesTela")["children"], row);
+            return o ? (*findObject((*o)["children"], "Valor"))["text"]["text"].get<std::string>() : "";
+        };
+        EXPECT_EQ(value("Tamanho"), c.size);
+        EXPECT_EQ(value("Lado"), c.side);
+    }
+}

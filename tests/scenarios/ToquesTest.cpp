@@ -137,3 +137,38 @@ TEST(Toques, NothingUnderAnOpenPanelOrDialogReacts) {
             EXPECT_EQ(signature(r), untouched[t.opened]);
     }
 }
+
+// The thumb buttons sit where the player chose: three sizes, and mirrored for the left hand
+// (the arrows under the right thumb, B still by the edge). A finger held at a point shows
+// which button is there by what the player does.
+TEST(Toques, TheThumbButtonsFollowTheChosenSizeAndSide) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> sets;
+        int x, y;
+        const char* flag;  // the player's flag the held finger sets, or null for none
+    };
+    const Case cases[] = {
+        {"medium: B at the bottom right", {}, 1195, 635, "puloMobile"},
+        {"medium: A beside it", {}, 1045, 635, "ataqueMobile"},
+        {"medium: above B is open", {}, 1195, 545, nullptr},
+        {"large: B reaches up there", {"tamanhoBotoes=1"}, 1195, 545, "puloMobile"},
+        {"small: B's old left edge is open", {"tamanhoBotoes=2"}, 1150, 585, nullptr},
+        {"small: B in the corner", {"tamanhoBotoes=2"}, 1211, 651, "puloMobile"},
+        {"left-handed: B at the bottom left", {"botoesCanhotos=1"}, 85, 635, "puloMobile"},
+        {"left-handed: A beside it", {"botoesCanhotos=1"}, 235, 635, "ataqueMobile"},
+        {"left-handed: the right arrow in the corner", {"botoesCanhotos=1"}, 1195, 635, "andandoMobile"},
+        {"a size the game never stores reads as medium", {"tamanhoBotoes=7"}, 1195, 545, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder folder;
+        std::vector<std::string> args = {"--scene", "Est1Fase1", "--frames", "14"};
+        for (auto& s : c.sets) args.insert(args.end(), {"--set", s});
+        std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
+        RunResult r = runGame(folder, args, "0 touchscreen\n10 touch " + at + " down\n");
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        for (const char* flag : {"puloMobile", "ataqueMobile", "andandoMobile"})
+            EXPECT_EQ(jogador(r)[flag], c.flag && std::string(c.flag) == flag) << flag;
+    }
+}

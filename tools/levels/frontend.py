@@ -98,7 +98,7 @@ def options():
     return panel("OpcoesTela", "Opções", [
         toggle("Efeitos", "Efeitos sonoros", -60, "Som", "Active1"),
         toggle("MusicaBotao", "Música", 50, "Musica", "Active2"),
-        button("VolumesBotao", (0.5, 0.5), (0, 150), (520, 70), [op("Abrir", AJUSTES)], "Volumes", px=32),
+        button("AjustesBotao", (0.5, 0.5), (0, 150), (520, 70), [op("Abrir", AJUSTES)], "Volumes e botões", px=32),
         button("Voltar", (0.5, 0.5), (0, 240), (300, 64), [op("Menu")], "Voltar", shortcuts=["back"]),
     ], size=(700, 600))
 
@@ -107,18 +107,35 @@ AJUSTES = "Ajustes"  # the object that carries the volumes panel's behaviour
 
 
 def volumes():
-    """The volumes panel, opened from the options: a row of − value + for the music and the effects."""
+    """The settings panel, opened from the options: a row of − value + for the music and the
+    effects, then the thumb buttons' size and side beside a preview of them."""
     def row(name, text, y, less, more):
         return box(name, (0.5, 0.5), (0, y), (620, 90), "#243b63", children=[
             label("Nome", (0.5, 0.5), (-150, 0), (280, 60), text, 34, align="left"),
             button("Menos", (0.5, 0.5), (40, 0), (70, 70), [op(less, AJUSTES)], "−", px=40),
             label("Valor", (0.5, 0.5), (140, 0), (120, 60), "100%", 34),
             button("Mais", (0.5, 0.5), (240, 0), (70, 70), [op(more, AJUSTES)], "+", px=40)])
-    return panel("AjustesTela", "Volumes", [
-        row("Musica", "Música", -60, "MusicaMenos", "MusicaMais"),
-        row("Efeitos", "Efeitos", 50, "EfeitosMenos", "EfeitosMais"),
-        button("Voltar", (0.5, 0.5), (0, 180), (300, 64), [op("Fechar", AJUSTES)], "Voltar", shortcuts=["back"]),
-    ], size=(760, 520))
+    def choice(name, text, y, action):
+        return box(name, (0.5, 0.5), (-170, y), (440, 70), "#243b63", children=[
+            label("Nome", (0.5, 0.5), (-70, 0), (280, 56), text, 28, align="left"),
+            button("Botao", (0.5, 0.5), (140, 0), (140, 56), [op(action, AJUSTES)], "", px=28,
+                   children=[label("Valor", (0.5, 0.5), (0, 0), (140, 56), "", 28)])])
+
+    def thumb(name, text):
+        return box(name, (0.5, 0.5), (0, 0), (32, 32), "#ffffff50", children=[
+            label("Texto", (0.5, 0.5), (0, 0), (32, 32), text, 14)])
+    # The screen at a quarter of its size, with the thumb buttons laid out as a level lays them.
+    preview = box("Previa", (0.5, 0.5), (230, 150), (320, 180), "#0b1a30", children=[
+        thumb("Esquerda", "◀"), thumb("Direita", "▶"), thumb("BotaoA", "A"), thumb("BotaoB", "B")])
+    return panel("AjustesTela", "Ajustes", [
+        row("Musica", "Música", -170, "MusicaMenos", "MusicaMais"),
+        row("Efeitos", "Efeitos", -70, "EfeitosMenos", "EfeitosMais"),
+        label("BotoesTitulo", (0.5, 0.5), (-170, 40), (440, 44), "Botões de toque", 30, "#ffd84a"),
+        choice("Tamanho", "Tamanho", 100, "TamanhoBotoes"),
+        choice("Lado", "Canhoto", 180, "Canhoto"),
+        preview,
+        button("Voltar", (0.5, 0.5), (0, 280), (300, 64), [op("Fechar", AJUSTES)], "Voltar", shortcuts=["back"]),
+    ], size=(900, 680))
 
 
 def credits():
@@ -179,7 +196,10 @@ def telainicial():
                         {"name": AJUSTES, "behaviours": [{
                             "type": "Ajustes", "painel": "Menu/Canvas/AjustesTela",
                             "textoMusica": "Menu/Canvas/AjustesTela/Musica/Valor",
-                            "textoEfeitos": "Menu/Canvas/AjustesTela/Efeitos/Valor"}]},
+                            "textoEfeitos": "Menu/Canvas/AjustesTela/Efeitos/Valor",
+                            "previa": "Menu/Canvas/AjustesTela/Previa",
+                            "textoTamanho": "Menu/Canvas/AjustesTela/Tamanho/Botao/Valor",
+                            "textoCanhoto": "Menu/Canvas/AjustesTela/Lado/Botao/Valor"}]},
                         {"name": MENU, "behaviours": [fields],
                          "children": [{"name": "Moedas", "audio": {"clip": "sounds/coins.wav", "spatial": False}}, ui]}]}
 
