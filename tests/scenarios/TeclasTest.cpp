@@ -55,6 +55,14 @@ TEST(Teclas, TheFocusMovesAndPressesOnEveryKindOfScreen) {
         {"shop", kTitle, "3 call MenuGeral.Loja\n", "Left Up Down Down Down", "Menu/Canvas/Loja/Voltar", nullptr},
         {"options", kTitle, "3 call MenuGeral.Opcoes\n", "Down GamepadSouth", "Menu/Canvas/OpcoesTela/MusicaBotao",
          [](const RunResult& r) { EXPECT_EQ(behaviourOf(r, "Menu", "MenuGeral")["musicActive"], false); }},
+        {"options to the settings panel", kTitle, "3 call MenuGeral.Opcoes\n", "Down Down Return Return",
+         "Menu/Canvas/AjustesTela/Musica/Menos", [](const RunResult& r) {
+             EXPECT_TRUE(active(r, "AjustesTela"));
+             EXPECT_EQ(behaviourOf(r, "Ajustes", "Ajustes")["musica"], 9) << "Enter on − lowered the music";
+         }},
+        {"settings panel by the gamepad", kTitle, "3 call MenuGeral.Opcoes\n4 call Ajustes.Abrir\n",
+         "GamepadDown GamepadDown GamepadDown GamepadSouth", "Menu/Canvas/AjustesTela/Lado/Botao",
+         [](const RunResult& r) { EXPECT_EQ(behaviourOf(r, "Ajustes", "Ajustes")["canhoto"], true); }},
         {"shop", {"--set", "trofeu=1500"}, "3 call MenuGeral.Loja\n", "Right Right Down Return Return",
          "Menu/Canvas/Loja/VoadoraCard/ComprarVoadora", [](const RunResult& r) {
              EXPECT_EQ(r.dump["settings"]["trofeu"], 1500) << "the confirmation opens on Nao: a second Enter buys nothing";
@@ -104,6 +112,7 @@ TEST(Teclas, EscapeAndTheEastButtonBackOutOfEachPanelAndDialog) {
         {"3 call MenuGeral.Personagem\n4 call MenuGeral.Mito\n", "GamepadEast", {"PersonagemFundo", "MitoSel"}, {"TorcedorSel"},
          "TelaInicial"},  // Menu puts back the locked legend
         {"3 call MenuGeral.Opcoes\n", "Back", {"OpcoesTela"}, {}, "TelaInicial"},
+        {"3 call MenuGeral.Opcoes\n4 call Ajustes.Abrir\n", "Escape", {"AjustesTela"}, {"OpcoesTela"}, "TelaInicial"},
         {"3 call MenuGeral.Creditos\n", "Escape", {"Creditos"}, {}, "TelaInicial"},
         {"3 call MenuGeral.Loja\n4 call MenuGeral.AtaqueFogo\n5 call MenuGeral.Comprando\n", "Escape",
          {"TrofeusInsuf"}, {"Loja"}, "TelaInicial"},

@@ -35,6 +35,7 @@ struct Opened {
 const Opened kLoja{"the shop", {"trofeu=1500", "fogo=1"}, "3 call MenuGeral.Loja\n"};
 const Opened kOpcoes{"the options", {}, "3 call MenuGeral.Opcoes\n"};
 const Opened kPersonagem{"the characters, the legend unlocked", {"mito=1"}, "3 call MenuGeral.Personagem\n"};
+const Opened kAjustes{"the settings panel", {}, "3 call MenuGeral.Opcoes\n4 call Ajustes.Abrir\n"};
 const Opened kCreditos{"the credits", {}, "3 call MenuGeral.Creditos\n"};
 const Opened kConfirma{"the kick's confirmation, fireball owned",
                        {"trofeu=1500", "fogo=1"},
@@ -88,6 +89,15 @@ TEST(Toques, NothingUnderAnOpenPanelOrDialogReacts) {
         {&kPersonagem, "just outside the frame (Sair below)", 1170, 690, nullptr},
         {&kPersonagem, "between the cards (Jogar below)", 640, 350, nullptr},
         {&kPersonagem, "the legend's card", 840, 350, menuField("selecaoPerson", 1)},
+        // The settings panel lies over the options: its gaps press nothing, its buttons theirs.
+        {&kAjustes, "between the two volume rows (the effects toggle below)", 640, 240, nullptr},
+        {&kAjustes, "the music's −", 680, 190,
+         [](const RunResult& r) { EXPECT_EQ(behaviourOf(r, "Ajustes", "Ajustes")["musica"], 9); }},
+        {&kAjustes, "the effects' −", 680, 290, [](const RunResult& r) {
+             EXPECT_EQ(behaviourOf(r, "Ajustes", "Ajustes")["efeitos"], 9);
+             EXPECT_EQ(behaviourOf(r, "Menu", "MenuGeral")["somActive"], true) << "not the toggle under it";
+         }},
+        {&kAjustes, "the size", 610, 460, [](const RunResult& r) { EXPECT_EQ(r.dump["settings"]["tamanhoBotoes"], 1); }},
         {&kCreditos, "the credits text (Jogar below)", 640, 340, nullptr},
         {&kCreditos, "Voltar", 640, 590, shows("Creditos", false)},
         // The confirmation lies over the shop: its blank part over the fireball card, its gap over Comprar.
