@@ -25,7 +25,9 @@ void readBody(Body& body, const JsonIn& in) {
     if (!(mass >= 1e-6f)) in.at("mass").fail("mass must be at least 0.000001");
     body.setMass(mass);
     body.setGravityScale(in.number("gravityScale", body.gravityScale()));
-    body.setLinearDamping(in.number("linearDamping", body.linearDamping()));
+    const float damping = in.number("linearDamping", body.linearDamping());
+    if (damping < 0) in.at("linearDamping").fail("linearDamping must be 0 or more");
+    body.setLinearDamping(damping);
     body.setFreezeRotation(in.flag("freezeRotation", body.freezeRotation()));
     body.setFreezeX(in.flag("freezeX", body.freezeX()));
     body.setFreezeY(in.flag("freezeY", body.freezeY()));
@@ -48,8 +50,11 @@ void readCollider(Collider& c, const JsonIn& in, const LayerTable& layers) {
     c.setOffset(in.vec2("offset", c.offset()));
     c.setTrigger(in.flag("trigger", c.trigger()));
     c.setFriction(in.number("friction", c.friction()));
+    if (c.friction() < 0) in.at("friction").fail("friction must be 0 or more");
     c.setBounciness(in.number("bounciness", c.bounciness()));
+    if (c.bounciness() < 0) in.at("bounciness").fail("bounciness must be 0 or more");
     c.setDensity(in.number("density", c.density()));
+    if (c.density() < 0) in.at("density").fail("density must be 0 or more");
     c.setEnabled(in.flag("enabled", c.enabled()));
     c.drag = in.number("drag", c.drag);
     if (c.drag < 0) in.at("drag").fail("drag must be 0 or more");
@@ -66,7 +71,7 @@ void readCollider(Collider& c, const JsonIn& in, const LayerTable& layers) {
 
 void readSprite(Sprite& s, const JsonIn& in) {
     in.allowOnly({"image", "fill", "pixelsPerUnit", "size", "order", "visible", "tint", "flipX"});
-    s.image = in.text("image", s.image);
+    s.image = in.contentPath("image", s.image);
     s.fill = in.color("fill", s.fill);
     s.pixelsPerUnit = in.number("pixelsPerUnit", s.pixelsPerUnit);
     if (s.pixelsPerUnit <= 0) in.at("pixelsPerUnit").fail("pixelsPerUnit must be above 0");
@@ -116,7 +121,7 @@ void readCamera(Camera& c, const JsonIn& in) {
 
 void readAudio(AudioSource& a, const JsonIn& in) {
     in.allowOnly({"clip", "loop", "playOnStart", "volume", "muted", "enabled", "spatial", "fadeDistance"});
-    a.clip = in.text("clip", a.clip);
+    a.clip = in.contentPath("clip", a.clip);
     a.music = a.clip.rfind("music/", 0) == 0;
     a.loop = in.flag("loop", a.loop);
     a.playOnStart = in.flag("playOnStart", a.playOnStart);

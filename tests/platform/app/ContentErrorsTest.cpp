@@ -18,6 +18,7 @@ class ContentErrorsTest : public EngineTest, public ::testing::WithParamInterfac
 TEST_P(ContentErrorsTest, NamesFileAndPath) {
     content.buildOrder({"S"});
     content.templ("T", R"({"name": "T"})");
+    content.templ("Bad", R"({"name": "B", "children": [{"tag": 5}]})");
     content.write("scenes/S.json", GetParam().sceneText);
     library = std::make_unique<vz::ContentLibrary>(content.path());
     vz::SceneBuilder builder(registry, *library);
@@ -46,6 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "/objects/0/behaviours/0/label: expected a string"},
         BadScene{"dangling reference", R"({"objects": [{"button": {"onClick": ["Ghost:Ping"]}}]})",
                  "/objects/0/button/onClick/0: no object at \"Ghost\""},
+        BadScene{"fault inside a template copy", R"({"objects": [{"name": "A"}, {"template": "Bad"}]})",
+                 "templates/Bad.json: /children/0/tag: expected a string, got 5 (in the copy at scenes/S.json: /objects/1)"},
+        BadScene{"key given twice", R"({"objects": [{"position": [-2, -3], "position": [5000, 5]}]})",
+                 "scenes/S.json: /objects/0/position: key given twice in one object"},
         BadScene{"missing template", R"({"objects": [{"children": [{"template": "Nope"}]}]})",
                  "/objects/0/children/0/template: unknown template \"Nope\""},
         BadScene{"unknown key", R"({"objects": [{"name": "A", "positon": [0, 0]}]})",
