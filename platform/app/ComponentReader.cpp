@@ -159,6 +159,7 @@ void readCamera(Camera& c, const JsonIn& in) {
 void readAudio(AudioSource& a, const JsonIn& in) {
     in.allowOnly({"clip", "loop", "playOnStart", "volume", "muted", "enabled", "spatial", "fadeDistance"});
     a.clip = in.contentPath("clip", a.clip);
+    a.music = a.clip.rfind("music/", 0) == 0;
     a.loop = in.flag("loop", a.loop);
     a.playOnStart = in.flag("playOnStart", a.playOnStart);
     a.volume = in.number("volume", a.volume);

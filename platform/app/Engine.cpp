@@ -510,6 +510,11 @@ float Engine::loudnessAt(Vec2 position, float fadeDistance) const {
     return std::clamp(1.0f - beyond / fadeDistance, 0.0f, 1.0f);
 }
 
+void Engine::setVolumes(float music, float effects) {
+    musicVolume_ = std::clamp(music, 0.0f, 1.0f);
+    effectsVolume_ = std::clamp(effects, 0.0f, 1.0f);
+}
+
 void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;

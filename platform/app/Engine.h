@@ -46,6 +46,7 @@ class ContentLibrary;
 class Registry;
 class Renderer;
 class Services;
+struct ServicesScreen;
 class SettingsStore;
 class SceneBuilder;
 class ScenePictures;
@@ -106,6 +107,8 @@ public:
     Services& services() { return *setup_.services; }
     /// The services client, or null when the engine runs without one.
     Services* servicesIfAny() const { return setup_.services; }
+    /// How to close an open services screen, in the words of the device being played.
+    const std::string& servicesCloseHint(const ServicesScreen& screen) const;
     Random& random() { return random_; }
     PhysicsWorld& physics() { return *physics_; }
     const LayerTable& layers() const;
@@ -178,6 +181,9 @@ public:
     // SoundListener: sounds are heard from the main camera's view (everything at full volume
     // while there is no camera).
     float loudnessAt(Vec2 position, float fadeDistance) const override;
+    /// The player's volumes, 0 to 1 (both 1 until set): heard at once by every source.
+    void setVolumes(float music, float effects);
+    float volumeFor(bool music) const override { return music ? musicVolume_ : effectsVolume_; }
 
     /// Runs creation hooks of `root`'s subtree where due (used by the builder after a spawn).
     void createSubtree(Object& root);
@@ -226,6 +232,7 @@ private:
     // Before the scenes, so it outlives the animators that follow it.
     AnimatorClock animatorClock_;
     Input input_;
+    float musicVolume_ = 1, effectsVolume_ = 1;
     Random random_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneBuilder> builder_;

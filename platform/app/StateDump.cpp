@@ -93,7 +93,7 @@ Json dumpState(Engine& engine) {
     Json services = Json::array();
     for (auto& r : engine.services().requests()) services.push_back(request(r));
     out["services"] = std::move(services);
-    if (auto screen = engine.services().screen()) out["servicesScreen"] = {{"title", screen->title}, {"lines", screen->lines}};
+    if (auto screen = engine.services().screen()) out["servicesScreen"] = {{"title", screen->title}, {"lines", screen->lines}, {"hint", engine.servicesCloseHint(*screen)}};
     out["openedUrls"] = engine.openedUrls();
     Object* focused = engine.ui().focus();
     out["focus"] = focused ? Json(pathOf(*focused)) : Json();
