@@ -52,19 +52,22 @@ void Renderer::drawSprite(const SpriteDraw& sprite) {
         backend_->warnOnce("drawSprite with unknown texture id " + std::to_string(sprite.texture));
         return;
     }
-    SDL_FRect target = backend_->worldToLogicalRect(sprite.center, sprite.size);
+    const Renderer::Backend::Edges edges = backend_->worldToLogicalEdges(sprite.center, sprite.size);
     if (sprite.rotation == 0) {
-        // Neighbouring tiles share their edges exactly, so no seam shows between them.
-        float left = std::round(target.x), top = std::round(target.y);
-        target = {left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
-        SDL_Rect whole{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
-                       static_cast<int>(target.h)};
-        if (auto* ready = backend_->textures.scaled(sprite.texture, whole.w, whole.h, sprite.flipX, sprite.tint)) {
+        // Placed in whole pixels of the screen itself, so neighbouring tiles share their edges
+        // at any window size, and drawn from a copy made at that size where one is kept.
+        SDL_Rect whole = backend_->snappedToOutput(edges);
+        backend_->drawInOutputPixels(true);
+        if (auto* ready = backend_->textures.scaled(sprite.texture, whole.w, whole.h, sprite.flipX, sprite.tint))
             drawScaled(backend_->renderer.get(), *ready, whole, sprite.tint);
-            return;
-        }
+        else
+            SDL_RenderCopyEx(backend_->renderer.get(), texture, nullptr, &whole, 0, nullptr,
+                             sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        backend_->drawInOutputPixels(false);
+        return;
     }
     // SDL turns clockwise on a y-down screen; the world turns counter-clockwise with y up.
+    const SDL_FRect target = edges.rect();
     SDL_RenderCopyExF(backend_->renderer.get(), texture, nullptr, &target, -sprite.rotation, nullptr,
                       sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -99,13 +102,15 @@ void Renderer::drawUiImage(TextureId textureId, Vec2 topLeft, Vec2 size, Color t
         backend_->warnOnce("drawUiImage with unknown texture id " + std::to_string(textureId));
         return;
     }
-    SDL_Rect whole = roundedRect(topLeft, size);
-    if (auto* ready = backend_->textures.scaled(textureId, whole.w, whole.h, false, tint)) {
+    // In whole pixels of the screen, so a copy made at that size is drawn without scaling.
+    const Vec2 scale = backend_->outputScale;
+    SDL_Rect whole = roundedRect({topLeft.x * scale.x, topLeft.y * scale.y}, {size.x * scale.x, size.y * scale.y});
+    backend_->drawInOutputPixels(true);
+    if (auto* ready = backend_->textures.scaled(textureId, whole.w, whole.h, false, tint))
         drawScaled(backend_->renderer.get(), *ready, whole, tint);
-        return;
-    }
-    SDL_FRect rect{topLeft.x, topLeft.y, size.x, size.y};
-    SDL_RenderCopyF(backend_->renderer.get(), texture, nullptr, &rect);
+    else
+        SDL_RenderCopy(backend_->renderer.get(), texture, nullptr, &whole);
+    backend_->drawInOutputPixels(false);
 }
 
 void Renderer::drawText(const TextDraw& text) {
