@@ -74,10 +74,18 @@ void Renderer::drawSprite(const SpriteDraw& sprite) {
 
 void Renderer::drawWorldRect(Vec2 center, Vec2 size, float rotation, Color fill) {
     if (!insideFrame("drawWorldRect")) return;
+    SDL_Color color = sdl::toSdlColor(fill);
+    if (rotation == 0) {  // in whole pixels of the screen, edge by edge, like an unturned sprite
+        SDL_Rect whole = backend_->snappedToOutput(backend_->worldToLogicalEdges(center, size));
+        backend_->drawInOutputPixels(true);
+        SDL_SetRenderDrawColor(backend_->renderer.get(), color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(backend_->renderer.get(), &whole);
+        backend_->drawInOutputPixels(false);
+        return;
+    }
     const Vec2 half = size * 0.5f;
     const std::array<Vec2, 4> corners{Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y},
                                       Vec2{-half.x, half.y}};
-    SDL_Color color = sdl::toSdlColor(fill);
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         Vec2 px = backend_->camera.worldToLogical(center + rotate(corners[i], rotation));

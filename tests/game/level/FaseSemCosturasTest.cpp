@@ -7,19 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "game/registry.h"
-#include "platform/app/ContentLibrary.h"
-#include "platform/app/Engine.h"
 #include "platform/core/Components.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/LocalServices.h"
-#include "platform/settings/SettingsStore.h"
+#include "tests/game/level/MotorDoJogo.h"
 #include "tests/support/WindowPixels.h"
 
 namespace gametest {
 namespace {
 
-const std::string kConteudoCosturas = std::string(VZ_SOURCE_DIR) + "/content";
 constexpr vz::Rgba8 kCeuMagenta{255, 0, 255, 255};
 
 bool sky(const vz::FramePixels& frame, int x, int y) { return frame.at(x, y) == kCeuMagenta; }
@@ -61,23 +56,12 @@ TEST(FaseSemCosturas, OsBlocosSeEncontramEmQualquerTamanhoDeJanela) {
     };
     const std::vector<Tamanho> tamanhos{{960, 540}, {1366, 768}, {1600, 900}, {1920, 1080}, {1280, 720}};
     const std::vector<std::string> fases{"Est1Fase1", "Est2Fase2", "Est3Fase5"};
-    vz::ContentLibrary content(kConteudoCosturas);
     for (const Tamanho& t : tamanhos) {
         auto renderer = vz::Renderer::createWindowed("costuras", t.w, t.h);
         for (const std::string& fase : fases) {
             SCOPED_TRACE(fase + " at " + std::to_string(t.w) + "x" + std::to_string(t.h));
-            vz::SettingsStore settings("");
-            vz::LocalServices services("", "");
-            vz::EngineSetup setup;
-            setup.registry = &game::behaviours();
-            setup.content = &content;
-            setup.settings = &settings;
-            setup.services = &services;
-            setup.renderer = renderer.get();
-            setup.seed = 7;
-            setup.redirectFirstLoad = fase;
-            vz::Engine engine(setup);
-            engine.start();
+            MotorDoJogo jogo(fase, renderer.get());
+            vz::Engine& engine = *jogo.engine;
             for (int frame = 0; frame < 30; ++frame) engine.runFrame(1.0 / 60, [](vz::Input&) {});
             ASSERT_EQ(engine.currentSceneName(), fase);
             int tiles = 0;
