@@ -7,6 +7,7 @@
 #include "game/registry.h"
 #include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/services/LocalServices.h"
 #include "platform/settings/SettingsStore.h"
 
