@@ -25,8 +25,19 @@ int alignedLeft(const SDL_Rect& box, int width, TextDraw::Align align) {
     return box.x;
 }
 
-/// Draws an image already at its drawn size, row band by row band: clear rows are skipped,
-/// solid ones copied without blending (unless the tint makes them translucent).
+/// Copies a part of an image already at its drawn size: nothing if it is clear, without
+/// blending if it is solid.
+void copyPart(SDL_Renderer* renderer, SDL_Texture* texture, sdl::ScaledImage::Rows kind, const SDL_Rect& from,
+              const SDL_Rect& whole) {
+    if (kind == sdl::ScaledImage::Rows::Clear) return;
+    SDL_SetTextureBlendMode(texture, kind == sdl::ScaledImage::Rows::Solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect to{whole.x + from.x, whole.y + from.y, from.w, from.h};
+    SDL_RenderCopy(renderer, texture, &from, &to);
+}
+
+/// Draws an image already at its drawn size, band by band of rows and, in mixed bands, span by
+/// span of columns: clear parts are skipped, solid ones copied without blending (unless the
+/// tint makes them translucent).
 void drawScaled(SDL_Renderer* renderer, const sdl::ScaledImage& image, const SDL_Rect& whole, Color tint) {
     SDL_Texture* texture = image.texture.get();
     if (tint.a < 1) {
@@ -35,11 +46,12 @@ void drawScaled(SDL_Renderer* renderer, const sdl::ScaledImage& image, const SDL
         return;
     }
     for (const sdl::ScaledImage::Band& band : image.bands) {
-        if (band.rows == sdl::ScaledImage::Rows::Clear) continue;
-        bool solid = band.rows == sdl::ScaledImage::Rows::Solid;
-        SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_Rect from{0, band.top, whole.w, band.height}, to{whole.x, whole.y + band.top, whole.w, band.height};
-        SDL_RenderCopy(renderer, texture, &from, &to);
+        if (band.spans.empty()) {
+            copyPart(renderer, texture, band.rows, {0, band.top, whole.w, band.height}, whole);
+            continue;
+        }
+        for (const sdl::ScaledImage::Span& span : band.spans)
+            copyPart(renderer, texture, span.columns, {span.left, band.top, span.width, band.height}, whole);
     }
 }
 
