@@ -20,8 +20,8 @@ SILHOUETTE = [0.05, 0.03, 0.08, 0.92]  # a boss before its fight: a dark shape, 
 #   pictures: a picture of the first stadium -> its own (tiles, stands, clouds, sky)
 #   music: the stage loop in place of the first stadium's (a boss keeps its own)
 #   stands_tint: the tint of the distant stands
-#   sky: (top, bottom) colours of the plain sky above and below the sky picture; without it the
-#        camera's own background stays (the first and second stadiums' day sky)
+#   sky: the picture of a sky that fills the view; without it the camera's own background stays
+#        (the first and second stadiums' day sky)
 LEVEL_MUSIC = "music/level1.wav"
 SCENE_LOOKS = {
     2: {"pictures": {"art/grass.png": "art/grass2.png", "art/dirt.png": "art/dirt2.png",
@@ -31,13 +31,8 @@ SCENE_LOOKS = {
                      "art/brick.png": "art/brick3.png", "art/stone.png": "art/stone3.png",
                      "art/stands.png": "art/stands3.png", "art/clouds.png": "art/clouds3.png"},
         "music": "music/level3.wav", "stands_tint": [0.8, 0.72, 0.8, 1],
-        "sky": {"picture": "art/sky3.png", "top": "#24183a", "bottom": "#3a1e30"}},
+        "sky": {"picture": "art/sky3.png"}},
 }
-
-SKY_RISE = 14     # units from the ground's top to the top of the sky picture
-SKY_MARGIN = 12   # units the sky reaches past the tile grid, so the camera never sees past it
-SKY_PIECE = 16    # units: the width of one piece of the sky picture
-
 
 def dress(scene, stadium):
     """Gives a level scene its stadium's look, in place; returns the scene."""
@@ -60,31 +55,11 @@ def dress(scene, stadium):
         if o.get("name") == "Musica" and o["audio"]["clip"] == LEVEL_MUSIC:
             o["audio"]["clip"] = look["music"]
     if "sky" in look:
-        scene["objects"] = [o for o in scene["objects"] if o.get("name") != "Ceu"] + sky(scene, look["sky"])
+        scene["objects"] = [o for o in scene["objects"] if o.get("name") != "Ceu"] + sky(look["sky"])
     return scene
 
 
-def sky(scene, look):
-    """The sky picture rising from the ground's top (where the stands stand), in pieces side by
-    side, with plain colour above and below it, all wide and tall enough to fill the view anywhere
-    in the tile grid."""
-    grid = scene["tiles"][0] if isinstance(scene["tiles"], list) else scene["tiles"]
-    x0, y0 = grid["origin"]
-    x1, y1 = x0 + len(grid["rows"][0]), y0 + len(grid["rows"])
-    stands = [o["position"][1] for o in scene["objects"] if o.get("name", "").startswith("Arquibancada")]
-    ground = min(stands) - 2.0 if stands else (y0 + y1) / 2  # the stands stand 2 above the ground's top
-    left, right, bottom, top = x0 - SKY_MARGIN, x1 + SKY_MARGIN, y0 - SKY_MARGIN, max(y1, ground + SKY_RISE) + SKY_MARGIN
-    width, cx = right - left, (left + right) / 2
-
-    def layer(name, y_from, y_to, sprite):
-        sprite.update({"size": [width, y_to - y_from], "order": -40})
-        return {"name": name, "position": [cx, (y_from + y_to) / 2], "sprite": sprite}
-
-    pieces = []  # the picture in pieces as wide as the stands, so each is drawn at a size the renderer keeps
-    for i, x in enumerate(range(int(left), int(right), SKY_PIECE)):
-        piece = layer("Ceu%d" % i, ground, ground + SKY_RISE, {"image": look["picture"]})
-        piece["position"][0] = x + SKY_PIECE / 2
-        piece["sprite"]["size"][0] = SKY_PIECE + 0.1  # a hair of overlap, so no seam shows
-        pieces.append(piece)
-    return pieces + [layer("CeuAlto", ground + SKY_RISE, top, {"fill": look["top"]}),
-                     layer("CeuBaixo", bottom, ground, {"fill": look["bottom"]})]
+def sky(look):
+    """The sky picture stretched over the whole view wherever the camera goes, behind the stands
+    and the clouds, so no height of a stage shows past it."""
+    return [{"name": "Ceu", "sprite": {"image": look["picture"], "fillsView": True, "order": -40}}]
