@@ -262,7 +262,7 @@ def all_scenes():
         name = level_name(stadium, stage)
         yield name + "Pre", entry_scene(stadium, stage)
         scene = built[number]() if number in built else placeholder(number, stadium, stage)
-        yield name, dress(underground(scene), stadium)
+        yield name, dress(underground(scene), stadium, name)
 
 
 def level_table():
