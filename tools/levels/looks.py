@@ -18,17 +18,19 @@ SILHOUETTE = [0.05, 0.03, 0.08, 0.92]  # a boss before its fight: a dark shape, 
 # (stages.all_scenes), so a stage function never names its stadium's pictures. Pictures and
 # music only: no collider, position or designer value changes, so every replay plays the same.
 #   pictures: a picture of the first stadium -> its own (tiles, stands, clouds)
-#   music: the stage loop in place of the first stadium's (a boss keeps its own)
+#   music: the stadium's stage loop; the stage modules all name LEVEL_MUSIC, which stands for it
+#          (a boss keeps its own)
 #   stands_tint: the tint of the distant stands
 LEVEL_MUSIC = "music/level1.wav"
 SCENE_LOOKS = {
+    1: {"music": "music/level1.ogg"},
     2: {"pictures": {"art/grass.png": "art/grass2.png", "art/dirt.png": "art/dirt2.png",
                      "art/brick.png": "art/brick2.png", "art/stone.png": "art/stone2.png"},
-        "music": "music/level2.wav", "stands_tint": [0.55, 0.62, 0.7, 1]},
+        "music": "music/level2.ogg", "stands_tint": [0.55, 0.62, 0.7, 1]},
     3: {"pictures": {"art/grass.png": "art/grass3.png", "art/dirt.png": "art/dirt3.png",
                      "art/brick.png": "art/brick3.png", "art/stone.png": "art/stone3.png",
                      "art/stands.png": "art/stands3.png", "art/clouds.png": "art/clouds3.png"},
-        "music": "music/level3.wav", "stands_tint": [0.8, 0.72, 0.8, 1]},
+        "music": "music/level3.ogg", "stands_tint": [0.8, 0.72, 0.8, 1]},
 }
 
 # Each stage's own mood on top of its stadium's look: the time of day and the weather, and what
