@@ -14,11 +14,12 @@
 //  5. frame hooks of active behaviours in scene order (first-frame hooks of objects
 //     spawned during physics run first);
 //  6. delayed calls whose time has come (scaled time; inactive objects too);
-//  7. end of frame: destroy requests, then a requested scene load (closing scene's disable
-//     hooks, then the new scene's creation hooks), then, at a safe moment (a scene ended, the
-//     game paused, or a second passed), changed settings and services progress are handed to
-//     their save threads;
-//  8. animators and audio advance; the frame is drawn if there is a renderer.
+//  7. animators and audio advance (the frame's animator pass, sound sources' loudness);
+//  8. end of frame: destroy requests, then a requested scene load (closing scene's disable
+//     hooks, then the new scene's creation hooks), then the online services' update, then,
+//     at a safe moment (a scene ended, the game paused, or a second passed), changed
+//     settings and services progress are handed to their save threads.
+// Drawing is not part of the tick: the caller draws after the ticks it ran (see Application).
 #include <cstdint>
 #include <functional>
 #include <memory>

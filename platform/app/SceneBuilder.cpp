@@ -398,7 +398,7 @@ void SceneBuilder::buildTiles(const JsonIn& grid, Scene& scene) {
     grid.allowOnly({"name", "origin", "size", "layer", "tag", "order", "friction", "legend", "rows", "note"});
     float friction = grid.number("friction", 0.4f);
     auto object = std::make_unique<Object>(grid.text("name", "Tiles"));
-    object->setTag(grid.text("tag", "plataformas"));
+    object->setTag(grid.text("tag", "Untagged"));
     if (grid.has("layer")) {
         auto index = content_.layers().find(grid.text("layer", ""));
         if (!index) grid.at("layer").fail("unknown layer \"" + shownText(grid.text("layer", "")) + "\"");

@@ -52,7 +52,7 @@ inline std::string levelObjects(const std::string& extra) {
 /// A level on flat ground from fromX to toX (its top at y = -4) holding `objects`.
 inline std::string flatGround(int fromX, int toX, const std::string& objects) {
     std::string row(static_cast<size_t>(toX - fromX), '#');
-    return R"({"tiles": {"origin": [)" + std::to_string(fromX) + R"(, -12], "layer": "Ground", "legend": {"#": "art/dirt.png"},
+    return R"({"tiles": {"origin": [)" + std::to_string(fromX) + R"(, -12], "layer": "Ground", "tag": "plataformas", "legend": {"#": "art/dirt.png"},
               "rows": [")" + row + R"(", ")" + row + R"(", ")" + row + R"(", ")" + row + R"(", ")" + row + R"(", ")" +
            row + R"(", ")" + row + R"(", ")" + row + R"("]}, "objects": )" + objects + "}";
 }
