@@ -203,7 +203,7 @@ def startup():
             "objects": [
                 {"name": "GooglePlay",
                  "audio": {"clip": "music/menu.ogg", "loop": True, "playOnStart": True, "volume": 0.7, "spatial": False},
-                 "behaviours": [{"type": "PlayServices"}]},
+                 "behaviours": [{"type": "PlayServices"}, {"type": "Volume"}]},
                 {"name": "Main Camera", "position": [0, 0, -10], "camera": {"height": 10, "background": "#0b1a30"}},
             ]}
 
