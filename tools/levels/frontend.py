@@ -340,7 +340,7 @@ def cutscene():
     objects, caption = scenery((57.0 / 8, 8), "intro", [story_character("Torcedor", "torcedor", -1, run=True)])
     return {"note": "The intro story: 57 s of pictures and captions, then level 1.",
             "objects": [camera("#86c5f2"), {"name": "Historia", "behaviours": [{"type": "cutscene"}]},
-                        story_music("music/menu.wav"), canvas([caption])] + objects}
+                        story_music("music/menu.ogg"), canvas([caption])] + objects}
 
 
 def finalcut():
@@ -350,7 +350,7 @@ def finalcut():
              "behaviours": [{"type": "FinalScene", "opa": 2}]}
     return {"note": "The closing story: 22 s, then the title scene.",
             "objects": [camera("#f2b36b"), {"name": "Historia", "behaviours": [{"type": "CutFinal"}]},
-                        story_music("music/menu.wav"), cheer, canvas([caption])] + objects}
+                        story_music("music/menu.ogg"), cheer, canvas([caption])] + objects}
 
 
 def mundial(stadium):
