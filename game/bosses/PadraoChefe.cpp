@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "game/Procura.h"
 #include "game/enemies/Derrota.h"
 #include "game/frontend/Progresso.h"
+#include "game/player/Jogador.h"
 #include "game/services/PlayServices.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Components.h"
@@ -65,6 +67,7 @@ void PadraoChefe::passoDerrota(const Vitoria& vitoria, const std::array<const vz
         timer = 0;
         morrendo = true;
         guardarVitoria(vitoria);
+        if (vz::Ref<Jogador> jogador = procurar<Jogador>(engine(), "jogador")) jogador->venceu = true;
     }
     timer += delta();
     explodir(locais);

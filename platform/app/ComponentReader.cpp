@@ -70,7 +70,7 @@ void readCollider(Collider& c, const JsonIn& in, const LayerTable& layers) {
 }
 
 void readSprite(Sprite& s, const JsonIn& in) {
-    in.allowOnly({"image", "fill", "pixelsPerUnit", "size", "order", "visible", "tint", "flipX"});
+    in.allowOnly({"image", "fill", "pixelsPerUnit", "size", "order", "visible", "tint", "flipX", "fillsView"});
     s.image = in.contentPath("image", s.image);
     s.fill = in.color("fill", s.fill);
     s.pixelsPerUnit = in.number("pixelsPerUnit", s.pixelsPerUnit);
@@ -80,6 +80,7 @@ void readSprite(Sprite& s, const JsonIn& in) {
     s.visible = in.flag("visible", s.visible);
     s.tint = in.color("tint", s.tint);
     s.flipX = in.flag("flipX", s.flipX);
+    s.fillsView = in.flag("fillsView", s.fillsView);
 }
 
 void readText(TextLabel& t, const JsonIn& in) {

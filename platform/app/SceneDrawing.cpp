@@ -174,6 +174,11 @@ void Engine::renderWith(Renderer* r) {
         item.draw.rotation = o.rotation();
         item.draw.tint = item.plain ? multiply(s->fill, s->tint) : s->tint;
         item.draw.flipX = s->flipX != (scale.x < 0);
+        if (s->fillsView) {
+            item.draw.center = center;
+            item.draw.size = {2 * halfW, 2 * halfH};
+            item.draw.rotation = 0;
+        }
         if (TextLabel* t = o.text(); t && t->enabled && !t->text.empty()) item.text = t;
         // Out of view, a sprite is skipped (whatever its turn, it lies within its half diagonal).
         float reach = 0.5f * std::hypot(item.draw.size.x, item.draw.size.y);

@@ -24,6 +24,9 @@ public:
     bool visible = true;
     Color tint = Color::white();  ///< multiplies the picture; white is none
     bool flipX = false;
+    /// Drawn stretched over the whole view wherever the camera is (a sky that fills it at any
+    /// height a stage reaches); its own position and size are then left aside.
+    bool fillsView = false;
 };
 
 /// A UTF-8 text drawn in the object's UI rectangle.

@@ -26,7 +26,8 @@ def hint(text):
 
 
 def arena_backdrop(x0, x1, floor_top, sky, stands_tint):
-    out = [{"name": "Ceu", "position": [(x0 + x1) / 2, floor_top + 6], "sprite": {"image": "art/sky.png", "size": [x1 - x0 + 8, 22], "order": -40, "tint": sky}}]
+    # The sky fills the view wherever the camera goes, also when a defeat pulls the view back.
+    out = [{"name": "Ceu", "sprite": {"image": "art/sky.png", "fillsView": True, "order": -40, "tint": sky}}]
     for i, x in enumerate(range(x0, x1, 16)):
         out.append({"name": "Arquibancada%d" % i, "position": [x + 8, floor_top + 2.0],
                     "sprite": {"image": "art/stands.png", "size": [16.1, 4.5], "order": -30, "tint": stands_tint}})

@@ -35,8 +35,7 @@ SCENE_LOOKS = {
 
 # Each stage's own mood on top of its stadium's look: the time of day and the weather, and what
 # stands behind the ground. Keyed by stage, so laying a stage out and dressing it stay apart.
-#   sky: (picture, top, bottom): the sky picture rising from the ground's top, with plain colour
-#        above and below it
+#   sky: the sky picture, stretched over the whole view wherever the camera goes
 #   behind: a picture in place of the distant stands (houses, rooftops, the bleachers' underside)
 #   stands_tint: overrides the stadium's
 #   clouds: the clouds' tint, or None for no clouds (indoors)
@@ -44,35 +43,35 @@ SCENE_LOOKS = {
 #          from `first` past the stage's left end, its foot `rise` above the ground's top; in the
 #          sky (behind the stands) or on the ground (before them)
 #   rain: the rain picture drawn over the stage (chuva, or chuva_forte in the storm)
-DAY_SKY = ("art/sky.png", "#2f6fd0", "#b8dcfa")
-DUSK_SKY = ("art/sky3.png", "#24183a", "#3a1e30")
-NIGHT_SKY3 = ("art/sky3_noite.png", "#120e2a", "#2a1a3a")
+DAY_SKY = "art/sky.png"
+DUSK_SKY = "art/sky3.png"
+NIGHT_SKY3 = "art/sky3_noite.png"
 SKY, GROUND = -35, -29  # sprite orders: the sky is at -40, the clouds at -31, the stands at -30
 STARS = ("art/estrelas.png", (8, 4), 8, 0, 9.5, SKY)
 PALMS = ("art/palmeira.png", (3, 4.5), 13, 4, 0, GROUND)
 STAGE_LOOKS = {
     "Est1Fase1": {"sky": DAY_SKY},
-    "Est1Fase2": {"sky": ("art/sky_manha.png", "#4f8fd8", "#f0d8c8"), "stands_tint": [0.85, 0.85, 0.95, 1]},
+    "Est1Fase2": {"sky": "art/sky_manha.png", "stands_tint": [0.85, 0.85, 0.95, 1]},
     "Est1Fase3": {"sky": DAY_SKY, "props": [("art/arco_iris.png", (18, 9), 70, 20, 3, SKY)]},
     "Est1Fase4": {"sky": DAY_SKY, "props": [("art/sol.png", (2.5, 2.5), 40, 12, 11, SKY),
                                             ("art/bandeirinhas.png", (8, 2), 8, 0, 5.2, GROUND)]},
-    "Est1Fase5": {"sky": ("art/sky_tarde.png", "#2c64b8", "#f0c478"), "stands_tint": [0.85, 0.78, 0.8, 1],
+    "Est1Fase5": {"sky": "art/sky_tarde.png", "stands_tint": [0.85, 0.78, 0.8, 1],
                   "clouds": [1, 0.9, 0.78, 1]},
     "Est1Fase6": {"sky": DAY_SKY, "behind": "art/casas.png", "stands_tint": [0.86, 0.88, 0.95, 1]},
-    "Est2Fase1": {"sky": ("art/sky2.png", "#3c4450", "#7e8a94"), "clouds": [0.55, 0.58, 0.65, 1], "rain": "art/chuva.png"},
-    "Est2Fase2": {"sky": ("art/sky2_noite.png", "#0a0e1c", "#3c4c66"), "behind": "art/telhados.png",
+    "Est2Fase1": {"sky": "art/sky2.png", "clouds": [0.55, 0.58, 0.65, 1], "rain": "art/chuva.png"},
+    "Est2Fase2": {"sky": "art/sky2_noite.png", "behind": "art/telhados.png",
                   "stands_tint": [1, 1, 1, 1], "clouds": [0.3, 0.33, 0.42, 1], "rain": "art/chuva.png"},
-    "Est2Fase3": {"sky": ("art/sky_sob.png", "#16181e", "#2e323c"), "behind": "art/sob_arquibancada.png",
+    "Est2Fase3": {"sky": "art/sky_sob.png", "behind": "art/sob_arquibancada.png",
                   "stands_tint": [1, 1, 1, 1], "clouds": None},
-    "Est2Fase4": {"sky": ("art/sky2.png", "#3c4450", "#7e8a94"), "clouds": [0.7, 0.72, 0.78, 1],
+    "Est2Fase4": {"sky": "art/sky2.png", "clouds": [0.7, 0.72, 0.78, 1],
                   "behind": "art/praia.png", "stands_tint": [1, 1, 1, 1],
                   "props": [PALMS, ("art/barraca.png", (7, 5.25), 60, 10, 0, GROUND)]},
-    "Est2Fase5": {"sky": ("art/sky2_noite.png", "#0a0e1c", "#3c4c66"), "behind": "art/telhados.png",
+    "Est2Fase5": {"sky": "art/sky2_noite.png", "behind": "art/telhados.png",
                   "stands_tint": [0.75, 0.8, 1, 1], "clouds": [0.3, 0.33, 0.42, 1],
                   "props": [STARS, ("art/lua.png", (2, 2), 56, 30, 10, SKY)]},
-    "Est2Fase6": {"sky": ("art/sky2_tempestade.png", "#181824", "#4a5656"), "stands_tint": [0.4, 0.45, 0.5, 1],
+    "Est2Fase6": {"sky": "art/sky2_tempestade.png", "stands_tint": [0.4, 0.45, 0.5, 1],
                   "clouds": [0.32, 0.33, 0.38, 1], "rain": "art/chuva_forte.png"},
-    "Est2Boss": {"sky": ("art/sky2_noite.png", "#0a0e1c", "#3c4c66"), "stands_tint": [0.78, 0.82, 0.95, 1]},
+    "Est2Boss": {"sky": "art/sky2_noite.png", "stands_tint": [0.78, 0.82, 0.95, 1]},
     "Est3Fase1": {"sky": DUSK_SKY},
     "Est3Boss": {"sky": DUSK_SKY},
     "Est3Fase2": {"sky": DUSK_SKY, "props": [("art/sol.png", (3, 3), 48, 20, 2.5, SKY)], "clouds": [1, 0.8, 0.8, 1]},
@@ -84,9 +83,7 @@ STAGE_LOOKS = {
                   "stands_tint": [0.62, 0.55, 0.66, 1], "clouds": [0.5, 0.45, 0.6, 1]},
 }
 
-SKY_RISE = 14     # units from the ground's top to the top of the sky picture
-SKY_MARGIN = 12   # units the sky reaches past the tile grid, so the camera never sees past it
-SKY_PIECE = 16    # units: the width of one piece of the sky picture
+SKY_RISE = 14     # units above the ground's top that the rain reaches
 RAIN_PIECE = 8    # units: one piece of rain (its picture is 128 pixels a side, drawn at 16 a unit like the rest)
 RAIN_FPS = 10     # four frames a quarter of the picture apart: the rain falls 20 units a second
 RAIN_ORDER = -20  # the rain falls before the sky and the stands, behind the ground and the play (kept readable)
@@ -120,7 +117,7 @@ def dress(scene, stadium, stage_name=None):
     if "clouds" in mood and mood["clouds"] is None:
         scene["objects"] = [o for o in scene["objects"] if not o.get("name", "").startswith("Nuvem")]
     if "sky" in mood:
-        scene["objects"] = [o for o in scene["objects"] if o.get("name") != "Ceu"] + sky(scene, mood["sky"])
+        scene["objects"] = [o for o in scene["objects"] if o.get("name") != "Ceu"] + sky(mood["sky"])
     scene["objects"] += props(scene, mood.get("props", []))
     if "rain" in mood:
         scene["objects"] += rain(scene, mood["rain"])
@@ -141,27 +138,10 @@ def extent(scene):
     return x0, x1, y0, y1, ground
 
 
-def sky(scene, look):
-    """The sky picture rising from the ground's top (where the stands stand), in pieces side by
-    side, with plain colour above and below it, all wide and tall enough to fill the view anywhere
-    in the tile grid."""
-    picture, top_colour, bottom_colour = look
-    x0, x1, y0, y1, ground = extent(scene)
-    left, right, bottom, top = x0 - SKY_MARGIN, x1 + SKY_MARGIN, y0 - SKY_MARGIN, max(y1, ground + SKY_RISE) + SKY_MARGIN
-    width, cx = right - left, (left + right) / 2
-
-    def layer(name, y_from, y_to, sprite):
-        sprite.update({"size": [width, y_to - y_from], "order": -40})
-        return {"name": name, "position": [cx, (y_from + y_to) / 2], "sprite": sprite}
-
-    pieces = []  # the picture in pieces as wide as the stands, so each is drawn at a size the renderer keeps
-    for i, x in enumerate(range(int(left), int(right), SKY_PIECE)):
-        piece = layer("Ceu%d" % i, ground, ground + SKY_RISE, {"image": picture})
-        piece["position"][0] = x + SKY_PIECE / 2
-        piece["sprite"]["size"][0] = SKY_PIECE + 0.1  # a hair of overlap, so no seam shows
-        pieces.append(piece)
-    return pieces + [layer("CeuAlto", ground + SKY_RISE, top, {"fill": top_colour}),
-                     layer("CeuBaixo", bottom, ground, {"fill": bottom_colour})]
+def sky(picture):
+    """The sky picture stretched over the whole view wherever the camera goes, behind the stands
+    and the clouds, so no height of a stage shows past it."""
+    return [{"name": "Ceu", "sprite": {"image": picture, "fillsView": True, "order": -40}}]
 
 
 def props(scene, kinds):
