@@ -2,6 +2,7 @@
 #include "game/level/ContagemFase.h"
 #include "game/level/GameGeral.h"
 #include "game/level/Placa.h"
+#include "game/level/SomEfeito.h"
 #include "game/level/Trave.h"
 #include "game/registry.h"
 #include "platform/core/Registry.h"
@@ -13,6 +14,7 @@ void registerLevel(vz::Registry& registry) {
     registry.add(Trave::type());
     registry.add(CameraArena::type());
     registry.add(Placa::type());
+    registry.add(SomEfeito::type());
     registry.addSceneRule(conferirContagens);
 }
 

@@ -143,9 +143,10 @@ void Engine::renderWith(Renderer* r) {
     if (!r) return;
     Object* cam = mainCamera();
     Color background = cam ? cam->camera()->background : Color{0, 0, 0, 1};
-    Vec2 center = cam ? cam->position().xy() : Vec2{0, 0};
-    float height = cam ? cam->camera()->worldHeight : 10;
-    float halfH = height / 2, halfW = halfH * 1280.0f / 720.0f;
+    std::optional<View> view = cameraView();
+    Vec2 center = view ? view->center : Vec2{0, 0};
+    float halfH = view ? view->halfSize.y : 5, halfW = halfH * 1280.0f / 720.0f;
+    float height = halfH * 2;
 
     std::vector<WorldItem> items;
     std::vector<Object*> ui;
@@ -173,6 +174,11 @@ void Engine::renderWith(Renderer* r) {
         item.draw.rotation = o.rotation();
         item.draw.tint = item.plain ? multiply(s->fill, s->tint) : s->tint;
         item.draw.flipX = s->flipX != (scale.x < 0);
+        if (s->fillsView) {
+            item.draw.center = center;
+            item.draw.size = {2 * halfW, 2 * halfH};
+            item.draw.rotation = 0;
+        }
         if (TextLabel* t = o.text(); t && t->enabled && !t->text.empty()) item.text = t;
         // Out of view, a sprite is skipped (whatever its turn, it lies within its half diagonal).
         float reach = 0.5f * std::hypot(item.draw.size.x, item.draw.size.y);

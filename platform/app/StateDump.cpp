@@ -98,6 +98,10 @@ Json dumpState(Engine& engine) {
     Object* focused = engine.ui().focus();
     out["focus"] = focused ? Json(pathOf(*focused)) : Json();
     out["touchControls"] = engine.input().touchControlsShown();
+    if (std::optional<Engine::View> view = engine.cameraView())
+        out["view"] = {{"center", {view->center.x, view->center.y}}, {"size", {2 * view->halfSize.x, 2 * view->halfSize.y}}};
+    else
+        out["view"] = Json();
     Json objects = Json::array();
     if (Scene* s = engine.currentScene())
         for (size_t i = 0; i < s->rootCount(); ++i) objects.push_back(dumpObject(*s->rootAt(i), engine));

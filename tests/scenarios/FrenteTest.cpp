@@ -264,6 +264,28 @@ TEST(Frente, TheIntroStandsAndGroundJoinWithoutAGapForTheWholeStory) {
     }
 }
 
+TEST(Frente, TheStoryScenesStandsStandOnTheGroundWithNoBandOfSkyUnderThem) {
+    for (const std::string cena : {"CutScene", "Final"}) {
+        SCOPED_TRACE(cena);
+        std::ifstream file(std::string(VZ_SOURCE_DIR) + "/content/scenes/" + cena + ".json");
+        nlohmann::json scene = nlohmann::json::parse(file);
+        std::map<std::string, double> heights;
+        for (auto& o : scene["objects"])
+            if (o.contains("sprite") && o["sprite"].contains("size")) heights[o["name"]] = o["sprite"]["size"][1];
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", cena, "--frames", "600"});
+        ASSERT_EQ(r.dump["scene"], cena);
+        for (const std::string chao : {"Chao0", "Chao1"}) {
+            double groundTop = object(r, chao)["position"][1].get<double>() + heights[chao] / 2;
+            for (const std::string stand : {"Arquibancada0", "Arquibancada1", "Arquibancada2"}) {
+                double foot = object(r, stand)["position"][1].get<double>() - heights[stand] / 2;
+                EXPECT_LE(foot, groundTop) << stand << " floats over " << chao;
+                EXPECT_GE(foot, groundTop - heights[chao] / 2) << stand << " sinks into " << chao;
+            }
+        }
+    }
+}
+
 TEST(Frente, TheRankingButtonShowsTheLeaderboardWithTheRecordSumAndPrivacyOpensTheSetAddress) {
     RunFolder folder;
     RunResult r = menu(folder, "5 call MenuGeral.ShowLeaderBoardUI\n6 call MenuGeral.PoliticaPrivacidade\n", 8,

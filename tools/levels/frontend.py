@@ -278,6 +278,9 @@ MEET = EDGE_X - EDGE_HALF - PIECE_HALF          # centre distance from 0 at whic
 STANDS_LOOP = 24.298 + MEET                       # Cenario: from its wrap position to the left edge
 GROUND_LOOP = MEET + 24.503                       # chao: from its wrap position to the right edge
 OVERLAP = 0.3
+GROUND_Y, GROUND_H, STANDS_H = -4.3, 1.6, 5
+# The stands stand on the ground strip: their foot a little under its top, behind the grass.
+STANDS_Y = GROUND_Y + GROUND_H / 2 - 0.3 + STANDS_H / 2
 
 
 def scenery(seconds_per_caption, captions, characters):
@@ -300,16 +303,16 @@ def scenery(seconds_per_caption, captions, characters):
     objects = [wrap_left, wrap_right, marker]
     stand = STANDS_LOOP / 3
     for i in range(3):
-        objects.append(drifting("Arquibancada%d" % i, "art/stands.png", round((i - 1) * stand, 3), 0.2,
-                                round(stand + OVERLAP, 3), 5, 0.6, -20))
+        objects.append(drifting("Arquibancada%d" % i, "art/stands.png", round((i - 1) * stand, 3), STANDS_Y,
+                                round(stand + OVERLAP, 3), STANDS_H, 0.6, -20))
     for i, (x, y) in enumerate(((-12, 3.6), (2, 4.2), (14, 3.3))):
         objects.append(drifting("Nuvem%d" % i, "art/clouds.png", x, y, 5, 1.6, 0.25, -25))
     strip = GROUND_LOOP / 2
     for i, x in enumerate((-strip / 2, strip / 2)):
-        objects.append({"name": "Chao%d" % i, "layer": "Scenery", "position": [round(x, 3), -4.3],
+        objects.append({"name": "Chao%d" % i, "layer": "Scenery", "position": [round(x, 3), GROUND_Y],
                         "body": {"type": "dynamic", "gravityScale": 0, "freezeRotation": True},
                         "colliders": [{"box": [2 * PIECE_HALF, 2 * PIECE_HALF], "trigger": True}],
-                        "sprite": {"image": "art/grass.png", "size": [round(strip + OVERLAP, 3), 1.6], "order": -5},
+                        "sprite": {"image": "art/grass.png", "size": [round(strip + OVERLAP, 3), GROUND_H], "order": -5},
                         "behaviours": [{"type": "chao"}]})
     objects += characters
     frames = ["art/captions/%s_%d.png" % (captions, i) for i in range(int(round(seconds_per_caption[1])))]
@@ -337,7 +340,7 @@ def cutscene():
     objects, caption = scenery((57.0 / 8, 8), "intro", [story_character("Torcedor", "torcedor", -1, run=True)])
     return {"note": "The intro story: 57 s of pictures and captions, then level 1.",
             "objects": [camera("#86c5f2"), {"name": "Historia", "behaviours": [{"type": "cutscene"}]},
-                        story_music("music/menu.wav"), canvas([caption])] + objects}
+                        story_music("music/menu.ogg"), canvas([caption])] + objects}
 
 
 def finalcut():
@@ -347,7 +350,7 @@ def finalcut():
              "behaviours": [{"type": "FinalScene", "opa": 2}]}
     return {"note": "The closing story: 22 s, then the title scene.",
             "objects": [camera("#f2b36b"), {"name": "Historia", "behaviours": [{"type": "CutFinal"}]},
-                        story_music("music/menu.wav"), cheer, canvas([caption])] + objects}
+                        story_music("music/menu.ogg"), cheer, canvas([caption])] + objects}
 
 
 def mundial(stadium):
