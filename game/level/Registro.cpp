@@ -1,4 +1,5 @@
 #include "game/level/CameraArena.h"
+#include "game/level/ColocacaoLivre.h"
 #include "game/level/ContagemFase.h"
 #include "game/level/GameGeral.h"
 #include "game/level/Trave.h"
@@ -12,6 +13,7 @@ void registerLevel(vz::Registry& registry) {
     registry.add(Trave::type());
     registry.add(CameraArena::type());
     registry.addSceneRule(conferirContagens);
+    registry.addSceneRule(conferirColocacao);
 }
 
 }  // namespace game

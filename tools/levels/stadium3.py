@@ -288,6 +288,7 @@ def est3fase4():
     g.fill(14, 22, -1, 0, "=")               # ...and a stand two above it
     # 2. Develop: the open pitch, a thief and a pig on it at once; a pit at its end.
     g.fill(38, 40, -4, -2, "=")              # a block at the pitch's near end
+    g.fill(32, 35, -6, -4, ".")
     g.ground(32, 35, -6)                     # a dip in the turf, trophies at its bottom
     g.fill(42, 52, -1, 0, "=")               # the first stand over the pitch
     g.fill(56, 62, 1, 2, "=")                # and a higher one
