@@ -1,6 +1,6 @@
 """The first stadium's stages."""
 from grid import Grid
-from stages import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, pit, goal_end, spike_bed, platform
+from stages import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, pit, goal_end, spike_bed, platform, terrace
 
 
 def est1fase1():
@@ -307,8 +307,13 @@ def est1fase4():
     bridges = [platform(128.5, -2.5, 12), platform(152, sight=2)]
     enemies = [referee(16), at("Cabeludo", 44, -3.25), referee(66, facing=-1),
                referee(86), referee(100, facing=-1), referee(128.5, facing=-1),
-               referee(141, facing=-1, keeps_to_ground=True), at("Cabeludo", 176, -3.25),
-               referee(212, facing=-1)]
+               referee(141, facing=-1, keeps_to_ground=True), at("Cabeludo", 173, -3.25),
+               referee(206, facing=-1)]
+    # Terraces two tiles up: the start to the block the first referee turns at, the open ground
+    # over the first pit up to the pitch's wall, the ground before the stairs and the stretch
+    # under the high ledge's end.
+    for x0, x1 in ((4, 30), (51, 80), (168, 178), (198, 211)):
+        terrace(g, pickups + hz + bridges + enemies, x0, x1)
     objects += pickups + hz + bridges + enemies + goal_end(218, 226, -4) + backdrop(-6, 230, -4)
     return stage_scene("Stadium 1, stage 4: the referee's pitch. Referees take two punches and card whoever runs into "
                        "them: one walking away, one coming on, two pacing a pitch between two walls, one pacing the bank "

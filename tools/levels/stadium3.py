@@ -1,6 +1,6 @@
 """The third stadium's stages."""
 from grid import Grid
-from stages import at, climb, level_common, backdrop, stage_scene, goal_end, row, arc, pit, spike_bed, platform
+from stages import at, climb, level_common, backdrop, stage_scene, goal_end, row, arc, pit, spike_bed, platform, terrace
 
 PIG_Y = -3.55     # a pig standing on ground whose top is at -4
 KICKER_Y = -3.25  # a ball kicker standing on ground whose top is at -4
@@ -324,7 +324,7 @@ def est3fase4():
                + row("Trofeu", 43, 51, 0.8, 2)                    # on the stand over the pitch
                + row("Trofeu", 57, 61, 2.8)                       # and the higher one
                + row("Trofeu", 66, 70, -3.2, 2)
-               + arc("Trofeu", 75.2, -3.25, 7)                    # over the pit
+               + arc("Trofeu", 75.2, -1.25, 7)                    # over the pit, from the pitch's terrace
                + row("Trofeu", 86, 96, -3.2, 2)
                + row("Trofeu", 102, 108, -1.2, 2)                 # on the kicker's terrace
                + row("Trofeu", 113, 117, 0.8)                     # on the stand above it
@@ -355,6 +355,10 @@ def est3fase4():
         *pair,                                     # the second half: a pig and a referee together
         at("Porco", 266, PIG_Y, scale=[-1, 1]),    # pacing the second pen
     ]
+    # The pitch stands on a terrace two tiles up, from the block at its near end to the pit, and
+    # the second half from the block past its pit to a drop before the ball.
+    terrace(g, pickups + hazards + enemies, 40, 76)
+    terrace(g, pickups + hazards + enemies, 224, 306)
     objects += pickups + hazards + enemies + goal_end(310, 324, -4) + backdrop(-6, 328, -4)
     return stage_scene("Stadium 3, stage 4: the derby. Pigs, ball kickers, thieves and referees, two kinds at once "
                        "on open ground; brick stands over the pitches hold trophies for whoever climbs; a second half "
@@ -509,6 +513,11 @@ def est3fase6():
                at("Porco", 140, PIG_Y, scale=[-1, 1]),           # the open pitch: a pig...
                kicker(147),                                      # ...and a kicker together
                *pair]                                            # the last stretch: a pig and a referee
+    # Terraces two tiles up: a step up to the first pen's wall, the kicker's flat from its far
+    # wall, the calm run after the kerb, the ground behind the pair up to the tower's step, and
+    # the run from the tower to a drop before the ball.
+    for x0, x1 in ((4, 14), (32, 46), (156, 192), (226, 240), (247, 267)):
+        terrace(g, pickups + hz + bridges + stalactites + enemies, x0, x1)
     objects += pickups + hz + bridges + stalactites + enemies + goal_end(272, 286, -4) + backdrop(-6, 294, -4)
     return stage_scene("Stadium 3, stage 6: the final gauntlet. A pig in its pen and a kicker, a bridge over spikes "
                        "toward a drunkard, stalactites over a thief, a bridge bringing a pig, a pig and a kicker "
