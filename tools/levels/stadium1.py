@@ -369,7 +369,7 @@ def est1fase5():
 
     objects = level_common(5, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
     pickups = (row("Trofeu", 2, 6, -3.2) + row("Trofeu", 9, 13, -3.2)
-               + row("Trofeu", 20, 23, -3.2) + arc("Trofeu", 24.5, -3.25, 5)
+               + row("Trofeu", 20, 23, -3.2) + arc("Trofeu", 25.5, -1.25, 5)   # from the step
                + row("Trofeu", 32, 38, -3.2)
                + arc("Trofeu", 40.5, -3.25, 5)
                + row("Trofeu", 47, 53, -3.2, 2)                    # on the old man's island
@@ -396,6 +396,11 @@ def est1fase5():
     enemies = [old_man(18, facing=-1), old_man(50), old_man(88, facing=-1),
                old_man(118, facing=-1, keeps_to_ground=True), old_man(182, facing=-1),
                old_man(286, facing=-1)]
+    # Steps two tiles up: the start to the first bed, the bank after the first ride up to the
+    # block, the ground after the short bed up to the stairs, the ground under the high ledges'
+    # end with its old man, and the last old man's ground after the slow ride.
+    for x0, x1 in ((3, 26), (82, 92), (140, 150), (171, 198), (270, 300)):
+        terrace(g, pickups + hz + bridges + enemies, x0, x1)
     objects += pickups + hz + bridges + enemies + goal_end(304, 326, -4) + backdrop(-6, 334, -4)
     return stage_scene("Stadium 1, stage 5: old men and spikes. Old men swinging canes, beds of spikes in plain view "
                        "to jump, moving platforms over the long ones, an old man whose cane sweeps the landing "
@@ -446,7 +451,7 @@ def est1fase6():
     objects = level_common(6, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
     pickups = (row("Trofeu", 2, 8, -3.2)
                + row("Trofeu", 12, 18, -1.2, 2)                     # a jump's height over the runners' way
-               + arc("Trofeu", 31.5, -3.25, 6)                      # over the glass
+               + arc("Trofeu", 31.2, -1.25, 6)                      # over the glass, off the step
                + arc("Trofeu", 42.8, -3.25, 5) + arc("Trofeu", 49.9, -3.25, 5)    # over the pits
                + row("Trofeu", 61, 71, -3.2, 2)                     # in the puddle
                + row("Trofeu", 62, 70, -0.6, 2)                     # or jumped along over it
@@ -471,6 +476,10 @@ def est1fase6():
                at("Juiz", 108, -3.25, scale=[-1, 1]), at("Juiz", 116, -3.25, scale=[-1, 1]),
                at("Veio", 178, -3.25, scale=[-1, 1]), at("Veio", 185, -3.25, scale=[-1, 1])]
     pickups += row("Trofeu", 170, 185, -3.2, 1.5)                     # along the far bank, by the old men
+    # Steps two tiles up: the runners' way from the start to the glass, the referees' ground from
+    # the block after the pool, and the old men's ground on the far bank.
+    for x0, x1 in ((3, 32), (98, 117), (170, 187)):
+        terrace(g, pickups + hz + bridges + enemies, x0, x1)
     objects += pickups + hz + bridges + enemies + goal_end(224, 240, -4) + backdrop(-6, 246, -4)
     return stage_scene("Stadium 1, stage 6: the neighbourhood gauntlet. Runners, chickens, referees and old men in pairs, "
                        "broken glass and pits in pairs, a puddle and a pool, a long crossing on three moving platforms "
