@@ -1071,7 +1071,7 @@ def est3fase1(rec):
     rec.down("Right", "it comes: drop in and run at it")
     kick_next(rec, "kick it as it charges", limit=900)
     jump_and_land(rec, 196.4, "out over the far wall")
-    run_to(rec, 212.8)
+    run_to(rec, 212.2)
     rec.up("Right", "along the step onto the last pen's wall")
     drop_in_behind_pigs(rec, 3, 10, "both pigs walk away: drop in behind them")
     kick_next(rec, "catch the nearer and kick its back")

@@ -71,11 +71,11 @@ def est3fase1():
     objects = level_common(15, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
     pickups = (row("Trofeu", 4, 7, -3.2)
                + on_walls(14, 56, 66, 174, 212, 258)              # on the first wall of each pen
-               + arc("Trofeu", 37.2, -3.25, 5)                   # over the first pit
+               + arc("Trofeu", 37.2, -1.25, 5)                   # over the first pit, off the step
                + row("Trofeu", 132, 146, -3.2, 2)                # the calm stretch
                + row("Trofeu", 152, 158, -2.2, 2)                # at the rider's head over the spikes
                + row("Trofeu", 180, 194, -3.2, 3.5)              # along the long pen's floor
-               + arc("Trofeu", 241.2, -3.25, 5)                  # over the second pit
+               + arc("Trofeu", 241.2, -1.25, 5)                  # over the second pit, off the step
                + row("Trofeu", 276, 286, -2.2, 2.5)              # at the rider's head over the second bed
                + row("Trofeu", 294, 318, -3.2, 4))               # the calm run to the goal
     # Off the way: stands over the pens, climbed from the pen walls two tiles up at a time
@@ -105,6 +105,12 @@ def est3fase1():
         at("Porco", 228, PIG_Y, scale=[-1, 1]),
         at("Porco", 252, PIG_Y, scale=[-1, 1]),      # beyond the second pit
     ]
+    # Steps two tiles up between the pens, level with their walls: from the start to the first
+    # pen, from its far wall to the pit, between the pit's pen and the wide pen, at the end of
+    # the calm stretch, up to the long pen, between the long pen and the last, from the last to
+    # the second pit; and the calm run to the ball.
+    for x0, x1 in ((4, 14), (32, 38), (58, 66), (129, 145), (162, 174), (200, 212), (236, 242), (292, 322)):
+        terrace(g, pickups + hazards + bridges + enemies, x0, x1)
     objects += pickups + hazards + bridges + enemies + goal_end(326, 344, -4) + backdrop(-6, 356, -4)
     return stage_scene("Stadium 3, stage 1: the pig pen. Pigs pace pens walled two tiles high and charge whoever they "
                        "see within 5 units; one beyond a pit, two sharing a pen, a climb of stands over a calm stretch, "
