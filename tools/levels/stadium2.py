@@ -1,6 +1,6 @@
 """The second stadium's stages."""
 from grid import Grid
-from stages import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, goal_end
+from stages import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, goal_end, terrace
 
 
 
@@ -386,6 +386,10 @@ def est2fase4():
     bedrock(g)
     # On the way itself: under the tower's far side to the jetty, and the beach to the ball.
     pickups += row("Trofeu", 293, 304, -3.2, 1.5) + row("Trofeu", 335, 346, -3.2, 1.5)
+    # Steps two tiles up: the sand before the sea, the far beach up to the boardwalk's step, the
+    # ground from the tower's last step to the jetty, and from the raft's block toward the ball.
+    for x0, x1 in ((112, 124), (176, 184), (292, 306), (334, 342)):
+        terrace(g, pickups + hazards + water + enemies + [raft], x0, x1)
     objects += pickups + hazards + water + enemies + [raft] + goal_end(348, 358, -4) + backdrop(-6, 364, -4)
     return stage_scene("Stadium 2, stage 4: the beach bar. Drunkards lob bottles at where the player stands, broken glass "
                        "on the sand, one on the bar counter, one beyond a pit; the sea to swim, a boardwalk with a drunkard "
