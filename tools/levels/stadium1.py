@@ -234,6 +234,10 @@ def est1fase3():
     enemies = [at("Galinha", 30, -2), at("Galinha", 64, -1.5), at("Galinha", 93, -1), at("Galinha", 104, -2),
                at("Cabeludo", 118, -3.25), at("Galinha", 135, -0.5), at("Galinha", 170, -1.5), at("Galinha", 176, -0.5),
                at("Galinha", 220, 0.5)]
+    # Steps two tiles up: the first chicken's ground after the first puddle, the runner's after
+    # the third, and the ground from the last puddle that runs on into the terrace.
+    for x0, x1 in ((19, 42), (106, 120), (178, 202)):
+        terrace(g, pickups + hz + enemies, x0, x1)
     objects += pickups + hz + enemies + goal_end(262, 284, -4) + backdrop(-6, 292, -4)
     return stage_scene("Stadium 1, stage 3: puddles and chickens. Wading at half speed while chickens fly in, "
                        "a small pool, a chicken guarding a puddle between two pits, two chickens over a puddle, then a "
