@@ -1194,11 +1194,13 @@ def climb_to(rec, y, limit=8):
 
 
 def est3fase5(rec):
+    """The long climb with the punch: every drunkard is beaten at arm's length, each reached
+    between two of his bottles."""
     rec.until_level()
     rec.down("Right")
     jump_at(rec, 14.6, "the first flight: broad steps")
     climb_steps(rec, 3, "on up, under the drunkard's bottles")
-    kick_next(rec, "the drunkard at the top", reach=3.5, limit=300)
+    punch_next(rec, "the drunkard at the top: punch him", reach=1.8, rise=1.5, limit=300)
     jump_at(rec, 48.4, "run on under the stalactites: the steep flight")
     climb_steps(rec, 2, "on up")
     rec.up("Right")
@@ -1212,25 +1214,26 @@ def est3fase5(rec):
     rec.until(lambda d: rec.player(d)["position"][0] > 50.5, "off the slab", 300)
     climb_to(rec, 14.5)
     let_bottle_break(rec, "the drunkard at the top throws: stand and let the bottle fall short")
-    rec.tap("Jump", "then on up before the next")
-    rec.until_landed()
-    rec.tap("Jump")
-    rec.wait(10)
-    rec.up("Right", "onto the last step, short of him")
-    rec.until_landed()
+    rec.up("Right")
+    rec.until(lambda d: bottles(d), "his next bottle thrown", 200, max_step=2)
     rec.down("Right")
-    kick_next(rec, "kick him", reach=3.5, limit=300)
+    rec.tap("Jump", "as he throws the next, on up under it")
+    rec.until_landed()
+    rec.tap("Jump", "onto the last step and straight at him")
+    punch_next(rec, "punch him", reach=1.8, rise=1.5, limit=300)
+    rec.up("Right", "stop while his last bottle comes down")
+    rec.until(lambda d: not bottles(d), "his last bottle broken", 200, max_step=2)
+    rec.down("Right")
     jump_at(rec, 86.6, "run under the stalactites: the last flight")
     climb_steps(rec, 3, "on up")
     let_bottle_break(rec, "the drunkard at the top throws: let the bottle fall short")
     rec.tap("Jump", "then on up")
     climb_steps(rec, 1, "")
-    rec.tap("Jump")
-    rec.wait(10)
-    rec.up("Right", "onto the last step, short of him")
-    rec.until_landed()
+    rec.tap("Jump", "onto the last step and straight at him")
+    punch_next(rec, "punch him", reach=1.8, rise=1.5, limit=300)
+    rec.up("Right", "stop while his last bottle comes down")
+    rec.until(lambda d: not bottles(d), "his last bottle broken", 200, max_step=2)
     rec.down("Right")
-    kick_next(rec, "kick him", reach=3.5, limit=300)
     jump_at(rec, 108.6, "up the block")
     rec.wait(10)
     rec.up("Right")
@@ -1241,9 +1244,9 @@ def est3fase5(rec):
     rec.up("Right")
     rec.until_landed()
     rec.down("Right")
-    rec.until_x(113.5)
+    rec.until_x(115.0)
     rec.up("Right")
-    kick_next(rec, "kick him standing, to stay on the pillar", reach=3.8, limit=300)
+    punch_next(rec, "punch him standing, to stay on the pillar", reach=1.9, rise=1.5, limit=300)
     rec.until(lambda d: not bottles(d), "his last bottle broken", 200, max_step=2)
     rec.down("Left", "back for a run-up...")
     rec.until_x(113)
@@ -1258,7 +1261,7 @@ def est3fase5(rec):
     rec.up("Right", "short of him")
     rec.until_landed()
     rec.down("Right")
-    kick_next(rec, "kick him", reach=3.5, limit=300)
+    punch_next(rec, "punch him", reach=1.8, rise=1.5, limit=300)
     jump_at(rec, 184.6, "a calm run along the roof: over the block, to the ball and the goal")
     finish(rec)
 
@@ -1371,8 +1374,8 @@ PLANS = {
                   "Recorded by tools/levels/replays.py.", ("ataque=2", "voadora=1")),
     "est3fase5": ("Est3Fase5Pre", est3fase5,
                   "Stadium 3, stage 5 (the long climb) from its entry scene (--scene Est3Fase5Pre) to the stored score,\n"
-                  "at 1/60 s, with the flying kick bought and chosen (--set ataque=2 --set voadora=1).\n"
-                  "Recorded by tools/levels/replays.py.", ("ataque=2", "voadora=1")),
+                  "at 1/60 s, with the punch: the third stadium is won with the first attack too.\n"
+                  "Recorded by tools/levels/replays.py."),
 }
 
 
