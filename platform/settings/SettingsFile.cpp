@@ -6,6 +6,8 @@
 namespace vz {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // A tab is a control character too: it would make two keys that look alike.
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
@@ -70,7 +72,7 @@ bool parseLine(std::string_view line, std::map<std::string, int32_t>& values) {
 ParsedSettings parseSettingsText(std::string_view text) {
     ParsedSettings result;
     // A byte-order mark, as some Windows editors write, is not part of the first key.
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -91,7 +93,8 @@ std::string formatSettingsText(const std::map<std::string, int32_t>& values) {
 }
 
 bool isStorableKey(std::string_view key) {
-    return !key.empty() && key.find('=') == std::string_view::npos && isText(key);
+    // A key starting with a byte-order mark would lose it when written first in the file.
+    return !key.empty() && key.find('=') == std::string_view::npos && !key.starts_with(kByteOrderMark) && isText(key);
 }
 
 std::string printableKey(std::string_view key) {

@@ -276,7 +276,9 @@ TEST(Chefes, NothingCoversTheChickensHeadWhileThePlayerStandsOnTheFloor) {
     RunFolder folder;
     RunResult orca = runGame(folder, {"--scene", "Est2BossPre", "--seed", "7", "--frames", "300"}, replayText("est2boss.txt"));
     ASSERT_EQ(orca.dump["scene"], "Est2Boss");
-    EXPECT_NEAR(y(orca, "Main Camera") - y(orca, "jogador"), followHeight, 1e-3) << "other arenas keep the usual framing";
+    // The usual framing: the play area under the HUD's band centred where the whole view would be.
+    EXPECT_NEAR(y(orca, "Main Camera") - y(orca, "jogador"), followHeight + hudBand / 2, 1e-3)
+        << "other arenas keep the usual framing";
 }
 
 // The boss fights' effect sounds obey the sound option like every other effect: heard with

@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfBadLine, SettingsDamage,
                                          DamageCase{"OverlongFourBytes", "vol\xf0\x80\x80\x80ume=5"},
                                          DamageCase{"AboveU10FFFF", "vol\xf4\x90\x80\x80ume=5"},
                                          DamageCase{"TabInKey", "vol\tume=5"},
+                                         // Written first in the file, its mark would be skipped on reading.
+                                         DamageCase{"KeyStartingWithAByteOrderMark", "\xef\xbb\xbf" "aaa=5"},
                                          // The store refuses to write these, so the file cannot hold them.
                                          DamageCase{"KeyWithEquals", "a=b=3"},
                                          DamageCase{"RepeatedKeyKeepsTheFirst", "first=9"}),

@@ -135,7 +135,8 @@ TEST_F(SettingsStoreTest, KeysTheFileCannotHoldAreIgnoredWithOneWarningEach) {
     SettingsStore store(path);
     store.load();
     const std::vector<std::string> badKeys = {"", "two\nlines", "carriage\rreturn", "a=b", std::string("nul\0", 4),
-                                              "not\xffutf8", "tab\tinside", "surrogate\xed\xa0\x80"};
+                                              "not\xffutf8", "tab\tinside", "surrogate\xed\xa0\x80",
+                                              "\xef\xbb\xbfmarked"};
     for (const std::string& key : badKeys) {
         CaptureStderr();
         store.setInt(key, 1);
