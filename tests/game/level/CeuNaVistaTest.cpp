@@ -1,12 +1,13 @@
-// The third stadium's stages show their sky picture behind the whole view wherever the camera
-// goes in the tile grid: drawn with nothing but the sky over a magenta camera background, no
-// pixel of magenta shows, at the ground, at the top of the climbs and below the deepest floors.
+// Every stage shows its sky picture behind the whole view wherever the camera goes in the tile
+// grid: drawn with nothing but the sky over a magenta camera background, no pixel of magenta
+// shows, at the ground, at the top of the climbs and below the deepest floors.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/frontend/Progresso.h"
 #include "platform/core/Components.h"
 #include "platform/render/Renderer.h"
 #include "tests/game/level/MotorDoJogo.h"
@@ -16,9 +17,11 @@ namespace {
 
 constexpr vz::Rgba8 kMagentaCeu{255, 0, 255, 255};
 
-TEST(CeuNaVista, OCeuDoTerceiroEstadioCobreAVistaEmQualquerAltura) {
+TEST(CeuNaVista, OCeuDeCadaFaseCobreAVistaEmQualquerAltura) {
     auto renderer = vz::Renderer::createOffscreen();
-    for (const std::string fase : {"Est3Fase1", "Est3Fase2", "Est3Fase3", "Est3Fase4", "Est3Fase5", "Est3Fase6"}) {
+    for (const game::Nivel& nivel : game::kTabelaNiveis) {
+        if (nivel.chefe()) continue;
+        const std::string fase = nivel.operacao;
         SCOPED_TRACE(fase);
         MotorDoJogo jogo(fase);
         vz::Engine& engine = *jogo.engine;
@@ -32,7 +35,7 @@ TEST(CeuNaVista, OCeuDoTerceiroEstadioCobreAVistaEmQualquerAltura) {
             if (o.camera() && o.activeInHierarchy() && !camera) camera = &o;
             if (o.tiles() && !grid) grid = o.tiles();
             if (vz::Sprite* s = o.sprite()) {
-                s->visible = s->image == "art/sky3.png";
+                s->visible = o.name() == "Ceu";
                 skies += s->visible;
             }
             if (o.tiles()) o.setActive(false);
