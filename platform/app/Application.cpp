@@ -194,8 +194,21 @@ bool runComplete(const Engine& engine, const Options& o) {
     return o.untilScene && engine.currentSceneName() == *o.untilScene;
 }
 
+/// True for a window's focus-loss event.
+bool isFocusLoss(const SDL_Event& e) {
+    return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+}
+
 void suspend(WindowState& state, Backends& b, Engine& engine) {
     // Suspended: progress is saved (on the save threads) and sound held until focus returns.
+    // The game hears the loss when it runs again, also when the app was sent to the
+    // background without the window saying it lost the focus (Android, the browser).
+    if (std::none_of(state.pendingInput.begin(), state.pendingInput.end(), isFocusLoss)) {
+        SDL_Event loss{};
+        loss.type = SDL_WINDOWEVENT;
+        loss.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        state.pendingInput.push_back(loss);
+    }
     state.suspended = true;
     engine.saveProgress();
     if (b.audio) b.audio->pauseAll();

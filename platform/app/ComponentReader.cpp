@@ -70,7 +70,7 @@ void readCollider(Collider& c, const JsonIn& in, const LayerTable& layers) {
 }
 
 void readSprite(Sprite& s, const JsonIn& in) {
-    in.allowOnly({"image", "fill", "pixelsPerUnit", "size", "order", "visible", "tint", "flipX"});
+    in.allowOnly({"image", "fill", "pixelsPerUnit", "size", "order", "visible", "tint", "flipX", "fillsView"});
     s.image = in.contentPath("image", s.image);
     s.fill = in.color("fill", s.fill);
     s.pixelsPerUnit = in.number("pixelsPerUnit", s.pixelsPerUnit);
@@ -80,6 +80,7 @@ void readSprite(Sprite& s, const JsonIn& in) {
     s.visible = in.flag("visible", s.visible);
     s.tint = in.color("tint", s.tint);
     s.flipX = in.flag("flipX", s.flipX);
+    s.fillsView = in.flag("fillsView", s.fillsView);
 }
 
 void readText(TextLabel& t, const JsonIn& in) {
@@ -112,16 +113,54 @@ void readUi(UiRect& ui, const JsonIn& in) {
     ui.touchOnly = in.flag("touchOnly", ui.touchOnly);
 }
 
+namespace {
+float atLeastZero(const JsonIn& in, std::string_view key, float fallback) {
+    float value = in.number(key, fallback);
+    if (value < 0) in.at(key).fail(std::string(key) + " must be 0 or more");
+    return value;
+}
+
+void readFollower(CameraFollower& f, const JsonIn& in) {
+    in.requireObject();
+    in.allowOnly({"swingTime", "maxStep", "deadAbove", "deadBelow", "restSpeed", "restTime", "climbTime", "fallSpeed", "lookDown",
+                  "easeTime", "coveredTop", "bounds"});
+    f.swingTime = atLeastZero(in, "swingTime", f.swingTime);
+    f.maxStep = in.number("maxStep", f.maxStep);
+    if (f.maxStep <= 0) in.at("maxStep").fail("maxStep must be above 0");
+    f.deadAbove = atLeastZero(in, "deadAbove", f.deadAbove);
+    f.deadBelow = atLeastZero(in, "deadBelow", f.deadBelow);
+    f.restSpeed = atLeastZero(in, "restSpeed", f.restSpeed);
+    f.restTime = atLeastZero(in, "restTime", f.restTime);
+    f.climbTime = atLeastZero(in, "climbTime", f.climbTime);
+    f.fallSpeed = atLeastZero(in, "fallSpeed", f.fallSpeed);
+    f.lookDown = atLeastZero(in, "lookDown", f.lookDown);
+    f.easeTime = atLeastZero(in, "easeTime", f.easeTime);
+    f.coveredTop = atLeastZero(in, "coveredTop", f.coveredTop);
+    if (f.coveredTop >= 720) in.at("coveredTop").fail("coveredTop must be under the screen's 720 pixels");
+    if (in.has("bounds")) {
+        JsonIn b = in.at("bounds");
+        b.requireArray();
+        if (b.size() != 4) b.fail("bounds must be [left, bottom, right, top]");
+        Bounds r{b.at(size_t{0}).finiteFloat(), b.at(size_t{1}).finiteFloat(), b.at(size_t{2}).finiteFloat(),
+                 b.at(size_t{3}).finiteFloat()};
+        if (r.right <= r.left || r.top <= r.bottom) b.fail("bounds must have right above left and top above bottom");
+        f.bounds = r;
+    }
+}
+}  // namespace
+
 void readCamera(Camera& c, const JsonIn& in) {
-    in.allowOnly({"height", "background"});
+    in.allowOnly({"height", "background", "follow"});
     c.worldHeight = in.number("height", c.worldHeight);
     if (c.worldHeight <= 0) in.at("height").fail("camera height must be above 0");
     c.background = in.color("background", c.background);
+    if (in.has("follow")) readFollower(c.follower ? *c.follower : c.follower.emplace(), in.at("follow"));
 }
 
 void readAudio(AudioSource& a, const JsonIn& in) {
     in.allowOnly({"clip", "loop", "playOnStart", "volume", "muted", "enabled", "spatial", "fadeDistance"});
     a.clip = in.contentPath("clip", a.clip);
+    a.music = a.clip.rfind("music/", 0) == 0;
     a.loop = in.flag("loop", a.loop);
     a.playOnStart = in.flag("playOnStart", a.playOnStart);
     a.volume = in.number("volume", a.volume);

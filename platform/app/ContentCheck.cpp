@@ -27,7 +27,9 @@ void applyRules(const Registry& registry, const LayerTable& layers, const std::s
     });
 }
 
-bool isSound(std::string_view asset) { return asset.size() > 4 && asset.substr(asset.size() - 4) == ".wav"; }
+bool isSound(std::string_view asset) {
+    return asset.size() > 4 && (asset.substr(asset.size() - 4) == ".wav" || asset.substr(asset.size() - 4) == ".ogg");
+}
 
 void checkAsset(const ContentLibrary& content, const std::string& asset, std::vector<std::string>& issues) {
     const std::string file = content.path(asset);

@@ -193,9 +193,14 @@ std::string LocalServices::achievementLine(const AchievementInfo& info) const {
     return info.name + " — " + content_.words.locked;
 }
 
+ServicesScreen LocalServices::screenTitled(const std::string& title) const {
+    const ServicesScreenWords& w = content_.words;
+    return {.title = title, .closeByTouch = w.closeTouch, .closeByKeys = w.closeKeys, .closeByPad = w.closePad};
+}
+
 void LocalServices::showAchievements() {
     requests_.push_back({.op = "ShowAchievement"});
-    ServicesScreen shown{.title = content_.words.achievements};
+    ServicesScreen shown = screenTitled(content_.words.achievements);
     for (const AchievementInfo& info : content_.achievements) shown.lines.push_back(achievementLine(info));
     screen_ = std::move(shown);
 }
@@ -203,7 +208,7 @@ void LocalServices::showAchievements() {
 void LocalServices::showLeaderboard(const std::string& leaderboard) {
     requests_.push_back({.op = "ShowLeaderboard", .leaderboard = leaderboard});
     const LeaderboardInfo* info = content_.findLeaderboard(leaderboard);
-    ServicesScreen shown{.title = info ? info->name : leaderboard};
+    ServicesScreen shown = screenTitled(info ? info->name : leaderboard);
     auto best = progress_.bestScores.find(leaderboard);
     shown.lines.push_back(best == progress_.bestScores.end()
                               ? content_.words.noScore

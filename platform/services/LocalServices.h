@@ -72,6 +72,7 @@ private:
     void later(std::function<void()> completion);
     void complete(Done done, bool ok);
     std::string achievementLine(const AchievementInfo& info) const;
+    ServicesScreen screenTitled(const std::string& title) const;
 
     std::string saveFilePath_;
     std::unique_ptr<SaveFile> file_;  // null when progress stays in memory or must not be saved

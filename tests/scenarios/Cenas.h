@@ -42,7 +42,7 @@ inline std::string levelObjects(const std::string& extra) {
     return R"([
       {"template": "Jogador", "position": [0, -3], "behaviours": [{"type": "Jogador", "morteSom": "SomMorte"}]},
       {"name": "SomMorte", "audio": {"clip": "sounds/death.wav", "spatial": false}},
-      {"name": "Musica", "audio": {"clip": "music/level1.wav", "loop": true, "playOnStart": true, "spatial": false}},
+      {"name": "Musica", "audio": {"clip": "music/level1.ogg", "loop": true, "playOnStart": true, "spatial": false}},
       {"name": "SocoPosicao", "behaviours": [{"type": "Soco", "objetoImpacto": "ImpactoSoco", "objetoPunho": "Fogo"}]},
       {"template": "GameGeral", "behaviours": [{"type": "GameGeral", "proximaFase": 1, "torcedor": "jogador/torcedor",
                                                "mito": "jogador/mito", "musica": "Musica"}]})" +

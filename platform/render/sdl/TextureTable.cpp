@@ -68,6 +68,39 @@ DecodedImage decode(const std::string& path) {
     return out;
 }
 
+/// Spans narrower than this are blended with their neighbours: each span is a blit of its own.
+constexpr int kNarrowestSpan = 16;
+
+/// The columns of a band of mixed rows, as spans clear, solid or mixed all the way down it.
+std::vector<ScaledImage::Span> spansOf(SDL_Surface* surface, int top, int height) {
+    using Rows = ScaledImage::Rows;
+    std::vector<ScaledImage::Span> spans;
+    for (int x = 0; x < surface->w; ++x) {
+        bool anySeen = false, anyClear = false;
+        for (int y = top; y < top + height; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            Uint8 alpha = static_cast<Uint8>(row[x] >> 24);  // ARGB8888
+            anySeen = anySeen || alpha != 0;
+            anyClear = anyClear || alpha != 255;
+        }
+        Rows kind = !anySeen ? Rows::Clear : anyClear ? Rows::Mixed : Rows::Solid;
+        if (!spans.empty() && spans.back().columns == kind)
+            ++spans.back().width;
+        else
+            spans.push_back({x, 1, kind});
+    }
+    // Narrow clear or solid spans join the mixed ones beside them (blending gives the same pixels).
+    std::vector<ScaledImage::Span> merged;
+    for (ScaledImage::Span span : spans) {
+        if (span.width < kNarrowestSpan) span.columns = Rows::Mixed;
+        if (!merged.empty() && merged.back().columns == span.columns)
+            merged.back().width += span.width;
+        else
+            merged.push_back(span);
+    }
+    return merged;
+}
+
 std::vector<ScaledImage::Band> bandsOf(SDL_Surface* surface) {
     std::vector<ScaledImage::Band> bands;
     SDL_LockSurface(surface);
@@ -83,8 +116,10 @@ std::vector<ScaledImage::Band> bandsOf(SDL_Surface* surface) {
         if (!bands.empty() && bands.back().rows == rows)
             ++bands.back().height;
         else
-            bands.push_back({y, 1, rows});
+            bands.push_back({y, 1, rows, {}});
     }
+    for (ScaledImage::Band& band : bands)
+        if (band.rows == ScaledImage::Rows::Mixed) band.spans = spansOf(surface, band.top, band.height);
     SDL_UnlockSurface(surface);
     return bands;
 }

@@ -61,6 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"bad vector", R"({"objects": [{"position": [1]}]})", "/objects/0/position: expected [x, y]"},
         BadScene{"tile not in legend", R"({"tiles": {"legend": {"#": "#00ff00"}, "rows": ["##", "#x"]}})",
                  "/tiles/rows/1: character 'x' at column 2 is not in the legend"},
+        BadScene{"unknown follow key", R"({"objects": [{"camera": {"follow": {"swing": 1}}}]})",
+                 "/objects/0/camera/follow/swing: unknown key \"swing\""},
+        BadScene{"a follower that cannot move", R"({"objects": [{"camera": {"follow": {"maxStep": 0}}}]})",
+                 "/objects/0/camera/follow/maxStep: maxStep must be above 0"},
+        BadScene{"a negative dead zone", R"({"objects": [{"camera": {"follow": {"deadAbove": -1}}}]})",
+                 "/objects/0/camera/follow/deadAbove: deadAbove must be 0 or more"},
+        BadScene{"bounds upside down", R"({"objects": [{"camera": {"follow": {"bounds": [0, 5, 10, 2]}}}]})",
+                 "/objects/0/camera/follow/bounds: bounds must have right above left and top above bottom"},
+        BadScene{"bounds short", R"({"objects": [{"camera": {"follow": {"bounds": [0, 5, 10]}}}]})",
+                 "/objects/0/camera/follow/bounds: bounds must be [left, bottom, right, top]"},
         BadScene{"collider without shape", R"({"objects": [{"colliders": [{"trigger": true}]}]})",
                  "/objects/0/colliders/0: a collider needs exactly one of"}));
 
