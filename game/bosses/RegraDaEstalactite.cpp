@@ -12,19 +12,19 @@ namespace game {
 namespace {
 
 /// A collider's bounds in the world.
-struct Caixa {
+struct Limites {
     float x0, y0, x1, y1;
     // Box2D starts a contact within its skin of about a hundredth of a unit.
-    bool toca(const Caixa& o) const {
+    bool toca(const Limites& o) const {
         constexpr float kPele = 0.01f;
         return x0 <= o.x1 + kPele && o.x0 <= x1 + kPele && y0 <= o.y1 + kPele && o.y0 <= y1 + kPele;
     }
 };
 
-Caixa caixaDe(const vz::Collider& c) {
+Limites limitesDe(const vz::Collider& c) {
     const vz::Affine2 m = c.object().worldMatrix();
     const vz::Vec2 meia = c.shape() == vz::ShapeKind::Circle ? vz::Vec2{c.radius(), c.radius()} : c.size() * 0.5f;
-    Caixa caixa{1e30f, 1e30f, -1e30f, -1e30f};
+    Limites caixa{1e30f, 1e30f, -1e30f, -1e30f};
     for (float sx : {-1.0f, 1.0f})
         for (float sy : {-1.0f, 1.0f}) {
             vz::Vec2 p = m.apply(c.offset() + vz::Vec2{sx * meia.x, sy * meia.y});
@@ -39,17 +39,17 @@ bool solido(const vz::Collider& c) { return c.enabled() && !c.trigger(); }
 
 void estalactitesSoltas(vz::Scene& scene, std::vector<std::string>& issues) {
     std::vector<const vz::Object*> estalactites;
-    std::vector<std::pair<const vz::Object*, Caixa>> chao;
+    std::vector<std::pair<const vz::Object*, Limites>> chao;
     scene.visit([&](vz::Object& o) {
         if (o.behaviour<Estalac>()) estalactites.push_back(&o);
         if (o.tag() != "plataformas") return;
         for (auto& c : o.colliders())
-            if (solido(*c)) chao.emplace_back(&o, caixaDe(*c));
+            if (solido(*c)) chao.emplace_back(&o, limitesDe(*c));
     });
     for (const vz::Object* e : estalactites) {
         for (auto& c : e->colliders()) {
             if (!solido(*c)) continue;
-            Caixa caixa = caixaDe(*c);
+            Limites caixa = limitesDe(*c);
             auto tocado = std::find_if(chao.begin(), chao.end(), [&](auto& p) { return p.second.toca(caixa); });
             if (tocado == chao.end()) continue;
             std::ostringstream texto;
