@@ -7,11 +7,11 @@
 
 namespace game {
 
-struct Caixa {
+struct CaixaDoMundo {
     float esquerda, direita, base, topo;
 };
 
-inline Caixa caixaDe(const vz::Collider& c) {
+inline CaixaDoMundo caixaNoMundo(const vz::Collider& c) {
     const vz::Object& o = c.object();
     vz::Vec2 meio = o.transformPoint(c.offset());
     vz::Vec2 escala = o.lossyScale();
