@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "game/CaixaDoMundo.h"
+#include "game/Caixa.h"
 #include "game/bosses/Estalac.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 // Box2D starts a contact within its skin of about a hundredth of a unit.
-bool tocam(const CaixaDoMundo& a, const CaixaDoMundo& b) {
+bool tocam(const Caixa& a, const Caixa& b) {
     constexpr float kPele = 0.01f;
     return a.esquerda <= b.direita + kPele && b.esquerda <= a.direita + kPele && a.base <= b.topo + kPele &&
            b.base <= a.topo + kPele;
@@ -23,17 +23,17 @@ bool solido(const vz::Collider& c) { return c.enabled() && !c.trigger(); }
 
 void estalactitesSoltas(vz::Scene& scene, std::vector<std::string>& issues) {
     std::vector<const vz::Object*> estalactites;
-    std::vector<std::pair<const vz::Object*, CaixaDoMundo>> chao;
+    std::vector<std::pair<const vz::Object*, Caixa>> chao;
     scene.visit([&](vz::Object& o) {
         if (o.behaviour<Estalac>()) estalactites.push_back(&o);
         if (o.tag() != "plataformas") return;
         for (auto& c : o.colliders())
-            if (solido(*c)) chao.emplace_back(&o, caixaNoMundo(*c));
+            if (solido(*c)) chao.emplace_back(&o, caixaDe(*c));
     });
     for (const vz::Object* e : estalactites) {
         for (auto& c : e->colliders()) {
             if (!solido(*c)) continue;
-            CaixaDoMundo caixa = caixaNoMundo(*c);
+            Caixa caixa = caixaDe(*c);
             auto tocado = std::find_if(chao.begin(), chao.end(), [&](auto& p) { return tocam(p.second, caixa); });
             if (tocado == chao.end()) continue;
             std::ostringstream texto;

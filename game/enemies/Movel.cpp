@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/CaixaDoMundo.h"
+#include "game/Caixa.h"
 #include "game/Procura.h"
 #include "game/enemies/Proximidade.h"
 #include "game/player/Jogador.h"
@@ -70,7 +70,7 @@ void Movel::onCollisionExit(vz::Collider& other) {
 // or below does not turn it either. It turns with its edge against the wall's face.
 void Movel::voltarDe(const vz::Collider& parede) {
     if (object().colliders().empty()) return;
-    CaixaDoMundo eu = caixaNoMundo(*object().colliders().front()), ela = caixaNoMundo(parede);
+    Caixa eu = caixaDe(*object().colliders().front()), ela = caixaDe(parede);
     const float meio = (eu.esquerda + eu.direita) * 0.5f;
     const float folga = 0.01f;  // shapes that only share an edge do not block each other
     if (ela.topo <= eu.base + folga || ela.base >= eu.topo - folga) return;
@@ -109,7 +109,7 @@ void Movel::embarcar(vz::Collider& outro) {
 // the platform's side is pushed by it, not carried.
 bool Movel::estaEmCima(const vz::Object& passageiro) const {
     if (object().colliders().empty()) return false;
-    CaixaDoMundo eu = caixaNoMundo(*object().colliders().front());
+    Caixa eu = caixaDe(*object().colliders().front());
     vz::Vec3 p = passageiro.position();
     return p.y > eu.topo && p.x >= eu.esquerda && p.x <= eu.direita;
 }

@@ -7,11 +7,11 @@
 
 namespace game {
 
-struct CaixaDoMundo {
+struct Caixa {
     float esquerda, direita, base, topo;
 };
 
-inline CaixaDoMundo caixaNoMundo(const vz::Collider& c) {
+inline Caixa caixaDe(const vz::Collider& c) {
     const vz::Object& o = c.object();
     vz::Vec2 meio = o.transformPoint(c.offset());
     vz::Vec2 escala = o.lossyScale();
