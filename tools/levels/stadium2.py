@@ -458,6 +458,8 @@ def est2fase5():
                at("Ladrao", 150, THIEF_Y)]                      # past the platform, walking away
     goal = [at("Movel", 120, -2.25), at("Movel", 188, -2.25)] + goal_end(280, 290, -4)
     bedrock(g)
+    # The calm towpath runs on a step two tiles up, level with the far block the barge turns at.
+    terrace(g, pickups + water + thieves + goal, 228, 269)
     objects += pickups + water + thieves + goal + backdrop(-6, 294, -4)
     return stage_scene("Stadium 2, stage 5: the canal. Long swims under the thieves' line of sight, thieves on the "
                        "banks between them, one behind a stone wall, a moving platform over a stretch of water, "
