@@ -8,6 +8,7 @@
 #include "platform/app/StateDump.h"
 #include "platform/core/Components.h"
 #include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
 
 namespace game {
 
@@ -25,18 +26,27 @@ bool conta(const vz::Object& o, const vz::Collider& c) {
     return o.name() == "jogador" || (tag == "Inimigo" && o.body());
 }
 
+float distanciaAte(const Caixa& celula, float x, float y) {
+    float dx = std::max({celula.esquerda - x, 0.0f, x - celula.direita});
+    float dy = std::max({celula.base - y, 0.0f, y - celula.topo});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 /// Whether the collider, where its object stands now, reaches more than kFolga into the cell.
-bool invade(const vz::Collider& c, const Caixa& celula) {
-    Caixa forma = caixaDe(c);
+bool invade(const vz::Object& o, const vz::Collider& c, const Caixa& celula) {
+    vz::Affine2 m = o.worldMatrix();
+    vz::Vec2 centro = m.apply(c.offset());
     if (c.shape() == vz::ShapeKind::Circle) {
-        float x = (forma.esquerda + forma.direita) * 0.5f, y = (forma.base + forma.topo) * 0.5f;
-        float raio = std::max(forma.direita - forma.esquerda, forma.topo - forma.base) * 0.5f;
-        float dx = std::max({celula.esquerda - x, 0.0f, x - celula.direita});
-        float dy = std::max({celula.base - y, 0.0f, y - celula.topo});
-        return std::sqrt(dx * dx + dy * dy) < raio - kFolga;
+        vz::Vec2 escala = m.scale();
+        float raio = c.radius() * std::max(std::fabs(escala.x), std::fabs(escala.y));
+        if (centro.x >= celula.esquerda && centro.x <= celula.direita && centro.y >= celula.base && centro.y <= celula.topo) return true;
+        return distanciaAte(celula, centro.x, centro.y) < raio - kFolga;
     }
-    float fundoX = std::min(forma.direita, celula.direita) - std::max(forma.esquerda, celula.esquerda);
-    float fundoY = std::min(forma.topo, celula.topo) - std::max(forma.base, celula.base);
+    // A box's outline in the world (turned or mirrored, its bounds).
+    vz::Vec2 meio = c.size() * 0.5f, eixoX = m.applyVector({meio.x, 0}), eixoY = m.applyVector({0, meio.y});
+    float ax = std::fabs(eixoX.x) + std::fabs(eixoY.x), ay = std::fabs(eixoX.y) + std::fabs(eixoY.y);
+    float fundoX = std::min(centro.x + ax, celula.direita) - std::max(centro.x - ax, celula.esquerda);
+    float fundoY = std::min(centro.y + ay, celula.topo) - std::max(centro.y - ay, celula.base);
     return fundoX > kFolga && fundoY > kFolga;
 }
 
@@ -72,7 +82,7 @@ void conferirColocacao(vz::Scene& scene, std::vector<std::string>& issues) {
     scene.visit([&](vz::Object& o) {
         for (auto& c : o.colliders()) {
             if (!conta(o, *c)) continue;
-            auto dentro = std::find_if(celulas.begin(), celulas.end(), [&](const Caixa& k) { return invade(*c, k); });
+            auto dentro = std::find_if(celulas.begin(), celulas.end(), [&](const Caixa& k) { return invade(o, *c, k); });
             if (dentro == celulas.end()) continue;
             vz::Vec3 p = o.position();
             issues.push_back(arquivo + vz::pathOf(o) + " at (" + numero(p.x) + ", " + numero(p.y) +
