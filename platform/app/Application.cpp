@@ -29,6 +29,9 @@
 #include "platform/services/NullServices.h"
 #include "platform/settings/AtomicFile.h"
 #include "platform/settings/SettingsStore.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/app/web/BrowserPage.h"
+#endif
 
 #ifndef VZ_CONTENT_DIR
 #define VZ_CONTENT_DIR "content"
@@ -188,6 +191,16 @@ void toggleFullscreen(Renderer& renderer, const FullscreenChoice& choice) {
     if (renderer.setFullscreen(!renderer.fullscreen())) choice.save(renderer.fullscreen());
 }
 
+/// With vsync the present has waited already; when nothing was drawn, sleeps until the next
+/// tick is due. In a browser the page paces the loop instead: one pass per animation frame.
+void waitForNextPass(bool drawn, const FrameClock& clock) {
+#ifdef __EMSCRIPTEN__
+    web::waitForNextPaint();
+#else
+    if (!drawn) SDL_Delay(static_cast<Uint32>(std::max(1.0, std::ceil(clock.untilNextTick() * 1000))));
+#endif
+}
+
 /// Game frames on the fixed tick, drawn after the ticks that are due. With vsync the present
 /// paces the loop; without it, or when no tick is due, the loop sleeps until the next tick.
 int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput& input,
@@ -197,6 +210,13 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     if (o.frames && *o.frames == 0) return kExitOk;
+#ifdef __EMSCRIPTEN__
+    // A page being hidden or closed may never run another pass: save there and then.
+    web::onPageHidden([&engine] { engine.saveProgress(); });
+    struct Unhook {
+        ~Unhook() { web::onPageHidden({}); }
+    } unhook;
+#endif
     while (!state.quit && !stopSignal && !engine.quitRequested()) {
         pollWindowEvents(state);
         if (std::exchange(state.toggleFullscreen, false)) toggleFullscreen(*b.renderer, fullscreen);
@@ -217,13 +237,13 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
                             [&](Input&) { input.feed(engine, [&] { applyPendingInput(engine, *b.renderer, state); }); });
             if (runComplete(engine, o)) return kExitOk;
         }
-        if (ticks > 0 || state.redraw) {
+        bool draw = ticks > 0 || state.redraw;
+        if (draw) {
             if (state.redraw) b.renderer->invalidate();
             engine.render();
             state.redraw = false;
-        } else {
-            SDL_Delay(static_cast<Uint32>(std::max(1.0, std::ceil(clock.untilNextTick() * 1000))));
         }
+        waitForNextPass(draw, clock);
     }
     return kExitOk;
 }
