@@ -4,6 +4,8 @@
 
 #include "platform/settings/AtomicFile.h"
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "platform/settings/web/BrowserStorage.h"
 #endif
 
@@ -42,9 +44,12 @@ void SaveFile::writeLater(std::string contents) {
 
 bool SaveFile::writeNow(const std::string& contents) {
     finish();
-    bool ok = write(contents);
 #ifdef __EMSCRIPTEN__
-    web::persistSaves();
+    double started = emscripten_get_now();
+    bool ok = write(contents);
+    web::persistSaves(emscripten_get_now() - started);
+#else
+    bool ok = write(contents);
 #endif
     return ok;
 }

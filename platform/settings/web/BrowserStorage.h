@@ -5,8 +5,10 @@
 // to IndexedDB runs in the browser's own time.
 namespace vz::web {
 
-/// Asks the page to copy the save folder to IndexedDB soon. Writes that land while a copy is
-/// under way are copied by one more pass after it.
-void persistSaves();
+/// Asks the page to copy the save folder to IndexedDB soon, after a write that took
+/// `writeMs` on the game thread (the page sums those up in Module.vzSaveWrites, for
+/// tools/web/frame-times.mjs). Writes that land while a copy is under way are copied by one
+/// more pass after it.
+void persistSaves(double writeMs);
 
 }  // namespace vz::web
