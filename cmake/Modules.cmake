@@ -31,3 +31,27 @@ function(vz_test name)
   gtest_discover_tests(test_${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# vz_check_headers(DIRS dir... LIBS target...)
+# An object library that compiles every header below DIRS in a file of its own (one
+# generated .cpp per header, never batched), so a header that leans on what an earlier
+# include happened to bring in fails the build. LIBS give the include paths and flags.
+function(vz_check_headers)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+    foreach(header ${headers})
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${header})
+      string(MAKE_C_IDENTIFIER ${relative} name)
+      set(source ${PROJECT_BINARY_DIR}/header-check/${name}.cpp)
+      file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${relative}\"\n")
+      list(APPEND sources ${source})
+    endforeach()
+  endforeach()
+  add_library(vz_header_check OBJECT ${sources})
+  set_target_properties(vz_header_check PROPERTIES UNITY_BUILD OFF)
+  target_link_libraries(vz_header_check PRIVATE ${ARG_LIBS})
+  target_compile_definitions(vz_header_check PRIVATE
+    VZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VZ_BUILD_DIR="${PROJECT_BINARY_DIR}")
+endfunction()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds every picture and sound of the game from its text source:
 #   tools/art/*.txt     -> content/art/*.png       (artgen)
-#   tools/sounds/*.txt  -> content/sounds/*.wav and content/music/*.wav (soundgen)
+#   tools/sounds/*.txt  -> content/sounds/*.wav and content/music/*.ogg (soundgen)
 #   tools/captions/*.txt -> content/art/captions/NAME_N.png, one per line (captions)
 # The tools are built in build-tools/. Everything is first written to
 # build-tools/content/; content/ is only touched when every source converted
@@ -38,12 +38,12 @@ for source in "$root"/tools/art/*.txt; do
 done
 for source in "$root"/tools/sounds/*.txt; do
   name=$(basename "$source" .txt)
-  rm -f "$root/content/sounds/$name.wav" "$root/content/music/$name.wav"
+  rm -f "$root/content/sounds/$name.wav" "$root/content/music/$name.wav" "$root/content/music/$name.ogg"
 done
 for kind in art sounds music; do
   mkdir -p "$root/content/$kind"
   find "$staging/$kind" -maxdepth 1 -type f -exec cp {} "$root/content/$kind"/ \;
-  for file in "$root/content/$kind"/*.png "$root/content/$kind"/*.wav; do
+  for file in "$root/content/$kind"/*.png "$root/content/$kind"/*.wav "$root/content/$kind"/*.ogg; do
     if [ -e "$file" ] && [ ! -e "$staging/$kind/$(basename "$file")" ]; then
       echo "make-content: content/$kind/$(basename "$file") is not made from any source (left alone)"
     fi
@@ -55,7 +55,7 @@ rm -rf "$root/content/art/captions"
 cp -r "$staging/captions" "$root/content/art/captions"
 
 count() { find "$root/content/$1" -maxdepth 1 -type f -name "$2" | wc -l; }
-bytes=$(find content/art content/sounds content/music -maxdepth 1 -type f \( -name '*.png' -o -name '*.wav' \) \
+bytes=$(find content/art content/sounds content/music -maxdepth 1 -type f \( -name '*.png' -o -name '*.wav' -o -name '*.ogg' \) \
           -printf '%s\n' | awk '{ total += $1 } END { printf "%.2f MB", total / 1048576 }')
-echo "make-content: $(count art '*.png') pictures, $(count art/captions '*.png') captions, $(count sounds '*.wav') sounds, $(count music '*.wav') music loops;" \
+echo "make-content: $(count art '*.png') pictures, $(count art/captions '*.png') captions, $(count sounds '*.wav') sounds, $(count music '*.ogg') music loops;" \
      "$bytes in all"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Retakes the README's screenshots (docs/screenshots/) with the game's own --screenshot:
-# the title, a moment of a stage of each stadium played by its replay, and a boss fight.
+# the title, a moment of a stage of each stadium played by its replay (the README shows them
+# side by side), a swim in the rain and a boss fight.
 #   tools/screenshots.sh [build/varzeon]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +20,8 @@ shot() {  # NAME ARGS...: a fresh save each time
 }
 
 shot title --frames 30
-shot est1fase2 --scene Est1Fase2Pre --input "$replays/est1fase2.txt" --frames 1500
+shot est1fase6 --scene Est1Fase6Pre --input "$replays/est1fase6.txt" --frames 900
+shot est2fase2 --scene Est2Fase2Pre --input "$replays/est2fase2.txt" --frames 700
 shot est2fase1 --scene Est2Fase1Pre --input "$replays/est2fase1.txt" --frames 1150
 shot est3fase1 --scene Est3Fase1Pre --input "$replays/est3fase1.txt" --set ataque=2 --set voadora=1 --frames 1070
 shot est2boss --scene Est2BossPre --seed 7 --input "$replays/est2boss.txt" --frames 900

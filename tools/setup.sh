@@ -8,7 +8,7 @@
 set -euo pipefail
 
 VZ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-VZ_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
+VZ_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libvorbis-dev
              libbox2d-dev nlohmann-json3-dev libgtest-dev libgmock-dev fonts-dejavu-core)
 
 vz_missing_packages() {

@@ -1,9 +1,14 @@
 #include "game/bosses/PadraoChefe.h"
 
+#include <algorithm>
+
+#include "game/Procura.h"
 #include "game/enemies/Derrota.h"
 #include "game/frontend/Progresso.h"
+#include "game/player/Jogador.h"
 #include "game/services/PlayServices.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Components.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {
@@ -51,8 +56,10 @@ void PadraoChefe::piscarDano() { piscada_.passo(*this, levandoDano); }
 void PadraoChefe::passoDerrota(const Vitoria& vitoria, const std::array<const vz::Ref<vz::Object>*, 3>& locais) {
     PlayServices::UnlockAchievement(vitoria.conquista);
     if (vz::Object* camera = engine().mainCamera()) {
+        // Pulled back, the camera shows more of the arena; it turns to where the explosions go off.
         vz::Vec3 p = camera->position();
         camera->setPosition({p.x, p.y, p.z - delta()});
+        if (auto& follower = camera->camera()->follower) follower->lookAt(meioDasExplosoes(locais));
     }
     atacar = false;
     if (vz::Sprite* sprite = object().sprite()) sprite->tint = vz::Color::red();
@@ -60,6 +67,7 @@ void PadraoChefe::passoDerrota(const Vitoria& vitoria, const std::array<const vz
         timer = 0;
         morrendo = true;
         guardarVitoria(vitoria);
+        if (vz::Ref<Jogador> jogador = procurar<Jogador>(engine(), "jogador")) jogador->venceu = true;
     }
     timer += delta();
     explodir(locais);
@@ -79,6 +87,18 @@ void PadraoChefe::explodir(const std::array<const vz::Ref<vz::Object>*, 3>& loca
         if (lugar) engine().spawn(objetoFumaca, lugar->position(), lugar->rotation());
         explosoes = !explosoes;
     }
+}
+
+vz::Vec2 PadraoChefe::meioDasExplosoes(const std::array<const vz::Ref<vz::Object>*, 3>& locais) {
+    vz::Vec2 menor = object().position().xy(), maior = menor;
+    for (const vz::Ref<vz::Object>* local : locais) {
+        vz::Object* lugar = local->get();
+        if (!lugar) continue;
+        vz::Vec2 p = lugar->position().xy();
+        menor = {std::min(menor.x, p.x), std::min(menor.y, p.y)};
+        maior = {std::max(maior.x, p.x), std::max(maior.y, p.y)};
+    }
+    return (menor + maior) * 0.5f;
 }
 
 void PadraoChefe::guardarVitoria(const Vitoria& vitoria) {

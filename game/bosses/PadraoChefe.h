@@ -2,7 +2,10 @@
 // The boss pattern the three bosses share: one timer for every attack and the defeat,
 // an attack scheduler that runs the cycle first, second, minions, second, first, ...,
 // the red damage flash, and the defeat sequence (camera pulled back, red tint, four
-// explosions a second apart, progress raised and the next scene in build order).
+// explosions a second apart, progress raised and the next scene in build order). Pulled
+// back, the camera shows more, and its follower turns it to the explosions. From the
+// defeat's first frame the player can no longer be hurt, so a won fight always ends in the
+// celebration.
 //
 // Each boss calls these steps from its own frame hook, in its own order, and gives its
 // attacks, achievement, unlock value and explosion places. The state lives here so that
@@ -85,6 +88,8 @@ protected:
 
 private:
     void explodir(const std::array<const vz::Ref<vz::Object>*, 3>& locais);
+    /// The middle of the four explosion places: where the view turns during the defeat.
+    vz::Vec2 meioDasExplosoes(const std::array<const vz::Ref<vz::Object>*, 3>& locais);
 
     Piscada piscada_;
 };

@@ -8,6 +8,8 @@
 #include "game/bosses/Milho.h"
 #include "game/bosses/Onda.h"
 #include "game/bosses/Peixe.h"
+#include "game/bosses/PrazoCapanga.h"
+#include "game/bosses/RegraDaEstalactite.h"
 #include "game/registry.h"
 #include "platform/core/Registry.h"
 
@@ -21,9 +23,11 @@ void registerBosses(vz::Registry& registry) {
     registry.add(Gota::type());
     registry.add(Onda::type());
     registry.add(Peixe::type());
+    registry.add(PrazoCapanga::type());
     registry.add(BossPorco::type());
     registry.add(BossSom::type());
     registry.add(Estalac::type());
+    registry.addSceneRule(estalactitesSoltas);
 }
 
 }  // namespace game

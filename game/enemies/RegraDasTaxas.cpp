@@ -3,8 +3,10 @@
 #include <sstream>
 
 #include "game/enemies/Bala.h"
+#include "game/enemies/Couro.h"
 #include "game/enemies/Craqueiro.h"
 #include "game/enemies/Ladrao.h"
+#include "game/enemies/Litrao.h"
 #include "game/enemies/Pinguco.h"
 #include "platform/core/Object.h"
 
@@ -26,8 +28,14 @@ std::optional<std::string> taxasPositivas(const vz::Object& object, const vz::La
         return acimaDeZero("Pinguco", "taxaArremesso", b->taxaArremesso, kTodoQuadro);
     if (auto* b = object.behaviour<Craqueiro>())
         return acimaDeZero("Craqueiro", "taxaArremesso", b->taxaArremesso, kTodoQuadro);
-    if (auto* b = object.behaviour<Bala>())
-        return acimaDeZero("Bala", "tempoDestruicao", b->tempoDestruicao, "the bullet would vanish as it is fired");
+    constexpr const char* kParado = "at 0 it hangs where it was thrown";
+    if (auto* b = object.behaviour<Bala>()) {
+        if (auto erro = acimaDeZero("Bala", "tempoDestruicao", b->tempoDestruicao, "the bullet would vanish as it is fired"))
+            return erro;
+        return acimaDeZero("Bala", "velocidade", b->velocidade, kParado);
+    }
+    if (auto* b = object.behaviour<Couro>()) return acimaDeZero("Couro", "velocidade", b->velocidade, kParado);
+    if (auto* b = object.behaviour<Litrao>()) return acimaDeZero("Litrao", "velocidade", b->velocidade, kParado);
     return std::nullopt;
 }
 

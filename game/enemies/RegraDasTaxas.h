@@ -1,6 +1,8 @@
 #pragma once
-// A content rule: the shooters' and throwers' rates and the bullet's lifetime are above zero.
-// A rate of 0 fires on every frame, and a bullet that lives 0 s is gone before it is seen.
+// A content rule: the shooters' and throwers' rates, the bullet's lifetime and the speeds of
+// the bullet, the ball and the bottle are above zero. A rate of 0 fires on every frame, a
+// bullet that lives 0 s is gone before it is seen, and a projectile with no speed hangs
+// where it was thrown.
 #include <optional>
 #include <string>
 
@@ -11,8 +13,8 @@ class Object;
 
 namespace game {
 
-/// What is wrong when a thief's `taxaTiro`, a thrower's `taxaArremesso` or a bullet's
-/// `tempoDestruicao` is 0 or less (or not a number); nothing otherwise.
+/// What is wrong when a thief's `taxaTiro`, a thrower's `taxaArremesso`, a bullet's
+/// `tempoDestruicao` or a projectile's `velocidade` is 0 or less (or not a number); nothing otherwise.
 std::optional<std::string> taxasPositivas(const vz::Object& object, const vz::LayerTable& layers);
 
 }  // namespace game

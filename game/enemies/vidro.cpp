@@ -19,7 +19,10 @@ const vz::TypeInfo& vidro::type() {
     return info;
 }
 
+// The glass takes the bottle's turn when spawned; a bottle thrown left flies turned half round,
+// and its glass would lie upside down.
 void vidro::onCreate() {
+    object().setRotation(0);
     opcoes = engine().settings().getInt(chave::opcoes);
     if (!efeitosLigados(opcoes) && object().audio()) object().audio()->pause();
 }

@@ -1,12 +1,15 @@
 #include "game/frontend/FasesGeral.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "game/frontend/Progresso.h"
 #include "game/frontend/Tela.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Components.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Object.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {
@@ -60,9 +63,19 @@ void FasesGeral::onCreate() {
     for (const Nivel& n : kTabelaNiveis) {
         if (!aberto(n, fasesDesb)) return;
         mostrar(marcador(n.numero));
+        mostrarRecorde(n);
         if (n.etapa == 1)
             if (const vz::Ref<vz::Object>* bloqueador = bloqueio(n.estadio)) esconder(*bloqueador);
     }
+}
+
+// An open stage shows its best score under its number, once it has one.
+void FasesGeral::mostrarRecorde(const Nivel& n) {
+    vz::Object* marca = marcador(n.numero).get();
+    vz::Object* rotulo = marca && n.chaveRecorde ? marca->child("Recorde") : nullptr;
+    if (!rotulo || !rotulo->text()) return;
+    const int32_t recorde = engine().settings().getInt(n.chaveRecorde);
+    rotulo->text()->text = recorde > 0 ? "Recorde: " + std::to_string(recorde) : "";
 }
 
 void FasesGeral::abrirNivel(int numero) {

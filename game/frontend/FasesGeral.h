@@ -2,7 +2,7 @@
 // The level-select scene "Fases": an overview of the three stadiums, a panel of seven
 // levels per stadium, and one button per level. The stored progress decides which levels
 // are open (their marker shows and their button starts the level's entry scene); stadiums
-// 2 and 3 stay blocked until the boss before them is beaten.
+// 2 and 3 stay blocked until the boss before them is beaten. An open stage shows its best score.
 #include <cstdint>
 
 #include "platform/core/Behaviour.h"
@@ -13,6 +13,8 @@ class Object;
 }
 
 namespace game {
+
+struct Nivel;
 
 class FasesGeral : public vz::Behaviour {
     VZ_BEHAVIOUR(FasesGeral)
@@ -53,6 +55,7 @@ private:
     /// The blocker over a stadium's choice, or null for stadium 1.
     const vz::Ref<vz::Object>* bloqueio(int estadio) const;
     void mostrarEstadio(const vz::Ref<vz::Object>& estadio);
+    void mostrarRecorde(const Nivel& n);
 };
 
 }  // namespace game

@@ -87,6 +87,7 @@ const vz::TypeInfo& MenuGeral::type() {
                                          .field("precoFogo", &MenuGeral::precoFogo)
                                          .field("precoVoadora", &MenuGeral::precoVoadora)
                                          .field("avisoConfirm", &MenuGeral::avisoConfirm)
+                                         .field("telaSair", &MenuGeral::telaSair)
                                          .state("trofeus", &MenuGeral::trofeus)
                                          .state("ataque", &MenuGeral::ataque)
                                          .state("fogoDesb", &MenuGeral::fogoDesb)
@@ -116,6 +117,10 @@ const vz::TypeInfo& MenuGeral::type() {
                                          .operation("Nao", &MenuGeral::Nao)
                                          .operation("Torcedor", &MenuGeral::Torcedor)
                                          .operation("Mito", &MenuGeral::Mito)
+                                         .operation("CartaoFogo", &MenuGeral::CartaoFogo)
+                                         .operation("CartaoVoadora", &MenuGeral::CartaoVoadora)
+                                         .operation("CartaoMito", &MenuGeral::CartaoMito)
+                                         .operation("PerguntarSair", &MenuGeral::PerguntarSair)
                                          .operation("Som", &MenuGeral::Som)
                                          .operation("Musica", &MenuGeral::Musica)
                                          .operation("ShowLeaderBoardUI", &MenuGeral::ShowLeaderBoardUI)
@@ -341,6 +346,7 @@ void MenuGeral::Sim() {
 void MenuGeral::Nao() {
     esconder(telaConfirm);
     esconder(trofeusInsuf);
+    esconder(telaSair);
 }
 
 void MenuGeral::Torcedor() {
@@ -353,6 +359,18 @@ void MenuGeral::Mito() {
     esconder(torcedor);
     mostrar(mito);
     selecaoPerson = 1;
+}
+
+void MenuGeral::CartaoFogo() {
+    if (fogoDesb == 1) AtaqueFogo();
+}
+
+void MenuGeral::CartaoVoadora() {
+    if (voadoraDesb == 1) AtaqueVoadora();
+}
+
+void MenuGeral::CartaoMito() {
+    if (mitoDesb == 1) Mito();
 }
 
 // ---------------------------------------------------------------- sound, services, leaving
@@ -384,6 +402,8 @@ void MenuGeral::PoliticaPrivacidade() {
     std::string address = enderecoDaPolitica(engine());
     if (!address.empty()) engine().openUrl(address);
 }
+
+void MenuGeral::PerguntarSair() { mostrar(telaSair); }
 
 void MenuGeral::Sair() { engine().quit(); }
 

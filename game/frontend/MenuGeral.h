@@ -36,6 +36,7 @@ public:
     vz::Ref<vz::Object> active1, active2;
     vz::Ref<vz::TextLabel> precoFogo, precoVoadora;  ///< the cards' prices; "Comprado" once owned
     vz::Ref<vz::TextLabel> avisoConfirm;             ///< the confirmation's line: the item and its price
+    vz::Ref<vz::Object> telaSair;                    ///< "Sair do jogo?", opened on Não
 
     int32_t trofeus = 0;
     int32_t ataque = 0;
@@ -78,12 +79,17 @@ public:
     void Comprando();
     /// Confirms the purchase of the selected attack; one already owned is not charged again.
     void Sim();
-    /// Closes both shop screens.
+    /// Closes both shop screens and the quit question.
     void Nao();
     /// Selects the supporter.
     void Torcedor();
     /// Selects the legend (locked or not).
     void Mito();
+    /// A card pressed in the shop or the character panel: selects its choice only once it is
+    /// owned, so a locked one never takes the mark (its buy button or padlock says why).
+    void CartaoFogo();
+    void CartaoVoadora();
+    void CartaoMito();
     /// Toggles sound effects (stored when the menu closes).
     void Som();
     /// Toggles the music, muting or resuming the menu music at once.
@@ -92,6 +98,8 @@ public:
     void ShowLeaderBoardUI();
     /// Opens the privacy-policy page in the browser.
     void PoliticaPrivacidade();
+    /// Asks before leaving the game (the title's Sair, Escape and Back).
+    void PerguntarSair();
     /// Quits the application.
     void Sair();
 

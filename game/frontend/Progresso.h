@@ -19,6 +19,10 @@ inline constexpr const char* mito = "mito";              ///< 1 once the legend 
 inline constexpr const char* fases = "fases";            ///< highest level number completed
 inline constexpr const char* opcoes = "opcoes";          ///< sound option, 0 to 3
 inline constexpr const char* first = "first";            ///< 1 once Play was used
+inline constexpr const char* baixaMusica = "baixaMusica";    ///< music volume: steps of 10% below full
+inline constexpr const char* baixaEfeitos = "baixaEfeitos";  ///< effects volume: steps of 10% below full
+inline constexpr const char* tamanhoBotoes = "tamanhoBotoes";    ///< thumb buttons: 0 medium, 1 large, 2 small
+inline constexpr const char* botoesCanhotos = "botoesCanhotos";  ///< 1: thumb buttons mirrored for the left hand
 }  // namespace chave
 
 /// Effects play only when the sound option is at most 1.

@@ -1,3 +1,4 @@
+#include "game/frontend/Ajustes.h"
 #include "game/frontend/Avanço.h"
 #include "game/frontend/Cenario.h"
 #include "game/frontend/CutFinal.h"
@@ -5,6 +6,7 @@
 #include "game/frontend/FinalScene.h"
 #include "game/frontend/MenuGeral.h"
 #include "game/frontend/Reset.h"
+#include "game/frontend/Volume.h"
 #include "game/frontend/chao.h"
 #include "game/frontend/cutscene.h"
 #include "game/frontend/mundial.h"
@@ -24,6 +26,8 @@ void registerFrontend(vz::Registry& registry) {
     registry.add(FinalScene::type());
     registry.add(Cenario::type());
     registry.add(chao::type());
+    registry.add(Volume::type());
+    registry.add(Ajustes::type());
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/level/CameraArena.h"
 
+#include "platform/core/Components.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
 
@@ -16,6 +17,10 @@ const vz::TypeInfo& CameraArena::type() {
 void CameraArena::onFirstFrame() {
     vz::Object* alvo = camera.get();
     if (!alvo) return;
+    if (vz::Camera* c = alvo->camera(); c && c->follower) {
+        c->follower->raise(subida);
+        return;
+    }
     vz::Vec3 p = alvo->localPosition();
     alvo->setLocalPosition({p.x, p.y + subida, p.z});
 }

@@ -17,6 +17,8 @@ namespace {
 void ativar(const vz::Ref<vz::Object>& objeto, bool ligado) {
     if (objeto) objeto->setActive(ligado);
 }
+
+bool aberto(const vz::Ref<vz::Object>& objeto) { return objeto && objeto->activeSelf(); }
 }  // namespace
 
 const vz::TypeInfo& GameGeral::type() {
@@ -61,12 +63,18 @@ const vz::TypeInfo& GameGeral::type() {
                                          .state("opcoes", &GameGeral::opcoes)
                                          .field("scoreSom", &GameGeral::scoreSom)
                                          .field("musica", &GameGeral::musica)
+                                         .field("telaSair", &GameGeral::telaSair)
+                                         .field("telaZerar", &GameGeral::telaZerar)
                                          .operation("Pause", &GameGeral::Pause)
                                          .operation("DesPause", &GameGeral::DesPause)
                                          .operation("Continuar", &GameGeral::Continuar)
                                          .operation("Reset", &GameGeral::Reset)
                                          .operation("MenuPrincipal", &GameGeral::MenuPrincipal)
+                                         .operation("PerguntarSair", &GameGeral::PerguntarSair)
+                                         .operation("NaoSair", &GameGeral::NaoSair)
                                          .operation("Sair", &GameGeral::Sair)
+                                         .operation("ZerarTrofeus", &GameGeral::ZerarTrofeus)
+                                         .operation("NaoZerar", &GameGeral::NaoZerar)
                                          .operation("FinalDaFase", &GameGeral::FinalDaFase)
                                          .build();
     return info;
@@ -90,8 +98,10 @@ void GameGeral::onFirstFrame() {
 void GameGeral::onFrame() {
     atualizarTela();
     const vz::Input& input = engine().input();
-    // The zero reaches the store with the next save of the balance.
-    if (input.key(vz::Key::LeftCtrl) && input.keyDown(vz::Key::R)) trofeus = 0;
+    // Wiping the balance asks first: a slip of the fingers must not cost every trophy.
+    if (input.key(vz::Key::LeftCtrl) && input.keyDown(vz::Key::R)) perguntarZerar();
+    // A player who left the window comes back to a paused game, not straight into play.
+    if (input.focusLost() && !aberto(telaPause) && !aberto(telaFinal)) Pause();
     atualizarRelogio();
     if (finalizar) rodarPlacar();
 }
@@ -143,6 +153,31 @@ void GameGeral::Reset() {
 
 void GameGeral::MenuPrincipal() { engine().loadScene("TelaInicial"); }
 
+void GameGeral::PerguntarSair() { ativar(telaSair, true); }
+
+void GameGeral::NaoSair() { ativar(telaSair, false); }
+
 void GameGeral::Sair() { engine().quit(); }
+
+// The question stops the game like the pause panel; answering goes back to where it was.
+void GameGeral::perguntarZerar() {
+    if (!telaZerar || aberto(telaZerar)) return;  // never without asking
+    engine().time().setTimeScale(0);
+    if (musica) musica->pause();
+    ativar(telaZerar, true);
+}
+
+void GameGeral::fecharPerguntaZerar() {
+    ativar(telaZerar, false);
+    if (!aberto(telaPause)) DesPause();
+}
+
+// The zero reaches the store with the next save of the balance.
+void GameGeral::ZerarTrofeus() {
+    trofeus = 0;
+    fecharPerguntaZerar();
+}
+
+void GameGeral::NaoZerar() { fecharPerguntaZerar(); }
 
 }  // namespace game

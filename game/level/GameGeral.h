@@ -56,6 +56,8 @@ public:
     int32_t opcoes = 0;
     vz::Ref<vz::AudioSource> scoreSom;
     vz::Ref<vz::AudioSource> musica;
+    vz::Ref<vz::Object> telaSair;   ///< "Sair do jogo?", opened on Não
+    vz::Ref<vz::Object> telaZerar;  ///< "Zerar os troféus?", opened by Left Ctrl + R, on Não
 
     void onCreate() override;
     void onFirstFrame() override;
@@ -72,14 +74,24 @@ public:
     void Reset();
     /// Loads the title scene.
     void MenuPrincipal();
+    /// Asks before leaving the game (the pause panel's "Sair do jogo").
+    void PerguntarSair();
+    /// Closes the quit question, back to the pause panel.
+    void NaoSair();
     /// Quits the application.
     void Sair();
+    /// Left Ctrl + R asked and the player said yes: the trophy balance becomes 0.
+    void ZerarTrofeus();
+    /// Closes the balance question without touching the balance.
+    void NaoZerar();
     /// Ends the level: records the unlock at once and, except on boss levels, starts the tally.
     void FinalDaFase();
 
 private:
     void atualizarTela();
     void atualizarRelogio();
+    void perguntarZerar();
+    void fecharPerguntaZerar();
     double segundoEscrito = -1;  ///< the whole second the clock texts last showed
     void rodarPlacar();
     void calcularPlacar();

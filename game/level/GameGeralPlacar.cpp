@@ -8,6 +8,9 @@
 #include "game/level/Rotulos.h"
 #include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Components.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Body.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {
@@ -33,6 +36,24 @@ bool faseDeChefe(int32_t numero) {
     const Nivel* n = nivel(numero);
     return n && n->chefe();
 }
+
+// Keys and the gamepad reach the panel's buttons only once the result is stored, so a jump
+// or an Enter held from play cannot skip the count; a finger reaches them all along.
+void focoNosBotoes(vz::Object& painel, bool ligado) {
+    if (vz::Button* b = painel.button()) b->focusable = ligado;
+    for (size_t i = 0; i < painel.childCount(); ++i) focoNosBotoes(*painel.childAt(i), ligado);
+}
+
+// Held on both axes, the player stays where the goal found him, on a slope or by a pit, for
+// as long as the panel is up.
+void congelar(Jogador& jogador) {
+    jogador.morreu = true;
+    if (vz::Body* corpo = jogador.corpo.get()) {
+        corpo->setVelocity({0, 0});
+        corpo->setFreezeX(true);
+        corpo->setFreezeY(true);
+    }
+}
 }  // namespace
 
 void GameGeral::FinalDaFase() {
@@ -45,11 +66,14 @@ void GameGeral::FinalDaFase() {
 
 void GameGeral::rodarPlacar() {
     if (musica) musica->pause();
-    if (jogador) jogador->morreu = true;
+    if (jogador) congelar(*jogador);
     calcularPlacar();
     escreverLinhas();
     tocarTique();
-    if (telaFinal) telaFinal->setActive(true);
+    if (telaFinal) {
+        focoNosBotoes(*telaFinal, false);
+        telaFinal->setActive(true);
+    }
     revelarLinhas();
     if (timerFinal <= kFimRevelacao) return;
     mostrar(scoreFinal);
@@ -114,6 +138,7 @@ void GameGeral::guardarResultado() {
     if (const char* chaveMaximo = chaveRecorde(proximaFase)) store.setInt(chaveMaximo, scoreMaximo);
     store.setInt(chave::trofeu, trofeus);
     finalizar = false;
+    if (telaFinal) focoNosBotoes(*telaFinal, true);
 }
 
 }  // namespace game

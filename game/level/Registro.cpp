@@ -1,6 +1,8 @@
 #include "game/level/CameraArena.h"
 #include "game/level/ContagemFase.h"
 #include "game/level/GameGeral.h"
+#include "game/level/Placa.h"
+#include "game/level/SomEfeito.h"
 #include "game/level/Trave.h"
 #include "game/registry.h"
 #include "platform/core/Registry.h"
@@ -11,6 +13,8 @@ void registerLevel(vz::Registry& registry) {
     registry.add(GameGeral::type());
     registry.add(Trave::type());
     registry.add(CameraArena::type());
+    registry.add(Placa::type());
+    registry.add(SomEfeito::type());
     registry.addSceneRule(conferirContagens);
 }
 

@@ -44,6 +44,7 @@ const vz::TypeInfo& Jogador::type() {
                                          .state("ataqueMobile", &Jogador::ataqueMobile)
                                          .state("andandoMobile", &Jogador::andandoMobile)
                                          .state("morreu", &Jogador::morreu)
+                                         .state("venceu", &Jogador::venceu)
                                          .state("podeVoadorar", &Jogador::podeVoadorar)
                                          .state("timerVoadora", &Jogador::timerVoadora)
                                          .state("dash", &Jogador::dash)
@@ -83,7 +84,7 @@ void Jogador::onTriggerEnter(vz::Collider& other) {
     const std::string& tag = other.object().tag();
     if (tag == "Agua") entrarNaAgua();
     if (tag == "AguaRasa") aguaRasa = true;
-    if (tag == "Espinho") vida = 0;
+    if (tag == "Espinho" && !venceu) vida = 0;
     if (tag == "Buraco") soltarCamera();
 }
 
@@ -124,10 +125,13 @@ void Jogador::soltarCamera() {
 }
 
 void Jogador::DanoJogador() {
-    if (vida > 0) jogadorAtacado = true;
+    if (vida > 0 && !venceu) jogadorAtacado = true;
 }
 
-void Jogador::Reinicio() { engine().loadScene(engine().currentBuildIndex() - 1); }
+// A fight won after the player's death (he fell as the boss did) goes on to the celebration.
+void Jogador::Reinicio() {
+    if (!venceu) engine().loadScene(engine().currentBuildIndex() - 1);
+}
 
 void Jogador::Bolhada() { soltar(objetoBolha, spawnBolha); }
 

@@ -37,6 +37,9 @@ public:
     bool ataqueMobile = false;
     bool andandoMobile = false;
     bool morreu = false;
+    /// The level's boss is beaten: from the first frame of its defeat nothing takes a life
+    /// and no restart comes, so the win always ends in the celebration.
+    bool venceu = false;
     bool podeVoadorar = true;
     float timerVoadora = 0;
     float dash = 6.0f;

@@ -162,7 +162,7 @@ void Jogador::virar() {
 
 void Jogador::sofrerDano(float delta) {
     if (!jogadorAtacado) return;
-    if (vulneravel) vida -= 1;
+    if (vulneravel && !venceu) vida -= 1;
     timerImortal += delta;
     vulneravel = false;
     if (timerImortal > kDuracaoImortal) {

@@ -6,6 +6,7 @@
 #include "game/level/Efeitos.h"
 #include "game/level/GameGeral.h"
 #include "game/player/Jogador.h"
+#include "game/player/Voadora.h"
 #include "game/services/PlayServices.h"
 #include "game/services/VarzeonServices.h"
 #include "platform/app/Engine.h"
@@ -24,6 +25,7 @@ const vz::TypeInfo& JogadorTrigger::type() {
     static const vz::TypeInfo info = vz::TypeBuilder<JogadorTrigger>("JogadorTrigger")
                                          .state("jogador", &JogadorTrigger::jogador)
                                          .state("game", &JogadorTrigger::game)
+                                         .state("voadora", &JogadorTrigger::voadora)
                                          .state("opcoes", &JogadorTrigger::opcoes)
                                          .field("trofeuSom", &JogadorTrigger::trofeuSom)
                                          .field("masterSom", &JogadorTrigger::masterSom)
@@ -35,6 +37,7 @@ const vz::TypeInfo& JogadorTrigger::type() {
 void JogadorTrigger::onCreate() {
     jogador = procurar<Jogador>(engine(), "jogador");
     game = procurar<GameGeral>(engine(), "GameGeral");
+    voadora = procurar<Voadora>(engine(), "Voadora");
     opcoes = engine().settings().getInt(chave::opcoes);
 }
 
@@ -42,15 +45,37 @@ void JogadorTrigger::onCreate() {
 void JogadorTrigger::onTriggerEnter(vz::Collider& other) {
     vz::Object& outro = other.object();
     const std::string& tag = outro.tag();
-    if (machuca(tag)) levarGolpe();
+    if (machuca(tag)) levarGolpe(other);
     if (tag == "Trofeu") pegarTrofeu(outro);
     if (tag == "Vida") pegarVida(outro);
     if (tag == "TrofeuMaster") pegarTrofeuMaster(outro);
 }
 
-// With no lives left (spikes) the hurt sound still plays but no hit starts.
-void JogadorTrigger::levarGolpe() {
-    if (!jogador || !jogador->vulneravel) return;
+// An enemy's body met during a flying kick waits for the kick (see esperandoChute_).
+void JogadorTrigger::levarGolpe(const vz::Collider& outro) {
+    vz::Object& inimigo = outro.object();
+    const bool corpo = inimigo.tag() == "Inimigo" && !outro.trigger();
+    if (corpo && voadora && voadora->chutando) {
+        esperandoChute_.emplace_back(&inimigo, inimigo.life());
+        return;
+    }
+    if (corpo && voadora && voadora->acertou(inimigo)) return;
+    machucar();
+}
+
+void JogadorTrigger::onFrame() {
+    if (esperandoChute_.empty() || (voadora && voadora->chutando)) return;
+    bool machuca = false;
+    for (const vz::Ref<vz::Object>& inimigo : esperandoChute_)
+        if (inimigo && !(voadora && voadora->acertou(*inimigo))) machuca = true;
+    esperandoChute_.clear();
+    if (machuca) machucar();
+}
+
+// With no lives left (spikes) the hurt sound still plays but no hit starts; nothing hurts a
+// player whose fight is won.
+void JogadorTrigger::machucar() {
+    if (!jogador || !jogador->vulneravel || jogador->venceu) return;
     if (jogador->vida >= 1) jogador->jogadorAtacado = true;
     tocar(dano);
 }

@@ -1,6 +1,7 @@
 #include "game/player/AnimJogador.h"
 #include "game/player/Bolha.h"
 #include "game/player/Controles.h"
+#include "game/player/PosicaoBotoes.h"
 #include "game/player/Fumaca.h"
 #include "game/player/Jogador.h"
 #include "game/player/JogadorTrigger.h"
@@ -18,6 +19,7 @@ void registerPlayer(vz::Registry& registry) {
     registerAttacks(registry);
     registry.add(AnimJogador::type());
     registry.add(Controles::type());
+    registry.add(PosicaoBotoes::type());
 }
 
 }  // namespace game

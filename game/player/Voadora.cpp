@@ -24,6 +24,7 @@ const vz::TypeInfo& Voadora::type() {
                                          .state("timerChutando", &Voadora::timerChutando)
                                          .state("ordemAtaque", &Voadora::ordemAtaque)
                                          .state("jogador", &Voadora::jogador)
+                                         .state("acertado", &Voadora::acertado)
                                          .build();
     return info;
 }
@@ -39,12 +40,27 @@ void Voadora::onFrame() {
     if (!podeVoadorar) contarTempos();
 }
 
+void Voadora::onTriggerEnter(vz::Collider& other) {
+    if (!chutando || other.object().tag() != "Inimigo") return;
+    acertado = vz::Ref<vz::Object>(&other.object(), other.object().life());
+    acertados_.push_back(acertado);
+}
+
+bool Voadora::acertou(const vz::Object& inimigo) const {
+    if (podeVoadorar) return false;
+    for (const vz::Ref<vz::Object>& alvo : acertados_)
+        if (alvo.get() == &inimigo) return true;
+    return false;
+}
+
 // This sound plays whatever the sound option says.
 void Voadora::chutar() {
     if (object().audio()) object().audio()->play();
     ligarColisor(true);
     podeVoadorar = false;
     chutando = true;
+    acertado = {};
+    acertados_.clear();
 }
 
 // Warning: on the frame the cooldown ends the hitting clock is reset and then still

@@ -2,6 +2,7 @@
 // The animator passes of an engine: how many there have been and the step each took. An
 // animator that only plays a clip (no transitions) follows it instead of being ticked one by
 // one, and runs its own clock through the passes when its frame is asked for.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StateDump.h"
+#include "platform/core/MessageText.h"
 #include "platform/core/Registry.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/app/FrameClock.h"
@@ -28,6 +30,7 @@
 #include "platform/services/LocalServices.h"
 #include "platform/services/NullServices.h"
 #include "platform/settings/AtomicFile.h"
+#include "platform/settings/SaveFolderLock.h"
 #include "platform/settings/SettingsStore.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/app/web/BrowserPage.h"
@@ -55,8 +58,30 @@ std::string saveDirectory(const Options& o) {
     char* pref = SDL_GetPrefPath(programNames().saveFolder.c_str(), programNames().saveFolder.c_str());
     std::string dir = pref ? pref : ".";
     SDL_free(pref);
+    if (!pref) {
+        std::error_code ec;
+        const std::filesystem::path here = std::filesystem::current_path(ec);
+        std::cerr << programNames().command << ": no home folder to keep saves in (" << SDL_GetError() << "); saving in "
+                  << (ec ? std::string(".") : here.string()) << " (--save-dir DIR chooses another)\n";
+    }
     if (!dir.empty() && dir.back() == '/') dir.pop_back();
     return dir;
+}
+
+/// Why a scene named on the command line cannot be reached, or "": a name outside the build
+/// order would never load, so the run would never end at it.
+std::string sceneOptionProblem(const Options& o, const ContentLibrary& content) {
+    for (const auto& [option, name] : {std::pair{"--scene", &o.scene}, std::pair{"--until-scene", &o.untilScene}})
+        if (*name && content.buildIndex(**name) < 0)
+            return std::string(option) + ": no scene '" + shownText(**name) + "' in the build order (names are case-sensitive)";
+    return "";
+}
+
+/// The shortest decimal text that reads back as exactly this number.
+std::string exactText(double value) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::to_string(value);
 }
 
 std::unique_ptr<AudioDevice> openAudio(const Options& o) {
@@ -172,8 +197,21 @@ bool runComplete(const Engine& engine, const Options& o) {
     return o.untilScene && engine.currentSceneName() == *o.untilScene;
 }
 
+/// True for a window's focus-loss event.
+bool isFocusLoss(const SDL_Event& e) {
+    return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+}
+
 void suspend(WindowState& state, Backends& b, Engine& engine) {
     // Suspended: progress is saved (on the save threads) and sound held until focus returns.
+    // The game hears the loss when it runs again, also when the app was sent to the
+    // background without the window saying it lost the focus (Android, the browser).
+    if (std::none_of(state.pendingInput.begin(), state.pendingInput.end(), isFocusLoss)) {
+        SDL_Event loss{};
+        loss.type = SDL_WINDOWEVENT;
+        loss.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        state.pendingInput.push_back(loss);
+    }
     state.suspended = true;
     engine.saveProgress();
     if (b.audio) b.audio->pauseAll();
@@ -274,7 +312,7 @@ std::vector<std::string> replayHeader(const Options& o, const Engine& engine, ui
     for (const auto& [key, value] : o.sets) command += " --set '" + key + "=" + std::to_string(value) + "'";
     if (o.services != "local") command += " --services " + o.services;
     if (o.touch) command += " --touch";
-    if (o.headless && o.dt != 1.0 / 60) command += " --dt " + std::to_string(o.dt);
+    if (o.headless && o.dt != 1.0 / 60) command += " --dt " + exactText(o.dt);
     return {"Input recorded by " + programNames().command + " --record. Replay it from a copy of the save folder as it was",
             "before the recording (or an empty one) with:", "  " + command};
 }
@@ -305,9 +343,10 @@ int runApplication(const Options& o, const Registry& registry) {
 
     std::optional<InputScript> script;
     if (o.inputFile) {
-        auto text = readWholeFile(*o.inputFile);
+        std::string error;
+        auto text = readWholeFile(*o.inputFile, kMaxReadBytes, &error);
         if (!text) {
-            std::cerr << programNames().command << ": --input: cannot read " << *o.inputFile << "\n";
+            std::cerr << programNames().command << ": --input: " << error << "\n";
             return kExitBadInput;
         }
         try {
@@ -332,11 +371,23 @@ int runApplication(const Options& o, const Registry& registry) {
         std::cerr << programNames().command << ": content: " << e.what() << "\n";
         return kExitBadInput;
     }
+    if (std::string problem = sceneOptionProblem(o, *content); !problem.empty()) {
+        std::cerr << programNames().command << ": " << problem << "\n";
+        return kExitBadInput;
+    }
 
-    Backends b;
     std::string saveDir = saveDirectory(o);
     std::error_code ec;
     std::filesystem::create_directories(saveDir, ec);
+    if (ec) std::cerr << programNames().command << ": cannot make the save folder " << saveDir << ": " << ec.message() << "\n";
+    // Held until the game has saved for the last time: the backends below go first.
+    SaveFolderLock saveLock(saveDir);
+    if (saveLock.result() == SaveFolderLock::Result::InUse) {
+        std::cerr << programNames().command << ": the save folder " << saveDir
+                  << " is in use by another game; close that one first or choose another with --save-dir\n";
+        return kExitFailure;
+    }
+    Backends b;
     b.settings = std::make_unique<SettingsStore>(saveDir + "/settings.txt");
     b.settings->load();
     for (auto& [key, value] : o.sets) b.settings->setInt(key, value);

@@ -25,7 +25,9 @@ void readBody(Body& body, const JsonIn& in) {
     if (!(mass >= 1e-6f)) in.at("mass").fail("mass must be at least 0.000001");
     body.setMass(mass);
     body.setGravityScale(in.number("gravityScale", body.gravityScale()));
-    body.setLinearDamping(in.number("linearDamping", body.linearDamping()));
+    const float damping = in.number("linearDamping", body.linearDamping());
+    if (damping < 0) in.at("linearDamping").fail("linearDamping must be 0 or more");
+    body.setLinearDamping(damping);
     body.setFreezeRotation(in.flag("freezeRotation", body.freezeRotation()));
     body.setFreezeX(in.flag("freezeX", body.freezeX()));
     body.setFreezeY(in.flag("freezeY", body.freezeY()));
@@ -48,8 +50,11 @@ void readCollider(Collider& c, const JsonIn& in, const LayerTable& layers) {
     c.setOffset(in.vec2("offset", c.offset()));
     c.setTrigger(in.flag("trigger", c.trigger()));
     c.setFriction(in.number("friction", c.friction()));
+    if (c.friction() < 0) in.at("friction").fail("friction must be 0 or more");
     c.setBounciness(in.number("bounciness", c.bounciness()));
+    if (c.bounciness() < 0) in.at("bounciness").fail("bounciness must be 0 or more");
     c.setDensity(in.number("density", c.density()));
+    if (c.density() < 0) in.at("density").fail("density must be 0 or more");
     c.setEnabled(in.flag("enabled", c.enabled()));
     c.drag = in.number("drag", c.drag);
     if (c.drag < 0) in.at("drag").fail("drag must be 0 or more");
@@ -65,8 +70,8 @@ void readCollider(Collider& c, const JsonIn& in, const LayerTable& layers) {
 }
 
 void readSprite(Sprite& s, const JsonIn& in) {
-    in.allowOnly({"image", "fill", "pixelsPerUnit", "size", "order", "visible", "tint", "flipX"});
-    s.image = in.text("image", s.image);
+    in.allowOnly({"image", "fill", "pixelsPerUnit", "size", "order", "visible", "tint", "flipX", "fillsView"});
+    s.image = in.contentPath("image", s.image);
     s.fill = in.color("fill", s.fill);
     s.pixelsPerUnit = in.number("pixelsPerUnit", s.pixelsPerUnit);
     if (s.pixelsPerUnit <= 0) in.at("pixelsPerUnit").fail("pixelsPerUnit must be above 0");
@@ -75,6 +80,7 @@ void readSprite(Sprite& s, const JsonIn& in) {
     s.visible = in.flag("visible", s.visible);
     s.tint = in.color("tint", s.tint);
     s.flipX = in.flag("flipX", s.flipX);
+    s.fillsView = in.flag("fillsView", s.fillsView);
 }
 
 void readText(TextLabel& t, const JsonIn& in) {
@@ -107,16 +113,54 @@ void readUi(UiRect& ui, const JsonIn& in) {
     ui.touchOnly = in.flag("touchOnly", ui.touchOnly);
 }
 
+namespace {
+float atLeastZero(const JsonIn& in, std::string_view key, float fallback) {
+    float value = in.number(key, fallback);
+    if (value < 0) in.at(key).fail(std::string(key) + " must be 0 or more");
+    return value;
+}
+
+void readFollower(CameraFollower& f, const JsonIn& in) {
+    in.requireObject();
+    in.allowOnly({"swingTime", "maxStep", "deadAbove", "deadBelow", "restSpeed", "restTime", "climbTime", "fallSpeed", "lookDown",
+                  "easeTime", "coveredTop", "bounds"});
+    f.swingTime = atLeastZero(in, "swingTime", f.swingTime);
+    f.maxStep = in.number("maxStep", f.maxStep);
+    if (f.maxStep <= 0) in.at("maxStep").fail("maxStep must be above 0");
+    f.deadAbove = atLeastZero(in, "deadAbove", f.deadAbove);
+    f.deadBelow = atLeastZero(in, "deadBelow", f.deadBelow);
+    f.restSpeed = atLeastZero(in, "restSpeed", f.restSpeed);
+    f.restTime = atLeastZero(in, "restTime", f.restTime);
+    f.climbTime = atLeastZero(in, "climbTime", f.climbTime);
+    f.fallSpeed = atLeastZero(in, "fallSpeed", f.fallSpeed);
+    f.lookDown = atLeastZero(in, "lookDown", f.lookDown);
+    f.easeTime = atLeastZero(in, "easeTime", f.easeTime);
+    f.coveredTop = atLeastZero(in, "coveredTop", f.coveredTop);
+    if (f.coveredTop >= 720) in.at("coveredTop").fail("coveredTop must be under the screen's 720 pixels");
+    if (in.has("bounds")) {
+        JsonIn b = in.at("bounds");
+        b.requireArray();
+        if (b.size() != 4) b.fail("bounds must be [left, bottom, right, top]");
+        Bounds r{b.at(size_t{0}).finiteFloat(), b.at(size_t{1}).finiteFloat(), b.at(size_t{2}).finiteFloat(),
+                 b.at(size_t{3}).finiteFloat()};
+        if (r.right <= r.left || r.top <= r.bottom) b.fail("bounds must have right above left and top above bottom");
+        f.bounds = r;
+    }
+}
+}  // namespace
+
 void readCamera(Camera& c, const JsonIn& in) {
-    in.allowOnly({"height", "background"});
+    in.allowOnly({"height", "background", "follow"});
     c.worldHeight = in.number("height", c.worldHeight);
     if (c.worldHeight <= 0) in.at("height").fail("camera height must be above 0");
     c.background = in.color("background", c.background);
+    if (in.has("follow")) readFollower(c.follower ? *c.follower : c.follower.emplace(), in.at("follow"));
 }
 
 void readAudio(AudioSource& a, const JsonIn& in) {
     in.allowOnly({"clip", "loop", "playOnStart", "volume", "muted", "enabled", "spatial", "fadeDistance"});
-    a.clip = in.text("clip", a.clip);
+    a.clip = in.contentPath("clip", a.clip);
+    a.music = a.clip.rfind("music/", 0) == 0;
     a.loop = in.flag("loop", a.loop);
     a.playOnStart = in.flag("playOnStart", a.playOnStart);
     a.volume = in.number("volume", a.volume);

@@ -27,7 +27,9 @@ void applyRules(const Registry& registry, const LayerTable& layers, const std::s
     });
 }
 
-bool isSound(std::string_view asset) { return asset.size() > 4 && asset.substr(asset.size() - 4) == ".wav"; }
+bool isSound(std::string_view asset) {
+    return asset.size() > 4 && (asset.substr(asset.size() - 4) == ".wav" || asset.substr(asset.size() - 4) == ".ogg");
+}
 
 void checkAsset(const ContentLibrary& content, const std::string& asset, std::vector<std::string>& issues) {
     const std::string file = content.path(asset);
@@ -101,10 +103,11 @@ int checkContent(const std::string& contentDir, const Registry& registry, const 
         // Nothing should get here; if something does, it is still one line and a failure.
         issues.push_back(std::string("content check stopped: ") + e.what());
     }
-    // A fault inside a template shows once, not once per copy.
+    // A fault inside a template shows once, not once per copy: with the first copy it broke.
     std::vector<std::string> unique;
+    std::set<std::string> seen;
     for (auto& issue : issues)
-        if (std::find(unique.begin(), unique.end(), issue) == unique.end()) unique.push_back(issue);
+        if (seen.insert(issue.substr(0, issue.find(SceneBuilder::kCopyNote))).second) unique.push_back(issue);
     issues = std::move(unique);
     for (auto& issue : issues) std::cerr << issue << "\n";
     if (issues.empty()) {

@@ -1,6 +1,8 @@
 #include "platform/app/ContentLibrary.h"
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string_view>
 
 #include "platform/core/MessageText.h"
@@ -51,6 +53,50 @@ size_t tooDeepAt(std::string_view text) {
     }
     return std::string_view::npos;
 }
+/// Watches the parser for a key given twice in one object (the JSON library keeps the last
+/// one silently, so `"position": [1, 2], "position": [5000, 5]` would move the object).
+class DuplicateKeys {
+public:
+    bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+            case Event::object_start: frames_.push_back(Frame{.array = false}); break;
+            case Event::array_start: frames_.push_back(Frame{.array = true}); break;
+            case Event::object_end:
+            case Event::array_end:
+                frames_.pop_back();
+                countElement();
+                break;
+            case Event::key:
+                frames_.back().key = parsed.get<std::string>();
+                if (!frames_.back().keys.insert(frames_.back().key).second && first_.empty()) first_ = path();
+                break;
+            case Event::value: countElement(); break;
+        }
+        return true;
+    }
+    /// The JSON path of the first key given twice, or "".
+    const std::string& first() const { return first_; }
+
+private:
+    struct Frame {
+        bool array = false;
+        size_t index = 0;
+        std::string key = {};
+        std::set<std::string, std::less<>> keys = {};
+    };
+    void countElement() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    }
+    std::string path() const {
+        std::string out;
+        for (const Frame& f : frames_) out += "/" + (f.array ? std::to_string(f.index) : shownText(f.key));
+        return out;
+    }
+    std::vector<Frame> frames_;
+    std::string first_;
+};
+
 }  // namespace
 
 nlohmann::json ContentLibrary::parseFile(const std::string& relative) const {
@@ -64,7 +110,11 @@ nlohmann::json ContentLibrary::parseText(const std::string& relative, const std:
         throw ContentError(contentMessage(relative, "", "nested more than " + std::to_string(kMaxNesting) +
                                                             " levels deep (at byte " + std::to_string(at) + ")"));
     try {
-        return nlohmann::json::parse(text);
+        DuplicateKeys duplicates;
+        nlohmann::json doc = nlohmann::json::parse(text, std::ref(duplicates));
+        if (!duplicates.first().empty())
+            throw ContentError(contentMessage(relative, duplicates.first(), "key given twice in one object"));
+        return doc;
     } catch (const nlohmann::json::exception& e) {
         // Syntax errors and numbers too large to hold (1e400). nlohmann's message starts
         // with its own "[json.exception...]" prefix; keep its words, drop the prefix.
@@ -79,9 +129,12 @@ void ContentLibrary::readLayers() {
     nlohmann::json doc = parseFile(file);
     if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array())
         throw ContentError(contentMessage(file, "/layers", "expected a list of layer names"));
+    std::set<std::string, std::less<>> listed;
     for (size_t i = 0; i < doc["layers"].size(); ++i) {
         auto& n = doc["layers"][i];
         if (!n.is_string()) throw ContentError(contentMessage(file, "/layers/" + std::to_string(i), "expected a layer name"));
+        if (!listed.insert(n.get<std::string>()).second)
+            throw ContentError(contentMessage(file, "/layers/" + std::to_string(i), "layer " + shownJson(n) + " is listed twice"));
         try {
             layers_.add(n.get<std::string>());
         } catch (const std::runtime_error& e) {
@@ -114,16 +167,15 @@ void ContentLibrary::readBuildOrder() {
     for (size_t i = 0; i < doc["scenes"].size(); ++i) {
         auto& n = doc["scenes"][i];
         if (!n.is_string()) throw ContentError(contentMessage(file, "/scenes/" + std::to_string(i), "expected a scene name"));
-        if (buildIndex(n.get<std::string>()) >= 0)
+        if (!indexOf_.emplace(n.get<std::string>(), static_cast<int>(i)).second)
             throw ContentError(contentMessage(file, "/scenes/" + std::to_string(i), "scene " + shownJson(n) + " is listed twice"));
         buildOrder_.push_back(n.get<std::string>());
     }
 }
 
 int ContentLibrary::buildIndex(std::string_view sceneName) const {
-    for (size_t i = 0; i < buildOrder_.size(); ++i)
-        if (buildOrder_[i] == sceneName) return static_cast<int>(i);
-    return -1;
+    auto found = indexOf_.find(sceneName);
+    return found == indexOf_.end() ? -1 : found->second;
 }
 
 const nlohmann::json& ContentLibrary::document(std::string_view relative) {

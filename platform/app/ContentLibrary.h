@@ -53,6 +53,7 @@ private:
 
     std::string root_;
     std::vector<std::string> buildOrder_;
+    std::map<std::string, int, std::less<>> indexOf_;  ///< build index by scene name
     LayerTable layers_;
     std::map<std::string, nlohmann::json, std::less<>> documents_;
     std::map<std::string, bool, std::less<>> missing_;

@@ -343,10 +343,14 @@ void Engine::runFrame(double realDelta, const std::function<void(Input&)>& feedI
     runFirstFrameHooks();
     runFrameHooks();
     runDelayedCalls();
+    frameCamera();
     advanceAnimatorsAndAudio();
     carryOutDestroys();
     const bool sceneEnded = pendingLoadIndex_ || pendingLoadName_;
-    if (sceneEnded) performLoad();
+    if (sceneEnded) {
+        performLoad();
+        frameCamera();  // a new scene's first picture is already framed
+    }
     if (setup_.services) setup_.services->update();
     saveAtSafeMoment(realDelta, sceneEnded);
     time_.endFrame();
@@ -459,8 +463,41 @@ void Engine::advanceAnimatorsAndAudio() {
 std::optional<Engine::View> Engine::cameraView() const {
     Object* camera = mainCamera();
     if (!camera) return std::nullopt;
-    float halfHeight = camera->camera()->worldHeight / 2;
-    return View{camera->position().xy(), {halfHeight * 1280.0f / 720.0f, halfHeight}};
+    Vec3 at = camera->position();
+    float halfHeight = camera->camera()->heightAt(at.z) / 2;
+    return View{at.xy(), {halfHeight * 1280.0f / 720.0f, halfHeight}};
+}
+
+void Engine::frameCamera() {
+    Object* object = mainCamera();
+    if (!object) return;
+    Camera& camera = *object->camera();
+    if (!camera.homeDepth) camera.homeDepth = object->position().z;
+    if (!camera.follower) return;
+    std::optional<View> view = cameraView();
+    float covered = camera.follower->coveredTop / 720.0f * view->halfSize.y * 2;
+    camera.follower->step(*object, time_.delta(), view->halfSize, covered, tileBounds());
+}
+
+std::optional<Bounds> Engine::tileBounds() {
+    if (tileBoundsLoad_ == loads_.size()) return tileBounds_;
+    tileBoundsLoad_ = loads_.size();
+    tileBounds_.reset();
+    if (!current_) return tileBounds_;
+    for (Object* o : current_->index().drawn) {
+        const TileMap* map = o->tiles();
+        if (!map) continue;
+        Bounds grid{map->origin.x, map->origin.y, map->origin.x + map->columns * map->cellSize,
+                    map->origin.y + map->rows * map->cellSize};
+        if (tileBounds_) {
+            grid.left = std::min(grid.left, tileBounds_->left);
+            grid.bottom = std::min(grid.bottom, tileBounds_->bottom);
+            grid.right = std::max(grid.right, tileBounds_->right);
+            grid.top = std::max(grid.top, tileBounds_->top);
+        }
+        tileBounds_ = grid;
+    }
+    return tileBounds_;
 }
 
 float Engine::loudnessAt(Vec2 position, float fadeDistance) const {
@@ -471,6 +508,11 @@ float Engine::loudnessAt(Vec2 position, float fadeDistance) const {
     float beyond = dx > 0 || dy > 0 ? std::hypot(dx, dy) : 0.0f;  // most sources are in view
     if (!(fadeDistance > 0)) return beyond > 0 ? 0.0f : 1.0f;
     return std::clamp(1.0f - beyond / fadeDistance, 0.0f, 1.0f);
+}
+
+void Engine::setVolumes(float music, float effects) {
+    musicVolume_ = std::clamp(music, 0.0f, 1.0f);
+    effectsVolume_ = std::clamp(effects, 0.0f, 1.0f);
 }
 
 void Engine::shutdown() {

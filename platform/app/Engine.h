@@ -13,12 +13,15 @@
 //     the contact hooks of the events it produced;
 //  5. frame hooks of active behaviours in scene order (first-frame hooks of objects
 //     spawned during physics run first);
-//  6. delayed calls whose time has come (scaled time; inactive objects too);
-//  7. end of frame: destroy requests, then a requested scene load (closing scene's disable
-//     hooks, then the new scene's creation hooks), then, at a safe moment (a scene ended, the
-//     game paused, or a second passed), changed settings and services progress are handed to
-//     their save threads;
-//  8. animators and audio advance; the frame is drawn if there is a renderer.
+//  6. delayed calls whose time has come (scaled time; inactive objects too), then the camera
+//     pass: the main camera's follower places it for the frame (CameraFollower);
+//  7. animators and audio advance (the frame's animator pass, sound sources' loudness);
+//  8. end of frame: destroy requests, then a requested scene load (closing scene's disable
+//     hooks, then the new scene's creation hooks, then the camera pass again so the new
+//     scene's first picture is framed), then the online services' update, then, at a safe
+//     moment (a scene ended, the game paused, or a second passed), changed settings and
+//     services progress are handed to their save threads.
+// Drawing is not part of the tick: the caller draws after the ticks it ran (see Application).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +46,7 @@ class ContentLibrary;
 class Registry;
 class Renderer;
 class Services;
+struct ServicesScreen;
 class SettingsStore;
 class SceneBuilder;
 class ScenePictures;
@@ -103,12 +107,19 @@ public:
     Services& services() { return *setup_.services; }
     /// The services client, or null when the engine runs without one.
     Services* servicesIfAny() const { return setup_.services; }
+    /// How to close an open services screen, in the words of the device being played.
+    const std::string& servicesCloseHint(const ServicesScreen& screen) const;
     Random& random() { return random_; }
     PhysicsWorld& physics() { return *physics_; }
     const LayerTable& layers() const;
     ContentLibrary& content() { return *setup_.content; }
     /// The camera object of the current scene (or a persistent one), or null.
     Object* mainCamera() const;
+    /// What the main camera shows: its world centre and half size (none without a camera).
+    struct View {
+        Vec2 center, halfSize;
+    };
+    std::optional<View> cameraView() const;
     /// Whether any collider of the layer set overlaps the circle.
     bool groundProbe(Vec2 center, float radius, LayerMask layers) const;
     /// The first collider of the layer set met along the ray.
@@ -170,6 +181,9 @@ public:
     // SoundListener: sounds are heard from the main camera's view (everything at full volume
     // while there is no camera).
     float loudnessAt(Vec2 position, float fadeDistance) const override;
+    /// The player's volumes, 0 to 1 (both 1 until set): heard at once by every source.
+    void setVolumes(float music, float effects);
+    float volumeFor(bool music) const override { return music ? musicVolume_ : effectsVolume_; }
 
     /// Runs creation hooks of `root`'s subtree where due (used by the builder after a spawn).
     void createSubtree(Object& root);
@@ -203,10 +217,10 @@ private:
     void sendContact(const ContactEvent& event);
     void advanceAnimatorsAndAudio();
     void saveAtSafeMoment(double realDelta, bool sceneEnded);
-    struct View {
-        Vec2 center, halfSize;
-    };
-    std::optional<View> cameraView() const;
+    /// The camera pass: the main camera's follower places it for the frame.
+    void frameCamera();
+    /// The world rectangle the current scene's tile grids cover, or none without grids.
+    std::optional<Bounds> tileBounds();
     void disableSubtree(Object& root);
     void enableSubtree(Object& root);
     void bindComponents(Object& root);
@@ -218,6 +232,7 @@ private:
     // Before the scenes, so it outlives the animators that follow it.
     AnimatorClock animatorClock_;
     Input input_;
+    float musicVolume_ = 1, effectsVolume_ = 1;
     Random random_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneBuilder> builder_;
@@ -235,7 +250,9 @@ private:
     double physicsAccumulator_ = 0;
     double secondsSinceSave_ = 0;
     bool pausedAtLastSave_ = false;
-    std::optional<std::optional<View>> frameView_;  ///< the camera's view, held while every source listens
+    std::optional<std::optional<View>> frameView_;
+    size_t tileBoundsLoad_ = SIZE_MAX;  ///< the count of scene loads when tileBounds_ was found
+    std::optional<Bounds> tileBounds_;  ///< the camera's view, held while every source listens
     std::vector<std::string> scriptedCalls_;
     std::vector<std::string> openedUrls_;
     struct AwaitingFirstFrame {

@@ -1,5 +1,7 @@
 #include "platform/app/JsonIn.h"
 
+#include "platform/core/ContentPath.h"
+
 #include <cmath>
 #include <limits>
 
@@ -78,6 +80,12 @@ std::string JsonIn::text(std::string_view key, std::string fallback) const {
     JsonIn v = at(key);
     if (!v.value().is_string()) v.fail("expected a string, got " + shownJson(v.value()));
     return v.value().get<std::string>();
+}
+
+std::string JsonIn::contentPath(std::string_view key, std::string fallback) const {
+    std::string path = text(key, std::move(fallback));
+    if (std::string problem = contentPathProblem(path); !problem.empty()) at(key).fail(problem);
+    return path;
 }
 
 Vec2 JsonIn::vec2(std::string_view key, Vec2 fallback) const {

@@ -37,6 +37,8 @@ public:
     int integer(std::string_view key, int fallback) const;
     bool flag(std::string_view key, bool fallback) const;
     std::string text(std::string_view key, std::string fallback) const;
+    /// A content-relative file name; fails unless it stays inside the content folder.
+    std::string contentPath(std::string_view key, std::string fallback) const;
     Vec2 vec2(std::string_view key, Vec2 fallback) const;
     Vec3 vec3(std::string_view key, Vec3 fallback) const;
     /// [r, g, b] or [r, g, b, a] from 0 to 1, or "#rrggbb" / "#rrggbbaa".

@@ -10,16 +10,24 @@
 #include "platform/core/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Components.h"
+#include "platform/core/ContentPath.h"
 #include "platform/core/MessageText.h"
 #include "platform/core/Object.h"
 #include "platform/core/Registry.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ShapeCheck.h"
 
 namespace vz {
 
 namespace {
 constexpr int kMaxDepth = 64;
+
+/// Fails unless a template name stays inside the templates folder.
+void requireTemplateName(std::string_view name) {
+    if (std::string problem = contentPathProblem(name); !problem.empty())
+        throw ContentError("template \"" + shownText(name) + "\": " + problem);
+}
 
 /// A path that names no object. When a scene already has a fault (an object that did not
 /// build), the checker stays quiet about these: they are most likely that object.
@@ -44,6 +52,7 @@ public:
         return *o;
     }
     void checkTemplate(std::string_view name) override {
+        requireTemplateName(name);
         if (!content_.hasTemplate(name)) throw ContentError("unknown template \"" + shownText(name) + "\"");
     }
     int layer(std::string_view name) override {
@@ -71,8 +80,14 @@ struct SceneBuilder::Pending {
         JsonIn value;
         Object* self;
     };
+    struct PlacedCollider {
+        Collider* collider;
+        JsonIn where;
+        std::string copyAt;  ///< the template copy it came with, if any
+    };
     std::vector<Field> fields;
     std::vector<Action> actions;
+    std::vector<PlacedCollider> colliders;
     size_t issuesBefore = 0;  ///< faults reported before this scene or template was built
 };
 
@@ -95,7 +110,13 @@ SceneBuilder::~SceneBuilder() = default;
 
 void SceneBuilder::report(const std::string& message) {
     if (!issues_) throw ContentError(message);
-    issues_->push_back(message);
+    issues_->push_back(withCopy(message));
+}
+
+std::string SceneBuilder::withCopy(const std::string& message) const {
+    // A fault inside a template names the template file; the copy tells which scene it broke.
+    if (copyAt_.empty() || message.rfind(building_ + ":", 0) == 0) return message;
+    return message + kCopyNote + copyAt_ + ")";
 }
 
 template <class F>
@@ -109,6 +130,8 @@ void SceneBuilder::guarded(F&& f) {
 
 void SceneBuilder::buildScene(std::string_view sceneName, Scene& scene, const PathLookup& lookup) {
     std::string file = ContentLibrary::sceneFile(sceneName);
+    building_ = file;
+    objectsBuilt_ = 0;
     const nlohmann::json* doc = nullptr;
     guarded([&] { doc = &content_.scene(sceneName); });
     if (!doc) return;
@@ -134,6 +157,7 @@ void SceneBuilder::buildScene(std::string_view sceneName, Scene& scene, const Pa
         for (size_t i = 0; objects.value().is_array() && i < objects.size(); ++i)
             guarded([&] { scene.addRoot(buildObject(objects.at(i), pending, 0), nullptr); });
     }
+    checkColliders(pending);
     PathLookup inScene = [&](std::string_view path) -> Object* {
         if (Object* o = scene.findPath(path)) return o;
         return lookup(path);
@@ -142,10 +166,16 @@ void SceneBuilder::buildScene(std::string_view sceneName, Scene& scene, const Pa
 }
 
 std::unique_ptr<Object> SceneBuilder::buildTemplate(std::string_view name, const PathLookup& lookup) {
+    if (std::string problem = contentPathProblem(name); !problem.empty()) {
+        report("template \"" + shownText(name) + "\": " + problem);
+        return nullptr;
+    }
     if (!content_.hasTemplate(name)) {
         report("unknown template \"" + shownText(name) + "\"");
         return nullptr;
     }
+    building_ = ContentLibrary::templateFile(name);
+    objectsBuilt_ = 0;
     Pending pending;
     pending.issuesBefore = issues_ ? issues_->size() : 0;
     std::unique_ptr<Object> object;
@@ -156,15 +186,20 @@ std::unique_ptr<Object> SceneBuilder::buildTemplate(std::string_view name, const
         templateStack_.pop_back();
     });
     templateStack_.clear();
+    if (object) checkColliders(pending);
     if (object) resolve(pending, lookup);
     return object;
 }
 
 std::unique_ptr<Object> SceneBuilder::buildObject(const JsonIn& def, Pending& pending, int depth) {
     if (depth > kMaxDepth) def.fail("objects nested too deeply (a template that contains itself?)");
+    // Templates holding copies of templates multiply: nine levels of ten make 10^8 objects.
+    if (++objectsBuilt_ > kMaxObjects)
+        throw ContentError(contentMessage(building_, "", "builds more than " + std::to_string(kMaxObjects) +
+                                                             " objects (templates holding many copies of templates?)"));
     def.requireObject();
     // An object that fails is freed on the way out: forget the references it queued.
-    const size_t fields = pending.fields.size(), actions = pending.actions.size();
+    const size_t fields = pending.fields.size(), actions = pending.actions.size(), colliders = pending.colliders.size();
     try {
         if (def.has("template")) return buildInstance(def, pending, depth);
         auto object = std::make_unique<Object>(def.text("name", "Object"));
@@ -173,25 +208,41 @@ std::unique_ptr<Object> SceneBuilder::buildObject(const JsonIn& def, Pending& pe
     } catch (...) {
         pending.fields.erase(pending.fields.begin() + static_cast<std::ptrdiff_t>(fields), pending.fields.end());
         pending.actions.erase(pending.actions.begin() + static_cast<std::ptrdiff_t>(actions), pending.actions.end());
+        pending.colliders.erase(pending.colliders.begin() + static_cast<std::ptrdiff_t>(colliders), pending.colliders.end());
         throw;
     }
 }
 
 std::unique_ptr<Object> SceneBuilder::buildInstance(const JsonIn& def, Pending& pending, int depth) {
     std::string name = def.text("template", "");
+    try {
+        requireTemplateName(name);
+    } catch (const ContentError& e) {
+        def.at("template").fail(e.what());
+    }
     if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end())
         def.at("template").fail("template \"" + shownText(name) + "\" contains itself");
     if (!content_.hasTemplate(name)) def.at("template").fail("unknown template \"" + shownText(name) + "\"");
-    JsonIn tin(content_.templ(name), ContentLibrary::templateFile(name), "");
-    templateStack_.push_back(name);
+    const bool outermost = templateStack_.empty() && copyAt_.empty();
+    if (outermost) copyAt_ = def.file() + ": " + def.path();
     std::unique_ptr<Object> object;
-    try {
-        object = buildObject(tin, pending, depth + 1);
-    } catch (...) {
+    templateStack_.push_back(name);
+    auto leave = [&] {
         templateStack_.pop_back();
+        if (outermost) copyAt_.clear();
+    };
+    try {
+        JsonIn tin(content_.templ(name), ContentLibrary::templateFile(name), "");
+        object = buildObject(tin, pending, depth + 1);
+    } catch (const ContentError& e) {
+        std::string message = withCopy(e.what());
+        leave();
+        throw ContentError(message);
+    } catch (...) {
+        leave();
         throw;
     }
-    templateStack_.pop_back();
+    leave();
     applyObjectKeys(*object, def, pending, depth, true);
     return object;
 }
@@ -230,7 +281,11 @@ void SceneBuilder::applyObjectKeys(Object& o, const JsonIn& def, Pending& pendin
         JsonIn list = def.at("colliders");
         list.requireArray();
         if (isOverride && !o.colliders().empty()) list.fail("a template copy cannot replace the template's colliders");
-        for (size_t i = 0; i < list.size(); ++i) readCollider(o.addCollider(), list.at(i), content_.layers());
+        for (size_t i = 0; i < list.size(); ++i) {
+            Collider& collider = o.addCollider();
+            readCollider(collider, list.at(i), content_.layers());
+            pending.colliders.push_back({&collider, list.at(i), copyAt_});
+        }
     });
     guarded([&] {
         if (def.has("sprite")) readSprite(o.sprite() ? *o.sprite() : o.addSprite(), def.at("sprite"));
@@ -306,6 +361,14 @@ void SceneBuilder::applyBehaviours(Object& o, const JsonIn& list, Pending& pendi
     }
 }
 
+// Every frame of an animation is a picture of the content folder.
+static void requireFramesInside(const AnimatorDef& def, const JsonIn& where) {
+    for (size_t s = 0; s < def.states.size(); ++s)
+        for (size_t f = 0; f < def.states[s].frames.size(); ++f)
+            if (std::string problem = contentPathProblem(def.states[s].frames[f]); !problem.empty())
+                where.at("states").at(s).at("frames").at(f).fail(problem);
+}
+
 static void parseAction(const JsonIn& in, FieldContext& ctx, std::vector<ButtonAction>& out) {
     std::string path, operation;
     if (in.value().is_string()) {
@@ -335,6 +398,18 @@ static void parseAction(const JsonIn& in, FieldContext& ctx, std::vector<ButtonA
         }
     }
     in.fail("object \"" + target->name() + "\" has no behaviour with a public operation \"" + shownText(operation) + "\"");
+}
+
+void SceneBuilder::checkColliders(Pending& pending) {
+    // Placed only now: a copy's own scale and its parents' apply to the template's colliders.
+    for (const Pending::PlacedCollider& placed : pending.colliders)
+        guarded([&] {
+            std::string problem = colliderShapeProblem(*placed.collider);
+            if (problem.empty()) return;
+            std::string message = contentMessage(placed.where.file(), placed.where.path(), "the collider " + problem);
+            if (!placed.copyAt.empty() && placed.where.file() != building_) message += kCopyNote + placed.copyAt + ")";
+            throw ContentError(message);
+        });
 }
 
 void SceneBuilder::resolve(Pending& pending, const PathLookup& lookup) {
@@ -374,6 +449,7 @@ std::shared_ptr<const AnimatorDef> SceneBuilder::animatorDef(const JsonIn& value
     try {
         if (value.value().is_string()) {
             std::string file = value.value().get<std::string>();
+            if (std::string problem = contentPathProblem(file); !problem.empty()) value.fail(problem);
             std::string key = content_.root() + "/" + file;
             if (auto it = cache.find(key); it != cache.end()) return it->second;
             const nlohmann::json* doc = nullptr;
@@ -383,10 +459,13 @@ std::shared_ptr<const AnimatorDef> SceneBuilder::animatorDef(const JsonIn& value
                 value.fail(e.what());
             }
             auto def = std::make_shared<const AnimatorDef>(AnimatorDef::fromJson(*doc, file));
+            requireFramesInside(*def, JsonIn(*doc, file, ""));
             cache[key] = def;
             return def;
         }
-        return std::make_shared<const AnimatorDef>(AnimatorDef::fromJson(value.value(), value.file() + ": " + value.path()));
+        auto def = std::make_shared<const AnimatorDef>(AnimatorDef::fromJson(value.value(), value.file() + ": " + value.path()));
+        requireFramesInside(*def, value);
+        return def;
     } catch (const ContentError&) {
         throw;
     } catch (const std::exception& e) {
@@ -397,8 +476,9 @@ std::shared_ptr<const AnimatorDef> SceneBuilder::animatorDef(const JsonIn& value
 void SceneBuilder::buildTiles(const JsonIn& grid, Scene& scene) {
     grid.allowOnly({"name", "origin", "size", "layer", "tag", "order", "friction", "legend", "rows", "note"});
     float friction = grid.number("friction", 0.4f);
+    if (friction < 0) grid.at("friction").fail("friction must be 0 or more");
     auto object = std::make_unique<Object>(grid.text("name", "Tiles"));
-    object->setTag(grid.text("tag", "plataformas"));
+    object->setTag(grid.text("tag", "Untagged"));
     if (grid.has("layer")) {
         auto index = content_.layers().find(grid.text("layer", ""));
         if (!index) grid.at("layer").fail("unknown layer \"" + shownText(grid.text("layer", "")) + "\"");
@@ -422,11 +502,11 @@ void SceneBuilder::buildTiles(const JsonIn& grid, Scene& scene) {
             if (s.rfind("#", 0) == 0) {
                 kind.fill = legend.color(key, kind.fill);
             } else {
-                kind.image = s;
+                kind.image = legend.contentPath(key, "");
             }
         } else {
             entry.allowOnly({"image", "fill", "solid"});
-            kind.image = entry.text("image", "");
+            kind.image = entry.contentPath("image", "");
             kind.fill = entry.color("fill", kind.fill);
             kind.solid = entry.flag("solid", true);
         }

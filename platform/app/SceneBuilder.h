@@ -27,6 +27,11 @@ struct ButtonAction;
 
 class SceneBuilder {
 public:
+    /// The most objects one scene, or one copy of a template, may build.
+    static constexpr int kMaxObjects = 50000;
+    /// Follows a fault inside a template: " (in the copy at scenes/S.json: /objects/2)".
+    static constexpr const char* kCopyNote = " (in the copy at ";
+
     /// Finds an object by absolute path in the loaded scenes (the scene being built first).
     using PathLookup = std::function<Object*(std::string_view path)>;
 
@@ -51,8 +56,11 @@ private:
     void applyBehaviours(Object& o, const JsonIn& list, Pending& pending, bool isOverride);
     void buildTiles(const JsonIn& grid, Scene& scene);
     void resolve(Pending& pending, const PathLookup& lookup);
+    /// Refuses colliders the physics engine would refuse or stop on, as they are now placed.
+    void checkColliders(Pending& pending);
     std::shared_ptr<const AnimatorDef> animatorDef(const JsonIn& value);
     void report(const std::string& message);
+    std::string withCopy(const std::string& message) const;
     template <class F>
     void guarded(F&& f);
 
@@ -62,6 +70,9 @@ private:
     std::set<std::string>* assets_ = nullptr;
     void noteAssets(const Object& o);
     std::vector<std::string> templateStack_;
+    std::string building_;  ///< the scene or template file being built
+    int objectsBuilt_ = 0;
+    std::string copyAt_;  ///< "file: /path" of the outermost template copy being built
 };
 
 }  // namespace vz

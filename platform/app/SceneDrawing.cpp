@@ -26,7 +26,10 @@ struct WorldItem {
     size_t sequence;
     SpriteDraw draw;
     bool plain;
+    const TextLabel* text = nullptr;  ///< written over the sprite, in its box (a sign)
 };
+
+
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -58,6 +61,7 @@ private:
 void addItem(DrawKey& key, const WorldItem& item) {
     const SpriteDraw& d = item.draw;
     key.add(item.order).add(item.plain).add(d.texture).add(d.center).add(d.size).add(d.rotation).add(d.tint).add(d.flipX);
+    if (item.text) key.add(item.text->text).add(item.text->pixelSize).add(item.text->color);
 }
 
 TextDraw::Align alignOf(TextLabel::Align a) {
@@ -66,6 +70,19 @@ TextDraw::Align alignOf(TextLabel::Align a) {
         case TextLabel::Align::Right: return TextDraw::Align::Right;
         default: return TextDraw::Align::Center;
     }
+}
+
+constexpr float kPixelsPerUnitAtTen = 72;  ///< a world text's size is given for a view 10 units high
+
+/// A world text's box and size on the logical screen, through the camera.
+TextDraw worldText(const WorldItem& item, Vec2 camera, float height) {
+    const float k = Renderer::kLogicalH / height;
+    const SpriteDraw& d = item.draw;
+    Vec2 topLeft{Renderer::kLogicalW / 2.0f + (d.center.x - d.size.x / 2 - camera.x) * k,
+                 Renderer::kLogicalH / 2.0f - (d.center.y + d.size.y / 2 - camera.y) * k};
+    const TextLabel& t = *item.text;
+    int px = std::max(1, static_cast<int>(std::lround(t.pixelSize * k / kPixelsPerUnitAtTen)));
+    return {t.text, topLeft, {d.size.x * k, d.size.y * k}, px, t.color, alignOf(t.align)};
 }
 
 const std::string& imageOf(const Object& o) {
@@ -103,7 +120,7 @@ void drawFocusFrame(Renderer& r, Vec2 topLeft, Vec2 size) {
     r.drawUiRect({outer.x + span.x - kWidth, outer.y}, {kWidth, span.y}, colour);
 }
 
-void drawScreen(Renderer& r, const ServicesScreen& screen) {
+void drawScreen(Renderer& r, const ServicesScreen& screen, const std::string& hint) {
     r.drawUiRect({0, 0}, {1280, 720}, {0, 0, 0, 0.75f});
     r.drawUiRect({190, 60}, {900, 600}, {0.12f, 0.16f, 0.22f, 1});
     TextDraw title{screen.title, {190, 80}, {900, 60}, 44, Color::white(), TextDraw::Align::Center};
@@ -113,17 +130,23 @@ void drawScreen(Renderer& r, const ServicesScreen& screen) {
         r.drawText({line, {230, y}, {820, 40}, 28, Color::white(), TextDraw::Align::Left});
         y += 44;
     }
-    r.drawText({"Toque para fechar", {190, 600}, {900, 40}, 24, {0.8f, 0.8f, 0.8f, 1}, TextDraw::Align::Center});
+    r.drawText({hint, {190, 600}, {900, 40}, 24, {0.8f, 0.8f, 0.8f, 1}, TextDraw::Align::Center});
 }
 }  // namespace
+
+const std::string& Engine::servicesCloseHint(const ServicesScreen& screen) const {
+    Device d = input_.device();
+    return screen.closeHint(d == Device::Touch, d == Device::Gamepad);
+}
 
 void Engine::renderWith(Renderer* r) {
     if (!r) return;
     Object* cam = mainCamera();
     Color background = cam ? cam->camera()->background : Color{0, 0, 0, 1};
-    Vec2 center = cam ? cam->position().xy() : Vec2{0, 0};
-    float height = cam ? cam->camera()->worldHeight : 10;
-    float halfH = height / 2, halfW = halfH * 1280.0f / 720.0f;
+    std::optional<View> view = cameraView();
+    Vec2 center = view ? view->center : Vec2{0, 0};
+    float halfH = view ? view->halfSize.y : 5, halfW = halfH * 1280.0f / 720.0f;
+    float height = halfH * 2;
 
     std::vector<WorldItem> items;
     std::vector<Object*> ui;
@@ -151,6 +174,12 @@ void Engine::renderWith(Renderer* r) {
         item.draw.rotation = o.rotation();
         item.draw.tint = item.plain ? multiply(s->fill, s->tint) : s->tint;
         item.draw.flipX = s->flipX != (scale.x < 0);
+        if (s->fillsView) {
+            item.draw.center = center;
+            item.draw.size = {2 * halfW, 2 * halfH};
+            item.draw.rotation = 0;
+        }
+        if (TextLabel* t = o.text(); t && t->enabled && !t->text.empty()) item.text = t;
         // Out of view, a sprite is skipped (whatever its turn, it lies within its half diagonal).
         float reach = 0.5f * std::hypot(item.draw.size.x, item.draw.size.y);
         if (std::abs(item.draw.center.x - center.x) > halfW + reach || std::abs(item.draw.center.y - center.y) > halfH + reach)
@@ -190,8 +219,10 @@ void Engine::renderWith(Renderer* r) {
     }
     std::optional<ServicesScreen> screen;
     if (setup_.services) screen = setup_.services->screen();
+    std::string hint;
     if (screen) {
-        key.add(screen->title);
+        hint = servicesCloseHint(*screen);
+        key.add(screen->title).add(hint);
         for (auto& line : screen->lines) key.add(line);
     }
     std::optional<std::pair<Vec2, Vec2>> focus;
@@ -208,6 +239,7 @@ void Engine::renderWith(Renderer* r) {
             r->drawWorldRect(item.draw.center, item.draw.size, item.draw.rotation, item.draw.tint);
         else
             r->drawSprite(item.draw);
+        if (item.text) r->drawText(worldText(item, center, height));
     }
 
     for (const UiDraw& d : uiDraws) {
@@ -220,7 +252,7 @@ void Engine::renderWith(Renderer* r) {
         if (const TextLabel* t = d.text) r->drawText({t->text, d.topLeft, d.size, t->pixelSize, t->color, alignOf(t->align)});
     }
     if (focus) drawFocusFrame(*r, focus->first, focus->second);
-    if (screen) drawScreen(*r, *screen);
+    if (screen) drawScreen(*r, *screen, hint);
     r->endFrame();
 }
 

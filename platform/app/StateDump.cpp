@@ -93,11 +93,15 @@ Json dumpState(Engine& engine) {
     Json services = Json::array();
     for (auto& r : engine.services().requests()) services.push_back(request(r));
     out["services"] = std::move(services);
-    if (auto screen = engine.services().screen()) out["servicesScreen"] = {{"title", screen->title}, {"lines", screen->lines}};
+    if (auto screen = engine.services().screen()) out["servicesScreen"] = {{"title", screen->title}, {"lines", screen->lines}, {"hint", engine.servicesCloseHint(*screen)}};
     out["openedUrls"] = engine.openedUrls();
     Object* focused = engine.ui().focus();
     out["focus"] = focused ? Json(pathOf(*focused)) : Json();
     out["touchControls"] = engine.input().touchControlsShown();
+    if (std::optional<Engine::View> view = engine.cameraView())
+        out["view"] = {{"center", {view->center.x, view->center.y}}, {"size", {2 * view->halfSize.x, 2 * view->halfSize.y}}};
+    else
+        out["view"] = Json();
     Json objects = Json::array();
     if (Scene* s = engine.currentScene())
         for (size_t i = 0; i < s->rootCount(); ++i) objects.push_back(dumpObject(*s->rootAt(i), engine));

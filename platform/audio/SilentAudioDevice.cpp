@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/ClipLibrary.h"
-#include "platform/audio/WavLength.h"
+#include "platform/audio/ClipLength.h"
 
 namespace vz {
 
@@ -22,7 +22,7 @@ class SilentAudioDevice final : public AudioDevice {
 public:
     ClipId loadClip(const std::string& path) override {
         return clips_.load(path, [](const std::string& file, std::string& error) {
-            return audio::readWavSeconds(file, error);
+            return audio::readClipSeconds(file, error);
         });
     }
 

@@ -19,10 +19,12 @@ void AudioSource::bind(AudioDevice* device, const std::string& file, const Sound
 }
 
 float AudioSource::loudnessNow() const {
-    if (!spatial || !listener_ || !owner_) return 1;
+    if (!listener_) return 1;
+    const float volume = listener_->volumeFor(music);
+    if (!spatial || !owner_) return volume;
     for (const Object* o = owner_; o; o = o->parent())
-        if (o->ui()) return 1;  // on the UI canvas, not in the world
-    return listener_->loudnessAt(owner_->position().xy(), fadeDistance);
+        if (o->ui()) return volume;  // on the UI canvas, not in the world
+    return volume * listener_->loudnessAt(owner_->position().xy(), fadeDistance);
 }
 
 void AudioSource::listen() {

@@ -23,6 +23,11 @@ public:
     /// How loud, 0 to 1, a source at `position` is heard when it falls silent `fadeDistance`
     /// beyond the view's edge.
     virtual float loudnessAt(Vec2 position, float fadeDistance) const = 0;
+    /// The player's volume, 0 to 1, for music or for every other sound.
+    virtual float volumeFor(bool music) const {
+        (void)music;
+        return 1;
+    }
 };
 
 class AudioSource {
@@ -33,6 +38,7 @@ public:
     float volume = 1;
     bool spatial = true;       ///< fades with its distance from the view; false: heard alike everywhere
     float fadeDistance = 10;   ///< world units beyond the view's edge at which a spatial source is silent
+    bool music = false;        ///< heard at the music volume (clips under music/), else at the effects volume
 
     /// Starts the clip from its beginning (also when paused); ignored while disabled.
     void play();
@@ -52,7 +58,8 @@ public:
     bool paused() const { return paused_; }
     /// How many times the clip was started.
     int plays() const { return plays_; }
-    /// The volume it is heard at: `volume`, 0 while muted, scaled by the distance from the view.
+    /// The volume it is heard at: `volume`, 0 while muted, scaled by the distance from the view
+    /// and by the player's music or effects volume.
     float effectiveVolume() const { return muted_ ? 0.0f : volume * loudness_; }
 
     // Engine side.

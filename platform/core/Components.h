@@ -1,9 +1,11 @@
 #pragma once
 // Plain components of scene objects that need no backend of their own:
 // sprites, text labels, UI rectangles, buttons and cameras.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/CameraFollower.h"
 #include "platform/core/Life.h"
 #include "platform/core/Math.h"
 
@@ -22,6 +24,9 @@ public:
     bool visible = true;
     Color tint = Color::white();  ///< multiplies the picture; white is none
     bool flipX = false;
+    /// Drawn stretched over the whole view wherever the camera is (a sky that fills it at any
+    /// height a stage reaches); its own position and size are then left aside.
+    bool fillsView = false;
 };
 
 /// A UTF-8 text drawn in the object's UI rectangle.
@@ -69,11 +74,21 @@ public:
     std::vector<long long> fingers;  ///< fingers holding it now (engine-side)
 };
 
-/// The main camera: orthographic, takes only its world position.
+/// The main camera: orthographic, takes its world position. Moved back along the depth axis
+/// from where it first stood, it shows more: the height grows with its distance from the
+/// world plane (z = 0).
 class Camera {
 public:
-    float worldHeight = 10;  ///< world units shown vertically
+    float worldHeight = 10;  ///< world units shown vertically from where it first stood
     Color background{0.45f, 0.7f, 0.95f, 1};
+    std::optional<CameraFollower> follower;  ///< rides on its parent (content "follow")
+    std::optional<float> homeDepth;          ///< its depth when the engine first framed it
+
+    /// World units shown vertically with the camera at depth `z`.
+    float heightAt(float z) const {
+        if (!homeDepth || *homeDepth >= 0 || z >= 0) return worldHeight;
+        return worldHeight * z / *homeDepth;
+    }
 };
 
 }  // namespace vz

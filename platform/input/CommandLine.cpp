@@ -35,7 +35,9 @@ uint64_t parseSeed(const std::string& option, std::string_view value) {
 
 double parseDt(const std::string& option, std::string_view value) {
     auto dt = parseNumber<double>(value);
-    if (!dt || !std::isfinite(*dt) || *dt <= 0) fail(option + ": must be a number above 0 (got '" + std::string(value) + "')");
+    // Longer steps are no game any more, and far longer ones overflow the clocks' conversions.
+    if (!dt || !std::isfinite(*dt) || *dt <= 0 || *dt > 1)
+        fail(option + ": must be a number above 0 and at most 1 second (got '" + std::string(value) + "')");
     return *dt;
 }
 

@@ -21,6 +21,8 @@ int pushIndex(Key direction) {
     }
 }
 
+bool isGamepadKey(Key key) { return key >= Key::GamepadSouth && key <= Key::GamepadRight; }
+
 float stickValue(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
 
 // Script names; the first name of a key is the one a recording writes.
@@ -53,6 +55,7 @@ void Input::beginFrame() {
     released_.fill(false);
     stickPushed_.fill(false);
     fingerEvents_.clear();
+    focusLost_ = false;
 }
 
 void Input::setKey(Key key, bool down) {
@@ -61,6 +64,7 @@ void Input::setKey(Key key, bool down) {
     (down ? pressed_ : released_)[index(key)] = true;
     // Keyboard or gamepad play puts the thumb buttons away, unless a thumb is on them.
     if (down && !fingerOnScreen()) touchPlay_ = false;
+    if (down) lastPad_ = isGamepadKey(key);
     if (observer_) observer_->keyChanged(key, down);
 }
 
@@ -71,7 +75,10 @@ void Input::setGamepadStickY(float y) { moveStick(stick_, stickValue(y)); }
 void Input::setGamepadStick(float x, float y) { moveStick(stickValue(x), stickValue(y)); }
 
 void Input::moveStick(float x, float y) {
-    if ((std::abs(x) > kStickDeadZone || std::abs(y) > kStickDeadZone) && !fingerOnScreen()) touchPlay_ = false;
+    if (std::abs(x) > kStickDeadZone || std::abs(y) > kStickDeadZone) {
+        if (!fingerOnScreen()) touchPlay_ = false;
+        lastPad_ = true;
+    }
     if (x == stick_ && y == stickY_) return;
     stick_ = x;
     stickY_ = y;
@@ -133,6 +140,7 @@ void Input::releaseAll() {
     stickLatchX_ = stickLatchY_ = 0;
     keyboardAxis_ = 0;
     while (!fingers_.empty()) fingerUp(fingers_.front().id);
+    focusLost_ = true;
     observer_ = observer;
     if (observer_) observer_->releasedAll();
 }

@@ -23,6 +23,9 @@ std::optional<Key> keyFromName(std::string_view name);
 /// The script name of a key ("Space" for the jump key); empty for Key::Count.
 std::string_view keyName(Key key);
 
+/// What the player plays with: the keyboard (and the mouse), a gamepad, or a touch screen.
+enum class Device { Keyboard, Gamepad, Touch };
+
 /// A finger (or the mouse, id -1) held on the screen, in logical UI pixels.
 struct Finger {
     int64_t id = 0;
@@ -98,6 +101,8 @@ public:
     void consumeStickPush(Key direction);
     /// The key came up this frame.
     bool keyUp(Key key) const;
+    /// Everything was let go this frame (releaseAll), as when the window loses focus.
+    bool focusLost() const { return focusLost_; }
 
     /// Puts a finger down; a finger id that is already held just moves.
     void fingerDown(int64_t id, float x, float y);
@@ -124,6 +129,9 @@ public:
     /// Shown when forced, or since a finger touched the screen and until a key or the
     /// gamepad is played with no finger down. The mouse changes nothing.
     bool touchControlsShown() const { return touchForced_ || touchPlay_; }
+    /// The device being played: touch while the thumb buttons show, else the keyboard or the
+    /// gamepad, whichever was used last (the keyboard before either).
+    Device device() const { return touchControlsShown() ? Device::Touch : lastPad_ ? Device::Gamepad : Device::Keyboard; }
 
 private:
     static constexpr size_t kKeyCount = static_cast<size_t>(Key::Count);
@@ -146,6 +154,8 @@ private:
     std::vector<Finger> fingers_;
     std::vector<FingerEvent> fingerEvents_;
     bool touchPlay_ = false, touchForced_ = false;
+    bool focusLost_ = false;
+    bool lastPad_ = false;  ///< the gamepad, not the keyboard, was the last of the two used
     InputObserver* observer_ = nullptr;
 };
 

@@ -1,13 +1,16 @@
 #pragma once
 // The physics world: bodies and colliders of the loaded scenes on a 2D physics engine.
 //
-// The world polls the scene before each step (so code never has to notify it):
-// bodies whose object was moved by code are teleported, colliders whose object
-// changed activation, enabled flag, parent body or scale are rebuilt, and objects
-// made inactive take their bodies out of the simulation. After each step bodies write
-// their pose back to their objects, and the contact begin/end events gathered during
-// the step (and by rebuilds before it) are handed out; nothing is sent from inside
-// the backend's callbacks.
+// Before each step the world brings the backend up to date with the scene: every body's
+// activity and any move by code (a body whose object code moved is teleported), and the
+// fixture of each collider on the world's due list. A collider goes on the list when one of
+// its settings is set through its setters, when it is enabled or disabled, when its object's
+// activity or layer changes, and when where it sits on its body may have changed (a move by
+// code of it or of anything above it, a reparent, a body coming or going); the sync takes the
+// list in the order the colliders were registered and passes every other collider over.
+// After each step moved bodies write their pose back to their objects, parents first, and
+// the contact begin/end events gathered during the step (and by fixture rebuilds before it)
+// are handed out; nothing is sent from inside the backend's callbacks.
 #include <functional>
 #include <memory>
 #include <optional>

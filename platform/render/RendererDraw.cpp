@@ -25,8 +25,19 @@ int alignedLeft(const SDL_Rect& box, int width, TextDraw::Align align) {
     return box.x;
 }
 
-/// Draws an image already at its drawn size, row band by row band: clear rows are skipped,
-/// solid ones copied without blending (unless the tint makes them translucent).
+/// Copies a part of an image already at its drawn size: nothing if it is clear, without
+/// blending if it is solid.
+void copyPart(SDL_Renderer* renderer, SDL_Texture* texture, sdl::ScaledImage::Rows kind, const SDL_Rect& from,
+              const SDL_Rect& whole) {
+    if (kind == sdl::ScaledImage::Rows::Clear) return;
+    SDL_SetTextureBlendMode(texture, kind == sdl::ScaledImage::Rows::Solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect to{whole.x + from.x, whole.y + from.y, from.w, from.h};
+    SDL_RenderCopy(renderer, texture, &from, &to);
+}
+
+/// Draws an image already at its drawn size, band by band of rows and, in mixed bands, span by
+/// span of columns: clear parts are skipped, solid ones copied without blending (unless the
+/// tint makes them translucent).
 void drawScaled(SDL_Renderer* renderer, const sdl::ScaledImage& image, const SDL_Rect& whole, Color tint) {
     SDL_Texture* texture = image.texture.get();
     if (tint.a < 1) {
@@ -35,11 +46,12 @@ void drawScaled(SDL_Renderer* renderer, const sdl::ScaledImage& image, const SDL
         return;
     }
     for (const sdl::ScaledImage::Band& band : image.bands) {
-        if (band.rows == sdl::ScaledImage::Rows::Clear) continue;
-        bool solid = band.rows == sdl::ScaledImage::Rows::Solid;
-        SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_Rect from{0, band.top, whole.w, band.height}, to{whole.x, whole.y + band.top, whole.w, band.height};
-        SDL_RenderCopy(renderer, texture, &from, &to);
+        if (band.spans.empty()) {
+            copyPart(renderer, texture, band.rows, {0, band.top, whole.w, band.height}, whole);
+            continue;
+        }
+        for (const sdl::ScaledImage::Span& span : band.spans)
+            copyPart(renderer, texture, span.columns, {span.left, band.top, span.width, band.height}, whole);
     }
 }
 
@@ -52,29 +64,40 @@ void Renderer::drawSprite(const SpriteDraw& sprite) {
         backend_->warnOnce("drawSprite with unknown texture id " + std::to_string(sprite.texture));
         return;
     }
-    SDL_FRect target = backend_->worldToLogicalRect(sprite.center, sprite.size);
+    const Renderer::Backend::Edges edges = backend_->worldToLogicalEdges(sprite.center, sprite.size);
     if (sprite.rotation == 0) {
-        // Neighbouring tiles share their edges exactly, so no seam shows between them.
-        float left = std::round(target.x), top = std::round(target.y);
-        target = {left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
-        SDL_Rect whole{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
-                       static_cast<int>(target.h)};
-        if (auto* ready = backend_->textures.scaled(sprite.texture, whole.w, whole.h, sprite.flipX, sprite.tint)) {
+        // Placed in whole pixels of the screen itself, so neighbouring tiles share their edges
+        // at any window size, and drawn from a copy made at that size where one is kept.
+        SDL_Rect whole = backend_->snappedToOutput(edges);
+        backend_->drawInOutputPixels(true);
+        if (auto* ready = backend_->textures.scaled(sprite.texture, whole.w, whole.h, sprite.flipX, sprite.tint))
             drawScaled(backend_->renderer.get(), *ready, whole, sprite.tint);
-            return;
-        }
+        else
+            SDL_RenderCopyEx(backend_->renderer.get(), texture, nullptr, &whole, 0, nullptr,
+                             sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        backend_->drawInOutputPixels(false);
+        return;
     }
     // SDL turns clockwise on a y-down screen; the world turns counter-clockwise with y up.
+    const SDL_FRect target = edges.rect();
     SDL_RenderCopyExF(backend_->renderer.get(), texture, nullptr, &target, -sprite.rotation, nullptr,
                       sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Renderer::drawWorldRect(Vec2 center, Vec2 size, float rotation, Color fill) {
     if (!insideFrame("drawWorldRect")) return;
+    SDL_Color color = sdl::toSdlColor(fill);
+    if (rotation == 0) {  // in whole pixels of the screen, edge by edge, like an unturned sprite
+        SDL_Rect whole = backend_->snappedToOutput(backend_->worldToLogicalEdges(center, size));
+        backend_->drawInOutputPixels(true);
+        SDL_SetRenderDrawColor(backend_->renderer.get(), color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(backend_->renderer.get(), &whole);
+        backend_->drawInOutputPixels(false);
+        return;
+    }
     const Vec2 half = size * 0.5f;
     const std::array<Vec2, 4> corners{Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y},
                                       Vec2{-half.x, half.y}};
-    SDL_Color color = sdl::toSdlColor(fill);
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         Vec2 px = backend_->camera.worldToLogical(center + rotate(corners[i], rotation));
@@ -99,13 +122,15 @@ void Renderer::drawUiImage(TextureId textureId, Vec2 topLeft, Vec2 size, Color t
         backend_->warnOnce("drawUiImage with unknown texture id " + std::to_string(textureId));
         return;
     }
-    SDL_Rect whole = roundedRect(topLeft, size);
-    if (auto* ready = backend_->textures.scaled(textureId, whole.w, whole.h, false, tint)) {
+    // In whole pixels of the screen, so a copy made at that size is drawn without scaling.
+    const Vec2 scale = backend_->outputScale;
+    SDL_Rect whole = roundedRect({topLeft.x * scale.x, topLeft.y * scale.y}, {size.x * scale.x, size.y * scale.y});
+    backend_->drawInOutputPixels(true);
+    if (auto* ready = backend_->textures.scaled(textureId, whole.w, whole.h, false, tint))
         drawScaled(backend_->renderer.get(), *ready, whole, tint);
-        return;
-    }
-    SDL_FRect rect{topLeft.x, topLeft.y, size.x, size.y};
-    SDL_RenderCopyF(backend_->renderer.get(), texture, nullptr, &rect);
+    else
+        SDL_RenderCopy(backend_->renderer.get(), texture, nullptr, &whole);
+    backend_->drawInOutputPixels(false);
 }
 
 void Renderer::drawText(const TextDraw& text) {

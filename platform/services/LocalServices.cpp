@@ -12,6 +12,7 @@ LocalServices::LocalServices(std::string saveFilePath, std::string achievementsC
     : saveFilePath_(std::move(saveFilePath)), content_(loadServicesContent(achievementsContentPath)) {
     if (!saveFilePath_.empty()) file_ = std::make_unique<SaveFile>(saveFilePath_, "services");
     loadProgress();
+    dropUnlistedBeyondLimit();
     // Recovered progress is written back at once, before anything can crash.
     if (dirty_) finishSaving();
 }
@@ -22,9 +23,10 @@ namespace {
 // The progress in a file and its text, if the file is there and whole; else a reason.
 std::optional<ServicesProgress> readProgressFile(const std::string& path, std::optional<std::string>& text,
                                              std::string& problem) {
-    text = readWholeFile(path);
+    std::string readError;
+    text = readWholeFile(path, kMaxSaveFileBytes, &readError);
     if (!text) {
-        problem = "cannot be read";
+        problem = "cannot be read (" + readError + ")";
         return std::nullopt;
     }
     std::string error;
@@ -76,8 +78,43 @@ void LocalServices::loadProgress() {
                  saveFilePath_.c_str(), problem.c_str(), moveError.c_str());
 }
 
-void LocalServices::noteChange(const ServicesProgress& before) {
-    if (progress_ != before) dirty_ = true;
+AchievementProgress* LocalServices::achievementSlot(const std::string& id, const AchievementInfo* info) {
+    auto found = progress_.achievements.find(id);
+    if (found != progress_.achievements.end()) return &found->second;
+    if (!info && unlistedAchievements_ >= kMaxUnlistedAchievements) {
+        if (!warnedUnlisted_)
+            std::fprintf(stderr, "services: not keeping progress of achievement %s: %zu achievements not in the list are kept already\n",
+                         id.c_str(), kMaxUnlistedAchievements);
+        warnedUnlisted_ = true;
+        return nullptr;
+    }
+    if (!info) ++unlistedAchievements_;
+    return &progress_.achievements[id];
+}
+
+void LocalServices::store(AchievementProgress& slot, const AchievementProgress& after) {
+    if (slot == after) return;
+    slot = after;
+    dirty_ = true;
+}
+
+void LocalServices::dropUnlistedBeyondLimit() {
+    size_t dropped = 0;
+    for (auto it = progress_.achievements.begin(); it != progress_.achievements.end();) {
+        if (content_.findAchievement(it->first)) {
+            ++it;
+        } else if (unlistedAchievements_ < kMaxUnlistedAchievements) {
+            ++unlistedAchievements_;
+            ++it;
+        } else {
+            it = progress_.achievements.erase(it);
+            ++dropped;
+        }
+    }
+    if (dropped == 0) return;
+    dirty_ = true;
+    std::fprintf(stderr, "services: save file %s holds %zu achievements more than the %zu not in the list it may keep; dropped them\n",
+                 saveFilePath_.c_str(), dropped, kMaxUnlistedAchievements);
 }
 
 void LocalServices::saveChanges() {
@@ -110,12 +147,13 @@ void LocalServices::reportAchievementProgress(const std::string& id, double perc
         return;
     }
     requests_.push_back({.op = "UnlockAchievement", .id = id});
-    const ServicesProgress before = progress_;
-    AchievementProgress& achievement = progress_.achievements[id];
-    achievement.unlocked = true;
-    if (const AchievementInfo* info = content_.findAchievement(id); info && info->incremental())
-        achievement.steps = info->steps;
-    noteChange(before);
+    const AchievementInfo* info = content_.findAchievement(id);
+    if (AchievementProgress* achievement = achievementSlot(id, info)) {
+        AchievementProgress after = *achievement;
+        after.unlocked = true;
+        if (info && info->incremental()) after.steps = info->steps;
+        store(*achievement, after);
+    }
     complete(std::move(done), true);
 }
 
@@ -127,23 +165,23 @@ void LocalServices::incrementAchievement(const std::string& id, int32_t steps, D
         complete(std::move(done), false);
         return;
     }
-    const ServicesProgress before = progress_;
-    AchievementProgress& achievement = progress_.achievements[id];
     const AchievementInfo* info = content_.findAchievement(id);
-    const bool incremental = info && info->incremental();
-    const int64_t cap = incremental ? info->steps : std::numeric_limits<int32_t>::max();
-    achievement.steps = static_cast<int32_t>(std::min<int64_t>(int64_t{achievement.steps} + steps, cap));
-    if (incremental && achievement.steps >= info->steps) achievement.unlocked = true;
-    noteChange(before);
+    if (AchievementProgress* achievement = achievementSlot(id, info)) {
+        const bool incremental = info && info->incremental();
+        const int64_t cap = incremental ? info->steps : std::numeric_limits<int32_t>::max();
+        AchievementProgress after = *achievement;
+        after.steps = static_cast<int32_t>(std::min<int64_t>(int64_t{after.steps} + steps, cap));
+        if (incremental && after.steps >= info->steps) after.unlocked = true;
+        store(*achievement, after);
+    }
     complete(std::move(done), true);
 }
 
 void LocalServices::reportScore(int64_t score, const std::string& leaderboard, Done done) {
     requests_.push_back({.op = "PostScore", .score = score, .leaderboard = leaderboard});
-    const ServicesProgress before = progress_;
     auto [best, inserted] = progress_.bestScores.try_emplace(leaderboard, score);
+    if (inserted || score > best->second) dirty_ = true;
     if (!inserted) best->second = std::max(best->second, score);
-    noteChange(before);
     complete(std::move(done), true);
 }
 
@@ -155,9 +193,14 @@ std::string LocalServices::achievementLine(const AchievementInfo& info) const {
     return info.name + " — " + content_.words.locked;
 }
 
+ServicesScreen LocalServices::screenTitled(const std::string& title) const {
+    const ServicesScreenWords& w = content_.words;
+    return {.title = title, .closeByTouch = w.closeTouch, .closeByKeys = w.closeKeys, .closeByPad = w.closePad};
+}
+
 void LocalServices::showAchievements() {
     requests_.push_back({.op = "ShowAchievement"});
-    ServicesScreen shown{.title = content_.words.achievements};
+    ServicesScreen shown = screenTitled(content_.words.achievements);
     for (const AchievementInfo& info : content_.achievements) shown.lines.push_back(achievementLine(info));
     screen_ = std::move(shown);
 }
@@ -165,7 +208,7 @@ void LocalServices::showAchievements() {
 void LocalServices::showLeaderboard(const std::string& leaderboard) {
     requests_.push_back({.op = "ShowLeaderboard", .leaderboard = leaderboard});
     const LeaderboardInfo* info = content_.findLeaderboard(leaderboard);
-    ServicesScreen shown{.title = info ? info->name : leaderboard};
+    ServicesScreen shown = screenTitled(info ? info->name : leaderboard);
     auto best = progress_.bestScores.find(leaderboard);
     shown.lines.push_back(best == progress_.bestScores.end()
                               ? content_.words.noScore

@@ -14,6 +14,10 @@ namespace vz {
 
 class LocalServices final : public Services {
 public:
+    /// Achievements not in the list (a name the game no longer uses, a file written by hand) are
+    /// kept, but no more than this many: the file and each step stay small.
+    static constexpr size_t kMaxUnlistedAchievements = 100;
+
     /// Loads the achievement list and the saved progress (an empty saveFilePath keeps progress in
     /// memory only). A damaged save file is moved aside with one warning and the backup beside it
     /// (saveFilePath + ".bak") is loaded, or play starts fresh.
@@ -29,7 +33,7 @@ public:
     void signIn(Done done) override;
     /// Unlocks at percent >= 100. Lower values record nothing, are not logged and complete with false.
     void reportAchievementProgress(const std::string& id, double percent, Done done) override;
-    /// Steps must be positive; an unlisted id just accumulates.
+    /// Steps must be positive; an unlisted id just accumulates (while there is room for it).
     void incrementAchievement(const std::string& id, int32_t steps, Done done) override;
     /// Keeps the best (highest) score per leaderboard.
     void reportScore(int64_t score, const std::string& leaderboard, Done done) override;
@@ -59,14 +63,22 @@ public:
 
 private:
     void loadProgress();
-    void noteChange(const ServicesProgress& before);
+    /// The progress entry of an achievement, made if needed; null for one more achievement that
+    /// is not in the list once kMaxUnlistedAchievements of those are kept.
+    AchievementProgress* achievementSlot(const std::string& id, const AchievementInfo* info);
+    /// Sets an entry and notes whether anything changed.
+    void store(AchievementProgress& slot, const AchievementProgress& after);
+    void dropUnlistedBeyondLimit();
     void later(std::function<void()> completion);
     void complete(Done done, bool ok);
     std::string achievementLine(const AchievementInfo& info) const;
+    ServicesScreen screenTitled(const std::string& title) const;
 
     std::string saveFilePath_;
     std::unique_ptr<SaveFile> file_;  // null when progress stays in memory or must not be saved
     bool dirty_ = false;
+    size_t unlistedAchievements_ = 0;
+    bool warnedUnlisted_ = false;
     ServicesContent content_;
     ServicesProgress progress_;
     std::vector<ServiceRequest> requests_;

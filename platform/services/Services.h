@@ -27,6 +27,14 @@ struct ServiceRequest {
 struct ServicesScreen {
     std::string title{};
     std::vector<std::string> lines{};
+    /// How to close it, shown at its foot in the words of the device being played.
+    std::string closeByTouch = "Tap to close";
+    std::string closeByKeys = "Enter or Esc to close";
+    std::string closeByPad = "A or B to close";
+
+    const std::string& closeHint(bool touch, bool gamepad) const {
+        return touch ? closeByTouch : gamepad ? closeByPad : closeByKeys;
+    }
 
     bool operator==(const ServicesScreen&) const = default;
 };

@@ -50,6 +50,9 @@ ServicesScreenWords readWords(const json& document) {
     word("locked", words.locked);
     word("noScore", words.noScore);
     word("bestScore", words.bestScore);
+    word("closeTouch", words.closeTouch);
+    word("closeKeys", words.closeKeys);
+    word("closePad", words.closePad);
     return words;
 }
 

@@ -29,6 +29,9 @@ struct ServicesScreenWords {
     std::string locked = "locked";              ///< after a locked plain achievement's name
     std::string noScore = "No score yet";       ///< a leaderboard with no score posted
     std::string bestScore = "Your best score";  ///< before the best score ("Your best score: 80")
+    std::string closeTouch = "Tap to close";         ///< the screen's foot on a touch screen
+    std::string closeKeys = "Enter or Esc to close";  ///< ... played with the keyboard
+    std::string closePad = "A or B to close";         ///< ... played with a gamepad
 };
 
 struct ServicesContent {

@@ -131,23 +131,49 @@ void removeStaleTemporary(const std::string& path) {
         std::filesystem::remove(path + ".tmp", ec);
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit, std::string* error) {
+    // A name the file system knows must be a regular file; one it does not know may still be a
+    // packaged asset that only SDL can open.
+    std::error_code ec;
+    const auto type = std::filesystem::status(path, ec).type();
+    if (!ec && type != std::filesystem::file_type::regular) {
+        setError(error, path + " is not a regular file");
+        return std::nullopt;
+    }
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return std::nullopt;
+    if (!file) {
+        setError(error, "cannot open " + path + ": " + SDL_GetError());
+        return std::nullopt;
+    }
     const Sint64 expectedSize = SDL_RWsize(file);
     std::string data;
     char buffer[4096];
     size_t got = 0;
-    while ((got = SDL_RWread(file, buffer, 1, sizeof buffer)) > 0) data.append(buffer, got);
+    while (data.size() <= limit && (got = SDL_RWread(file, buffer, 1, sizeof buffer)) > 0) data.append(buffer, got);
     SDL_RWclose(file);
-    // SDL_RWread reports errors as end of file; a short read (e.g. a folder) shows up here.
-    if (expectedSize >= 0 && static_cast<Sint64>(data.size()) != expectedSize) return std::nullopt;
+    if (data.size() > limit) {
+        setError(error, path + " is larger than " + std::to_string(limit) + " bytes");
+        return std::nullopt;
+    }
+    // SDL_RWread reports errors as end of file; a short read shows up here.
+    if (expectedSize >= 0 && static_cast<Sint64>(data.size()) != expectedSize) {
+        setError(error, "cannot read " + path + " to its end");
+        return std::nullopt;
+    }
     return data;
 }
 
 bool pathExists(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+    const auto type = std::filesystem::symlink_status(path, ec).type();
+    return type != std::filesystem::file_type::not_found;
+}
+
+std::string pathProblem(const std::string& path) {
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(path, ec).type();
+    if (type == std::filesystem::file_type::not_found || !ec) return "";
+    return ec.message();
 }
 
 bool moveAside(const std::string& path, std::string* newPath, std::string* error) {
@@ -155,6 +181,10 @@ bool moveAside(const std::string& path, std::string* newPath, std::string* error
     for (int copy = 0; copy < kMaxDamagedCopies; ++copy) {
         std::string candidate = copy == 0 ? base : base + "." + std::to_string(copy);
         // Warning: checking then renaming is only safe because one game process owns its save folder.
+        if (std::string problem = pathProblem(candidate); !problem.empty()) {
+            setError(error, "cannot reach " + candidate + ": " + problem);
+            return false;
+        }
         if (pathExists(candidate)) continue;
         std::error_code ec;
         std::filesystem::rename(path, candidate, ec);

@@ -79,15 +79,17 @@ bool SaveFile::write(const std::string& contents) {
     std::lock_guard lock(writing_);
     std::string error;
     // The backup takes what the main file holds, once per version. If it cannot be written
-    // the main file is still saved: new progress matters more than an older copy.
-    bool backupOk = true;
-    if (mainText_ && mainText_ != backupText_ && mainText_ != contents) {
-        backupOk = writeFileAtomically(backupPath(), *mainText_, &error);
-        if (backupOk) backupText_ = mainText_;
+    // the main file is still saved (new progress matters more than an older copy), and the
+    // version it should have held is tried again at each save until it is written or the
+    // main file holds a newer one that the backup can take instead.
+    if (mainText_ && mainText_ != backupText_ && mainText_ != contents) backupDue_ = mainText_;
+    if (backupDue_ && writeFileAtomically(backupPath(), *backupDue_, &error)) {
+        backupText_ = std::move(backupDue_);
+        backupDue_.reset();
     }
     bool mainOk = mainText_ == contents || writeFileAtomically(path_, contents, &error);
     if (mainOk) mainText_ = contents;
-    noteResult(mainOk && backupOk, error);
+    noteResult(mainOk && !backupDue_, error);
     return mainOk;
 }
 

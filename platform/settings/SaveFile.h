@@ -8,12 +8,16 @@
 // backup, one version apart at most.
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
 namespace vz {
+
+/// A save file larger than this is damaged, not read: the game's own files stay far below it.
+constexpr std::size_t kMaxSaveFileBytes = std::size_t(1) << 20;
 
 class SaveFile {
 public:
@@ -38,7 +42,8 @@ public:
     bool writeNow(const std::string& contents);
     /// Waits until everything handed over is written (or has failed).
     void finish();
-    /// True while the last write failed (the caller should hand its contents over again).
+    /// True while the last write failed, the main file's or the backup's (the caller should
+    /// hand its contents over again).
     bool failing() const { return failing_; }
 
 private:
@@ -49,6 +54,7 @@ private:
     const std::string path_, owner_;
     std::mutex writing_;  // one write at a time; guards the fields below
     std::optional<std::string> mainText_, backupText_;
+    std::optional<std::string> backupDue_;  ///< a version the backup failed to take
     std::atomic<bool> failing_ = false;
 
     std::mutex queue_;  // guards the hand-over

@@ -6,7 +6,10 @@
 namespace vz {
 namespace {
 
-bool isControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A tab is a control character too: it would make two keys that look alike.
+bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
 // Length of the UTF-8 sequence a lead byte starts, 0 if it cannot start one.
 size_t utf8SequenceLength(unsigned char lead) {
@@ -17,15 +20,28 @@ size_t utf8SequenceLength(unsigned char lead) {
     return 0;
 }
 
+// The range the byte after a lead may take: narrower after E0 (no overlong forms), ED (no
+// surrogates), F0 (no overlong forms) and F4 (nothing above U+10FFFF).
+bool validSecondByte(unsigned char lead, unsigned char second) {
+    switch (lead) {
+        case 0xE0: return second >= 0xA0 && second <= 0xBF;
+        case 0xED: return second >= 0x80 && second <= 0x9F;
+        case 0xF0: return second >= 0x90 && second <= 0xBF;
+        case 0xF4: return second >= 0x80 && second <= 0x8F;
+        default: return (second & 0xC0) == 0x80;
+    }
+}
+
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// Valid UTF-8 without control characters (NUL included).
+// Valid UTF-8 without control characters (NUL and tab included).
 bool isText(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         auto lead = static_cast<unsigned char>(s[i]);
         size_t length = utf8SequenceLength(lead);
         if (length == 0 || i + length > s.size() || isControl(lead)) return false;
-        for (size_t k = 1; k < length; ++k)
+        if (length > 1 && !validSecondByte(lead, static_cast<unsigned char>(s[i + 1]))) return false;
+        for (size_t k = 2; k < length; ++k)
             if (!isContinuation(static_cast<unsigned char>(s[i + k]))) return false;
         i += length;
     }
@@ -55,6 +71,8 @@ bool parseLine(std::string_view line, std::map<std::string, int32_t>& values) {
 
 ParsedSettings parseSettingsText(std::string_view text) {
     ParsedSettings result;
+    // A byte-order mark, as some Windows editors write, is not part of the first key.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -75,7 +93,8 @@ std::string formatSettingsText(const std::map<std::string, int32_t>& values) {
 }
 
 bool isStorableKey(std::string_view key) {
-    return !key.empty() && key.find('=') == std::string_view::npos && isText(key);
+    // A key starting with a byte-order mark would lose it when written first in the file.
+    return !key.empty() && key.find('=') == std::string_view::npos && !key.starts_with(kByteOrderMark) && isText(key);
 }
 
 std::string printableKey(std::string_view key) {

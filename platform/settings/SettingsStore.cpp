@@ -15,7 +15,7 @@ namespace {
 // The backup's values if it is there and whole; nullopt (and its text untouched) otherwise.
 std::optional<ParsedSettings> readBackup(const std::string& path, std::optional<std::string>& text) {
     if (!pathExists(path)) return std::nullopt;
-    text = readWholeFile(path);
+    text = readWholeFile(path, kMaxSaveFileBytes);
     if (!text) return std::nullopt;
     ParsedSettings parsed = parseSettingsText(*text);
     if (parsed.firstBadLine != 0) {
@@ -52,10 +52,11 @@ void SettingsStore::readFiles() {
         file_->loaded(std::nullopt, backupText);
         return;
     }
-    std::optional<std::string> text = readWholeFile(path_);
+    std::string readError;
+    std::optional<std::string> text = readWholeFile(path_, kMaxSaveFileBytes, &readError);
     if (!text) {
         if (backup) values_ = backup->values;
-        recoverUnreadableFile(backup.has_value());
+        recoverUnreadableFile(backup.has_value(), readError);
         file_->loaded(std::nullopt, backupText);
         return;
     }
@@ -86,15 +87,16 @@ void SettingsStore::recoverDamagedFile(int firstBadLine, bool fromBackup) {
     }
 }
 
-void SettingsStore::recoverUnreadableFile(bool fromBackup) {
+void SettingsStore::recoverUnreadableFile(bool fromBackup, const std::string& why) {
     const char* start = fromBackup ? "loaded the backup" : "starting with no values";
     std::string copyPath, error;
     if (moveAside(path_, &copyPath, &error)) {
-        std::fprintf(stderr, "settings: cannot read %s; %s, file moved to %s\n", path_.c_str(), start, copyPath.c_str());
+        std::fprintf(stderr, "settings: cannot read %s (%s); %s, file moved to %s\n", path_.c_str(), why.c_str(), start,
+                     copyPath.c_str());
         dirty_ = true;
     } else {
-        std::fprintf(stderr, "settings: cannot read %s; %s and left the file in place: %s\n", path_.c_str(), start,
-                     error.c_str());
+        std::fprintf(stderr, "settings: cannot read %s (%s); %s and left the file in place: %s\n", path_.c_str(),
+                     why.c_str(), start, error.c_str());
     }
 }
 

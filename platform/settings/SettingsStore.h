@@ -61,7 +61,7 @@ public:
 private:
     void readFiles();
     void recoverDamagedFile(int firstBadLine, bool fromBackup);
-    void recoverUnreadableFile(bool fromBackup);
+    void recoverUnreadableFile(bool fromBackup, const std::string& why);
     void warnAboutKeyOnce(const std::string& key);
 
     std::string path_;

@@ -20,6 +20,8 @@
 namespace bench {
 
 inline const std::string kContent = std::string(VZ_SOURCE_DIR) + "/content";
+/// The font the game draws its texts with.
+inline constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 /// What a replay's first comment lines say it needs, as the command line would ("--scene
 /// Est1BossPre --seed 7 --set ataque=1").

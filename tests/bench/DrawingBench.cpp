@@ -31,7 +31,7 @@
 namespace {
 
 constexpr int kFrameOfPlay = 700, kTurn = 20;
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+using bench::kFont;
 
 /// The frame's sprite list as plain SDL draws it.
 struct PlainFrame {

@@ -1,8 +1,9 @@
 // What the engine adds to physics: a whole headless frame of a stage (physics and every
 // behaviour) against stepping a bare Box2D world holding the same bodies, fixtures and layer
 // filter, the same number of steps, its bodies driven at the velocities the game's had. Both are
-// timed in turns within one run, so the ratio holds on a loaded machine. Budget: a frame of the
-// heaviest stage costs at most 1.25 bare steps.
+// timed in turns within one run, so the ratio holds on a loaded machine. The bare world keeps the
+// game's contact rule and finds its contacts before it is timed. Budget: on every stage a frame
+// costs at most 1.25 bare steps.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <sched.h>
@@ -35,6 +36,19 @@ private:
     const vz::LayerTable& layers_;
 };
 
+/// The game's contact rule: a body held on every axis is not solved against what does not move
+/// (its contacts still begin and end). The copies of such bodies are listed in `held`.
+class HeldBodiesRule : public b2ContactListener {
+public:
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        b2Body* a = contact->GetFixtureA()->GetBody();
+        b2Body* b = contact->GetFixtureB()->GetBody();
+        if ((held.count(a) && b->GetType() != b2_dynamicBody) || (held.count(b) && a->GetType() != b2_dynamicBody))
+            contact->SetEnabled(false);
+    }
+    std::set<const b2Body*> held;
+};
+
 /// The velocity a body of the game's world was given for one step; `known` is false once the body is gone.
 struct Motion {
     b2Vec2 linear{0, 0};
@@ -43,7 +57,8 @@ struct Motion {
 };
 
 /// A bare Box2D world copied from the engine's as it stands: every backend body with its
-/// fixtures, masses and the layer each collider meets others on.
+/// fixtures, masses and the layer each collider meets others on, under the game's contact rule,
+/// its contacts found before any step is timed (the game's world has its own already).
 struct BareWorld {
     /// A body of the game's world and its copy, while the game's object keeps it.
     struct Driven {
@@ -54,10 +69,12 @@ struct BareWorld {
     };
     b2World world;
     LayerFilter filter;
+    HeldBodiesRule rule;
 
     BareWorld(vz::Engine& engine, vz::Scene& scene)
         : world(b2Vec2(engine.physics().gravity().x, engine.physics().gravity().y)), filter(engine.layers()) {
         world.SetContactFilter(&filter);
+        world.SetContactListener(&rule);
         world.SetAllowSleeping(false);
         std::set<b2Body*> copied;
         scene.visit([&](vz::Object& o) {
@@ -84,6 +101,8 @@ struct BareWorld {
             auto* original = body ? static_cast<b2Body*>(body->handle) : nullptr;
             if (original && copies_.count(original)) driven.push_back({o.life(), body, original, copies_.at(original)});
         });
+        // A step of no time finds and updates the contacts and moves nothing.
+        world.Step(0, 8, 3);
     }
 
     /// How every driven body of the game's world is set to move now.
@@ -122,6 +141,9 @@ struct BareWorld {
         def.fixedRotation = original.IsFixedRotation();
         def.enabled = original.IsEnabled();
         b2Body* copy = world.CreateBody(&def);
+        auto* body = reinterpret_cast<const vz::Body*>(original.GetUserData().pointer);
+        if (def.type == b2_dynamicBody && body && body->freezeX() && body->freezeY() && body->freezeRotation())
+            rule.held.insert(copy);
         copied.insert(&original);
         copies_[&original] = copy;
         return copy;

@@ -1,7 +1,9 @@
 // A scene loaded from cold against reading the same files with the libraries alone. The load is
 // the frame that carries it out from the start-up scene: the scene's documents read and parsed,
 // its objects built, their creation hooks run and every picture it can show decoded (an
-// offscreen renderer of its own each time, so no picture is decoded already). The other sides
+// offscreen renderer of its own each time, so no picture is decoded already), followed by the
+// scene's first draw, which makes the renderer's scaled copies and renders the texts
+// (`first_draw_ms`, part of `load_ms`): the player waits for both. The other sides
 // read and parse, with a fresh content library, exactly the documents that load read
 // (`parse_ms`), and then also decode with SDL_image exactly the pictures it decoded
 // (`read_ms`). All are timed in turns within one run. Budget: a load costs at most 3 times
@@ -37,17 +39,20 @@ double median(std::vector<double> values) {
 }
 
 void BM_SceneLoadAgainstParsing(benchmark::State& state, const char* scene) {
-    std::vector<double> loads, parses, reads;
+    std::vector<double> loads, draws, parses, reads;
     size_t pictures = 0, documents = 0;
     for (auto _ : state) {
         auto renderer = vz::Renderer::createOffscreen();
+        renderer->setFont(bench::kFont);
         auto game = std::make_unique<bench::Game>(scene, renderer.get());
         std::vector<std::string> before = game->content.documentsRead();
         std::vector<std::string> picturesBefore = renderer->imagePaths();
 
         auto start = Clock::now();
         game->engine->runFrame(1.0 / 60);
-        double load = secondsSince(start);
+        auto drawStart = Clock::now();
+        game->engine->renderWith(renderer.get());
+        double load = secondsSince(start), draw = secondsSince(drawStart);
         if (game->engine->currentSceneName() != scene) throw std::runtime_error(std::string("did not load ") + scene);
 
         std::vector<std::string> read = newFiles(before, game->content.documentsRead());
@@ -62,6 +67,7 @@ void BM_SceneLoadAgainstParsing(benchmark::State& state, const char* scene) {
 
         state.SetIterationTime(load);
         loads.push_back(load);
+        draws.push_back(draw);
         parses.push_back(parse);
         reads.push_back(parse + pictureReading);
         pictures = decoded.size();
@@ -70,6 +76,7 @@ void BM_SceneLoadAgainstParsing(benchmark::State& state, const char* scene) {
     // Medians: on a loaded machine a turn now and then loses its processor half way.
     state.counters["load_ms"] = median(loads) * 1e3;
     state.counters["slowest_load_ms"] = *std::max_element(loads.begin(), loads.end()) * 1e3;
+    state.counters["first_draw_ms"] = median(draws) * 1e3;
     state.counters["parse_ms"] = median(parses) * 1e3;
     state.counters["read_ms"] = median(reads) * 1e3;
     state.counters["ratio"] = median(loads) / median(reads);
@@ -94,7 +101,7 @@ void BM_FirstDrawAfterLoad(benchmark::State& state, const char* scene, bool deco
     std::vector<double> draws;
     for (auto _ : state) {
         auto renderer = vz::Renderer::createOffscreen();
-        renderer->setFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        renderer->setFont(bench::kFont);
         bench::Game game(scene, decodedAtLoad ? renderer.get() : nullptr);
         game.engine->runFrame(1.0 / 60);
         auto start = Clock::now();

@@ -42,7 +42,7 @@ inline std::string levelObjects(const std::string& extra) {
     return R"([
       {"template": "Jogador", "position": [0, -3], "behaviours": [{"type": "Jogador", "morteSom": "SomMorte"}]},
       {"name": "SomMorte", "audio": {"clip": "sounds/death.wav", "spatial": false}},
-      {"name": "Musica", "audio": {"clip": "music/level1.wav", "loop": true, "playOnStart": true, "spatial": false}},
+      {"name": "Musica", "audio": {"clip": "music/level1.ogg", "loop": true, "playOnStart": true, "spatial": false}},
       {"name": "SocoPosicao", "behaviours": [{"type": "Soco", "objetoImpacto": "ImpactoSoco", "objetoPunho": "Fogo"}]},
       {"template": "GameGeral", "behaviours": [{"type": "GameGeral", "proximaFase": 1, "torcedor": "jogador/torcedor",
                                                "mito": "jogador/mito", "musica": "Musica"}]})" +
@@ -52,7 +52,7 @@ inline std::string levelObjects(const std::string& extra) {
 /// A level on flat ground from fromX to toX (its top at y = -4) holding `objects`.
 inline std::string flatGround(int fromX, int toX, const std::string& objects) {
     std::string row(static_cast<size_t>(toX - fromX), '#');
-    return R"({"tiles": {"origin": [)" + std::to_string(fromX) + R"(, -12], "layer": "Ground", "legend": {"#": "art/dirt.png"},
+    return R"({"tiles": {"origin": [)" + std::to_string(fromX) + R"(, -12], "layer": "Ground", "tag": "plataformas", "legend": {"#": "art/dirt.png"},
               "rows": [")" + row + R"(", ")" + row + R"(", ")" + row + R"(", ")" + row + R"(", ")" + row + R"(", ")" +
            row + R"(", ")" + row + R"(", ")" + row + R"("]}, "objects": )" + objects + "}";
 }

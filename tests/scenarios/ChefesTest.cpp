@@ -2,6 +2,7 @@
 // scene: progress raised (never lowered), the stadium's achievement asked for through the
 // whole defeat sequence, four explosions, and the celebration scene that follows.
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Cenas.h"
@@ -40,10 +41,10 @@ void checkFight(const Fight& f) {
     SCOPED_TRACE(f.arena);
     RunFolder folder;
     const std::vector<std::string> base = {"--scene", f.entry, "--seed", "7"};
-    auto run = [&](std::vector<std::string> more) {
+    auto run = [&](std::vector<std::string> more, const std::string& extra = "") {
         std::vector<std::string> args = base;
         args.insert(args.end(), more.begin(), more.end());
-        return runGame(folder, args, replayText(f.replay));
+        return runGame(folder, args, replayText(f.replay) + extra);
     };
     RunResult won = run({"--until-scene", f.next, "--frames", "9000", "--set", "fases=" + std::to_string(f.unlock - 1)});
     ASSERT_EQ(won.exitCode, 0) << won.stderrText;
@@ -65,6 +66,19 @@ void checkFight(const Fight& f) {
 
     RunResult ahead = run({"--until-scene", f.next, "--frames", "9000", "--set", "fases=" + std::to_string(f.unlock + 5)});
     EXPECT_EQ(ahead.dump["settings"]["fases"], f.unlock + 5) << "never lowered";
+
+    // A won fight is won: hits all through the defeat (a minion, a wave, the pig's spikes)
+    // take no life, and the celebration follows with no restart.
+    const int defeatStart = sceneFrame(won, f.next) - unlocks(won, f.achievement);
+    std::string hits;
+    for (int at = defeatStart + 2; at < sceneFrame(won, f.next) - 1; at += 95)
+        hits += std::to_string(at) + " call Jogador.DanoJogador\n";
+    RunResult hurt = run({"--frames", std::to_string(sceneFrame(won, f.next) - 1)}, hits);
+    ASSERT_EQ(hurt.dump["scene"], std::string(f.arena));
+    EXPECT_EQ(jogador(hurt)["vida"], jogador(last)["vida"]) << "a hit during the defeat took a life";
+    RunResult after = run({"--until-scene", f.next, "--frames", "9000"}, hits);
+    EXPECT_EQ(sceneNames(after).back(), f.next);
+    EXPECT_EQ(sceneFrame(after, f.next), sceneFrame(won, f.next)) << "the celebration comes when it would have";
 }
 }  // namespace
 
@@ -138,6 +152,9 @@ TEST(Chefes, EachOfTheThreeAttackKindsReachesEveryBossWeakSpot) {
                               replayText(c.replay));
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
         EXPECT_EQ(behaviourOf(r, c.boss, c.behaviour)[c.lives], 2);
+        // The replays take no hit up to here: the flying kick's dash carries the player into the
+        // orca's body, which must not cost the life the kick just won.
+        EXPECT_EQ(jogador(r)["vida"], 3) << "the hit cost the player a life";
     }
 }
 
@@ -241,5 +258,62 @@ TEST(Chefes, NothingCoversTheChickensHeadWhileThePlayerStandsOnTheFloor) {
     RunFolder folder;
     RunResult orca = runGame(folder, {"--scene", "Est2BossPre", "--seed", "7", "--frames", "300"}, replayText("est2boss.txt"));
     ASSERT_EQ(orca.dump["scene"], "Est2Boss");
-    EXPECT_NEAR(y(orca, "Main Camera") - y(orca, "jogador"), followHeight, 1e-3) << "other arenas keep the usual framing";
+    // The usual framing: the play area under the HUD's band centred where the whole view would be.
+    EXPECT_NEAR(y(orca, "Main Camera") - y(orca, "jogador"), followHeight + hudBand / 2, 1e-3)
+        << "other arenas keep the usual framing";
+}
+
+// The boss fights' effect sounds obey the sound option like every other effect: heard with
+// effects on (0, 1), silent with music only (2) or everything off (3).
+TEST(Chefes, TheBossEffectSoundsPlayOnlyWhenTheSoundOptionAllowsEffects) {
+    struct Case {
+        const char* entry;
+        const char* replay;
+        int frames;  ///< while some are in the arena
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Est1BossPre", "est1boss.txt", 300, "Milho"},
+        {"Est2BossPre", "est2boss.txt", 500, "Onda"},
+        {"Est3BossPre", "est3boss.txt", 500, "Lama"},
+        {"Est1BossPre", "est1boss.txt", 2459, "ExplosaoChefe"},  // the chicken's last frame
+    };
+    for (const Case& c : cases) {
+        for (int opcoes : {0, 1, 2, 3}) {
+            SCOPED_TRACE(std::string(c.name) + " with sound option " + std::to_string(opcoes));
+            RunFolder folder;
+            RunResult r = runGame(folder, {"--scene", c.entry, "--seed", "7", "--frames", std::to_string(c.frames),
+                                           "--set", "opcoes=" + std::to_string(opcoes)},
+                                  replayText(c.replay));
+            ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+            int spawned = 0, plays = 0;
+            std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& objects) {
+                for (auto& o : objects) {
+                    if (o["name"] == c.name && o.contains("audio")) {
+                        spawned += 1;
+                        plays += o["audio"]["plays"].get<int>();
+                    }
+                    walk(o["children"]);
+                }
+            };
+            walk(r.dump["objects"]);
+            ASSERT_GT(spawned, 0) << "none in the arena at that frame";
+            EXPECT_EQ(plays, opcoes <= 1 ? spawned : 0);
+        }
+    }
+}
+
+// A player who waits at the chicken's left wall, out of every attack's way: the chicks it
+// keeps releasing go by themselves, so no more than one attack's three are ever about.
+TEST(Chefes, ChicksNeverPileUpWhileThePlayerWaitsAtTheChickensWall) {
+    for (int frames : {3000, 7000, 11000, 15000, 19000}) {
+        SCOPED_TRACE(frames);
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", "Est1BossPre", "--seed", "7", "--frames", std::to_string(frames)},
+                              "56 down Left\n");
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        ASSERT_EQ(r.dump["scene"], "Est1Boss");
+        EXPECT_FALSE(jogador(r)["morreu"].get<bool>()) << "the wall is a safe spot";
+        EXPECT_LE(countObjects(r.dump["objects"], "Pintinho"), 3);
+    }
 }

@@ -144,3 +144,76 @@ TEST(Conteudo, EveryLevelDrawsEarthWellBelowItsDeepestFloors) {
         }
     }
 }
+
+namespace {
+
+nlohmann::json contentFile(const std::string& path) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/content/" + path);
+    return nlohmann::json::parse(in);
+}
+
+/// What a level shows behind its play: every picture, fill and tint of the objects drawn behind
+/// the ground (sky, stands or what stands in their place, clouds, props, rain).
+std::set<std::string> backdropOf(const nlohmann::json& level) {
+    std::set<std::string> shown;
+    for (const auto& o : level.at("objects")) {
+        if (o.contains("template") || !o.contains("sprite")) continue;
+        const auto& sprite = o.at("sprite");
+        if (sprite.value("order", 0) >= 0) continue;
+        shown.insert(sprite.value("image", sprite.value("fill", std::string("?"))) + " " +
+                     (sprite.contains("tint") ? sprite.at("tint").dump() : std::string("untinted")));
+    }
+    return shown;
+}
+
+}  // namespace
+
+// Within a stadium every stage has a mood of its own (its sky, what stands behind the ground,
+// its props or weather), so no two stages look alike; the second stadium shares no sky with the
+// first, and its storm rains.
+TEST(Conteudo, EveryStageOfAStadiumHasAMoodOfItsOwn) {
+    std::map<int, std::map<std::set<std::string>, std::string>> moods;
+    std::map<int, std::set<std::string>> skies;
+    for (const game::Nivel& nivel : game::kTabelaNiveis) {
+        if (nivel.numero % 7 == 0) continue;  // the arenas
+        SCOPED_TRACE(nivel.operacao);
+        const int stadium = (nivel.numero - 1) / 7 + 1;
+        nlohmann::json level = contentFile("scenes/" + std::string(nivel.operacao) + ".json");
+        std::set<std::string> backdrop = backdropOf(level);
+        ASSERT_FALSE(backdrop.empty());
+        auto [same, fresh] = moods[stadium].emplace(backdrop, nivel.operacao);
+        EXPECT_TRUE(fresh) << "looks just like " << same->second;
+        for (const auto& o : level.at("objects"))
+            if (o.value("name", "").rfind("Ceu", 0) == 0 && o.at("sprite").contains("image"))
+                skies[stadium].insert(o.at("sprite").at("image").get<std::string>());
+    }
+    for (const std::string& sky : skies[2]) EXPECT_EQ(skies[1].count(sky), 0u) << sky << " is the first stadium's sky";
+    bool rains = false;
+    const nlohmann::json storm = contentFile("scenes/Est2Fase6.json");
+    for (const auto& o : storm.at("objects")) rains = rains || o.value("name", "").rfind("Chuva", 0) == 0;
+    EXPECT_TRUE(rains) << "the storm";
+}
+
+// Pickups are drawn before the water, so a trophy under water keeps its gold; the rain falls
+// behind everything the player meets (the player, pickups, rivals and hazards).
+TEST(Conteudo, PickupsShowBeforeTheWaterAndTheRainStaysBehindThePlay) {
+    auto order = [](const std::string& name) {
+        const nlohmann::json made = contentFile("templates/" + name + ".json");
+        return made.at("sprite").value("order", 0);
+    };
+    const int water = std::max(order("Agua"), order("AguaRasa"));
+    for (const char* pickup : {"Trofeu", "TrofeuMaster", "Vida"}) EXPECT_GT(order(pickup), water) << pickup;
+    int lowestOfThePlay = order("Cacos");
+    for (const char* met : {"Trofeu", "Vidro", "Cabeludo", "Ladrao", "Pinguco", "Movel", "Espinho"})
+        lowestOfThePlay = std::min(lowestOfThePlay, order(met));
+    int rainPieces = 0;
+    for (const game::Nivel& nivel : game::kTabelaNiveis) {
+        const nlohmann::json level = contentFile("scenes/" + std::string(nivel.operacao) + ".json");
+        for (const auto& o : level.at("objects"))
+            if (o.value("name", "").rfind("Chuva", 0) == 0) {
+                ++rainPieces;
+                EXPECT_LT(o.at("sprite").value("order", 0), std::min(lowestOfThePlay, 0)) << nivel.operacao;
+            }
+    }
+    EXPECT_GT(rainPieces, 0);
+}

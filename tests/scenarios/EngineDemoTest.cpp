@@ -5,6 +5,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <iterator>
+#include <set>
+
+#include "platform/settings/SaveFolderLock.h"
+
 using namespace vztest;
 
 namespace {
@@ -87,12 +92,60 @@ TEST(EngineDemo, BadArgumentsInputAndContentExitWithTwoAndOneLine) {
         {"bad number", {"--frames", "abc"}, "", "--frames"},
         {"bad script line", {"--frames", "3"}, "1 down Right\n2 jmp Jump\n", "input.txt:2"},
         {"bad content", {"--frames", "3", "--content", broken.path("")}, "", "layers.json"},
+        // A scene outside the build order never loads: the run would never end, or end elsewhere.
+        {"unknown scene to stop at", {"--content", kDemo, "--until-scene", "NoSuchScene"}, "", "--until-scene: no scene 'NoSuchScene'"},
+        {"scene to stop at in the wrong case", {"--content", kDemo, "--until-scene", "demo"}, "", "--until-scene: no scene 'demo'"},
+        {"unknown scene to start in", {"--content", kDemo, "--scene", "Dmeo", "--frames", "3"}, "", "--scene: no scene 'Dmeo'"},
+        {"step of ten quintillion seconds", {"--content", kDemo, "--dt", "1e19", "--frames", "3"}, "", "--dt: must be a number above 0 and at most 1"},
+        {"endless input", {"--content", kDemo, "--input", "/dev/zero", "--frames", "3"}, "", "--input: /dev/zero is not a regular file"},
     };
     for (const auto& c : cases) {
         RunFolder folder;
-        RunResult r = runGame(folder, c.args, c.script);
+        std::vector<std::string> args{"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunResult r = runProgram(folder, "timeout 20", args, c.script);  // a run that never ends fails too
         EXPECT_EQ(r.exitCode, 2) << c.what;
         EXPECT_NE(r.stderrText.find(c.expected), std::string::npos) << c.what << ": " << r.stderrText;
         EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << c.what << ": " << r.stderrText;
     }
+}
+
+// Two games on one save folder would lose progress (each saves over the other's trophies);
+// the second says so in one line and leaves, and the first is never disturbed.
+TEST(EngineDemo, ASecondGameOnASaveFolderInUseSaysSoAndTouchesNothing) {
+    RunFolder folder;
+    folder.write("save/settings.txt", "trofeu=52\n");
+    auto first = std::make_unique<vz::SaveFolderLock>(folder.path("save"));
+    ASSERT_EQ(first->result(), vz::SaveFolderLock::Result::Held);
+    RunResult second = runGame(folder, {"--content", kDemo, "--frames", "3", "--set", "trofeu=1"});
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.stderrText.find("is in use by another game"), std::string::npos) << second.stderrText;
+    EXPECT_EQ(std::count(second.stderrText.begin(), second.stderrText.end(), '\n'), 1) << second.stderrText;
+    std::set<std::string> files;
+    for (auto& entry : std::filesystem::directory_iterator(folder.path("save"))) files.insert(entry.path().filename());
+    EXPECT_EQ(files, (std::set<std::string>{".lock", "settings.txt"}));
+    std::ifstream settings(folder.path("save/settings.txt"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(settings), {}), "trofeu=52\n");
+
+    first.reset();  // the first game ends: the folder is free
+    RunResult after = runGame(folder, {"--content", kDemo, "--frames", "3", "--set", "trofeu=1"});
+    EXPECT_EQ(after.exitCode, 0) << after.stderrText;
+    EXPECT_EQ(after.dump["settings"]["trofeu"], 1);
+}
+
+// Without a home folder the game says where it saves instead of using the current folder unsaid.
+TEST(EngineDemo, WithoutAHomeFolderTheGameSaysWhereItSaves) {
+    RunFolder folder;
+    const std::string here = std::filesystem::canonical(folder.path("save")).string();
+    const std::string command = "cd " + quoted(here) + " && env -u HOME -u XDG_DATA_HOME " +
+                                quoted(std::string(VZ_BUILD_DIR) + "/varzeon") + " --headless --content " + quoted(kDemo) +
+                                " --services null --frames 3 --set trofeu=4 2> " + quoted(folder.path("stderr.txt"));
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::ifstream err(folder.path("stderr.txt"));
+    const std::string text(std::istreambuf_iterator<char>(err), {});
+    EXPECT_NE(text.find("no home folder"), std::string::npos) << text;
+    EXPECT_NE(text.find("saving in " + here), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_TRUE(std::filesystem::exists(here + "/settings.txt"));
 }

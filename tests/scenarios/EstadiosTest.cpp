@@ -34,6 +34,8 @@ TEST_P(Replay, BeatsTheStageFromItsEntrySceneAndTheTallyStoresTheScore) {
     if (e.voadora) args.insert(args.end(), {"--set", "ataque=2", "--set", "voadora=1"});
     RunResult r = runGame(folder, args, replayText(e.replay));
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    // The physics engine never complains about shipped content (content it would refuse is refused at load).
+    EXPECT_EQ(r.stderrText.find("physics: "), std::string::npos) << r.stderrText;
     ASSERT_EQ(r.dump["scene"], e.cena) << "no death sent the player back to the entry scene";
     const auto& g = gameGeral(r);
     ASSERT_EQ(g["finalizar"], false) << "the tally has ended";

@@ -83,3 +83,57 @@ TEST(FinalDeFase, TheGamePlaysTheSameWithoutOnlineServices) {
     EXPECT_EQ(offline.dump["settings"], online.dump["settings"]);
     EXPECT_EQ(gameGeral(offline)["scoreTotal"], gameGeral(online)["scoreTotal"]);
 }
+
+// Jump, Space, Enter or the gamepad's south button held from play must not skip the count and
+// lose the best score: the panel's buttons take keys only once the result is stored. A finger
+// reaches them all along.
+TEST(FinalDeFase, ThePanelTakesKeysOnlyOnceTheScoreIsStored) {
+    struct Case {
+        const char* what;
+        std::string script;
+        const char* scene;
+        bool stored;  // the best score reached the store
+    };
+    const std::string ends = "3 call GameGeral.FinalDaFase\n";
+    const Case cases[] = {
+        {"Enter while counting", ends + "20 tap Return\n150 tap Return\n", "Est1Fase1", true},
+        {"Space while counting", ends + "20 tap Space\n140 tap Space\n", "Est1Fase1", true},
+        {"the south button while counting", ends + "20 tap GamepadSouth\n", "Est1Fase1", true},
+        {"Right then Jump while counting", ends + "20 tap Right\n22 tap Jump\n", "Est1Fase1", true},
+        {"Enter once stored", ends + "230 tap Return\n", "Est1Fase2Pre", true},
+        {"Right then Enter once stored", ends + "230 tap Right\n232 tap Return\n", "Est1Fase1Pre", true},
+        {"a tap on Próxima while counting", ends + "20 touch 430 590 down\n21 touch 430 590 up\n", "Est1Fase2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", "Est1Fase1", "--frames", "240"}, c.script);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_EQ(r.dump["scene"], c.scene);
+        if (c.stored)
+            EXPECT_GT(r.dump["settings"]["score1"].get<int>(), 0);
+        else
+            EXPECT_EQ(r.dump["settings"]["score1"], 0);
+    }
+    RunFolder folder;
+    RunResult counting = runGame(folder, {"--scene", "Est1Fase1", "--frames", "60"}, ends);
+    EXPECT_TRUE(counting.dump["focus"].is_null()) << "no focus frame while the tally counts";
+    RunResult stored = runGame(folder, {"--scene", "Est1Fase1", "--frames", "230"}, ends);
+    EXPECT_EQ(gameGeral(stored)["finalizar"], false);
+    EXPECT_EQ(stored.dump["focus"], "GameGeral/Canvas/TelaFinal/Continuar");
+}
+
+// The player stays where the goal found him while the panel is up, however long it stays.
+TEST(FinalDeFase, ThePlayerStaysFrozenWhereHeStandsBehindThePanel) {
+    RunFolder folder;
+    RunResult soon = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "4600"}, replayText("est1fase1.txt"));
+    RunResult later = runGame(folder, {"--scene", "Est1Fase1Pre", "--frames", "12000"}, replayText("est1fase1.txt"));
+    ASSERT_EQ(later.exitCode, 0) << later.stderrText;
+    EXPECT_EQ(later.dump["scene"], "Est1Fase1") << "the stage did not restart behind the panel";
+    EXPECT_TRUE(active(later, "TelaFinal"));
+    for (int axis : {0, 1})
+        EXPECT_NEAR(object(later, "jogador")["position"][axis].get<double>(),
+                    object(soon, "jogador")["position"][axis].get<double>(), 0.01)
+            << "axis " << axis;
+    EXPECT_EQ(jogador(later)["vida"], jogador(soon)["vida"]);
+}

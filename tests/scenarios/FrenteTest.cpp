@@ -264,6 +264,28 @@ TEST(Frente, TheIntroStandsAndGroundJoinWithoutAGapForTheWholeStory) {
     }
 }
 
+TEST(Frente, TheStoryScenesStandsStandOnTheGroundWithNoBandOfSkyUnderThem) {
+    for (const std::string cena : {"CutScene", "Final"}) {
+        SCOPED_TRACE(cena);
+        std::ifstream file(std::string(VZ_SOURCE_DIR) + "/content/scenes/" + cena + ".json");
+        nlohmann::json scene = nlohmann::json::parse(file);
+        std::map<std::string, double> heights;
+        for (auto& o : scene["objects"])
+            if (o.contains("sprite") && o["sprite"].contains("size")) heights[o["name"]] = o["sprite"]["size"][1];
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", cena, "--frames", "600"});
+        ASSERT_EQ(r.dump["scene"], cena);
+        for (const std::string chao : {"Chao0", "Chao1"}) {
+            double groundTop = object(r, chao)["position"][1].get<double>() + heights[chao] / 2;
+            for (const std::string stand : {"Arquibancada0", "Arquibancada1", "Arquibancada2"}) {
+                double foot = object(r, stand)["position"][1].get<double>() - heights[stand] / 2;
+                EXPECT_LE(foot, groundTop) << stand << " floats over " << chao;
+                EXPECT_GE(foot, groundTop - heights[chao] / 2) << stand << " sinks into " << chao;
+            }
+        }
+    }
+}
+
 TEST(Frente, TheRankingButtonShowsTheLeaderboardWithTheRecordSumAndPrivacyOpensTheSetAddress) {
     RunFolder folder;
     RunResult r = menu(folder, "5 call MenuGeral.ShowLeaderBoardUI\n6 call MenuGeral.PoliticaPrivacidade\n", 8,
@@ -322,4 +344,180 @@ TEST(Frente, TheShopNeverChargesTwiceForOneAttackAndSaysWhatIsOwned) {
     RunResult fireball = menu(folder, "3 call MenuGeral.Loja\n4 call MenuGeral.AtaqueFogo\n5 call MenuGeral.Comprando\n", 7,
                               {"trofeu=700", "fogo=0"});
     EXPECT_EQ(object(fireball, "Aviso")["text"]["text"], "Bola de fogo por 600 troféus");
+}
+
+// A locked attack or legend takes no selection mark when its card is pressed, by Enter or by
+// a finger: only an owned one does.
+TEST(Frente, ALockedCardPressedDoesNotMoveTheSelectionMark) {
+    struct Case {
+        const char* what;
+        std::string set;
+        std::string script;
+        const char* field;
+        int value;
+        const char* marked;
+        const char* unmarked;
+    };
+    const std::string loja = "3 call MenuGeral.Loja\n", personagem = "3 call MenuGeral.Personagem\n";
+    const Case cases[] = {
+        {"the locked fireball by Enter", "fogo=0", loja + "10 tap Right\n12 tap Return\n", "selecao", 0, "BasicoSel", "FogoSel"},
+        {"the owned fireball by Enter", "fogo=1", loja + "10 tap Right\n12 tap Return\n", "selecao", 1, "FogoSel", "BasicoSel"},
+        {"the locked kick by Enter", "voadora=0", loja + "10 tap Right\n12 tap Right\n14 tap Return\n", "selecao", 0,
+         "BasicoSel", "VoadoraSel"},
+        {"the owned kick by Enter", "voadora=1", loja + "10 tap Right\n12 tap Right\n14 tap Return\n", "selecao", 2,
+         "VoadoraSel", "BasicoSel"},
+        {"the locked fireball by a finger", "fogo=0", loja + "10 touch 640 300 down\n11 touch 640 300 up\n", "selecao", 0,
+         "BasicoSel", "FogoSel"},
+        {"the locked legend by Enter", "mito=0", personagem + "10 tap Right\n12 tap Return\n", "selecaoPerson", 0,
+         "TorcedorSel", "MitoSel"},
+        {"the unlocked legend by Enter", "mito=1", personagem + "10 tap Right\n12 tap Return\n", "selecaoPerson", 1,
+         "MitoSel", "TorcedorSel"},
+        {"the locked legend by a finger", "mito=0", personagem + "10 touch 840 350 down\n11 touch 840 350 up\n",
+         "selecaoPerson", 0, "TorcedorSel", "MitoSel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder folder;
+        RunResult r = menu(folder, c.script, 20, {c.set});
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_EQ(behaviourOf(r, "Menu", "MenuGeral")[c.field], c.value);
+        EXPECT_TRUE(active(r, c.marked));
+        EXPECT_FALSE(active(r, c.unmarked));
+    }
+}
+
+// Each open stage shows its best score under its number; a stage never finished shows none,
+// and the boss is named the same way whether open or closed.
+TEST(Frente, LevelSelectShowsEachOpenStagesBestScore) {
+    RunFolder folder;
+    RunResult r = menu(folder, "3 call MenuGeral.Fases\n6 call FasesGeral.Est1\n", 10,
+                       {"fases=6", "score1=1234", "score3=880", "score6=15"});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    auto recorde = [&](int nivel) -> std::string {
+        const nlohmann::json* marker = findObject(r.dump["objects"], "Cadiado" + std::to_string(nivel));
+        if (!marker) return "no marker";
+        const nlohmann::json* label = findObject((*marker)["children"], "Recorde");
+        return label ? (*label)["text"]["text"].get<std::string>() : "no label";
+    };
+    const std::pair<int, const char*> expected[] = {
+        {1, "Recorde: 1234"}, {2, ""}, {3, "Recorde: 880"}, {6, "Recorde: 15"}};
+    for (auto [nivel, text] : expected) EXPECT_EQ(recorde(nivel), text) << "level " << nivel;
+    for (int nivel : {1, 3, 6}) EXPECT_TRUE(active(r, "Cadiado" + std::to_string(nivel)));
+
+    const nlohmann::json* boss = findObject(r.dump["objects"], "Nivel7");
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ((*findObject((*boss)["children"], "Marca"))["text"]["text"],
+              (*findObject((*boss)["children"], "Numero"))["text"]["text"])
+        << "one word for the boss, open or closed";
+}
+
+// The ranking screen says how to close it with what is being played: a finger only on a
+// touch screen, the keys on a keyboard, the buttons on a gamepad, following the last one used.
+TEST(Frente, TheRankingScreensHintMatchesTheDevice) {
+    struct Case {
+        const char* what;
+        std::string before;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"a keyboard", "", "Enter ou Esc para fechar"},
+        {"a touch screen", "0 touchscreen\n", "Toque para fechar"},
+        {"a finger", "2 touch 10 10 down\n3 touch 10 10 up\n", "Toque para fechar"},
+        {"the gamepad's d-pad", "2 tap GamepadRight\n", "A ou B para fechar"},
+        {"the gamepad's stick", "1 stick 0.8\n2 stick 0\n", "A ou B para fechar"},
+        {"a key after the gamepad", "1 tap GamepadRight\n2 tap Right\n", "Enter ou Esc para fechar"},
+        {"a touch screen, then the gamepad", "0 touchscreen\n2 tap GamepadLeft\n", "A ou B para fechar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder folder;
+        RunResult r = menu(folder, c.before + "5 call MenuGeral.ShowLeaderBoardUI\n", 8);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        ASSERT_TRUE(r.dump.contains("servicesScreen"));
+        EXPECT_EQ(r.dump["servicesScreen"]["hint"], c.hint);
+    }
+}
+
+// The volumes panel: each volume steps by 10% between 0 and 100%, is heard at once (the menu
+// music), stored under its own key and kept for the next start and the levels; a store
+// without the keys plays at full volume, as before.
+TEST(Frente, TheVolumesPanelStepsHearsAndKeepsEachVolume) {
+    struct Case {
+        const char* what;
+        std::string calls;
+        int music, effects;  // percent
+    };
+    auto times = [](int n, const char* op) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += std::to_string(6 + i) + " call Ajustes." + op + "\n";
+        return s;
+    };
+    const Case cases[] = {
+        {"untouched", "", 100, 100},
+        {"music down three steps", times(3, "MusicaMenos"), 70, 100},
+        {"effects up at full stays full", times(2, "EfeitosMais"), 100, 100},
+        {"effects down past zero stays at zero", times(12, "EfeitosMenos"), 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder folder;
+        RunResult r = menu(folder, "3 call MenuGeral.Opcoes\n4 call Ajustes.Abrir\n" + c.calls, 30);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_TRUE(active(r, "AjustesTela"));
+        EXPECT_EQ(behaviourOf(r, "Ajustes", "Ajustes")["musica"], c.music / 10);
+        EXPECT_EQ(behaviourOf(r, "Ajustes", "Ajustes")["efeitos"], c.effects / 10);
+        const nlohmann::json* musica = findObject(object(r, "AjustesTela")["children"], "Musica");
+        ASSERT_NE(musica, nullptr);
+        EXPECT_EQ((*findObject((*musica)["children"], "Valor"))["text"]["text"], std::to_string(c.music) + "%");
+        EXPECT_NEAR(object(r, "GooglePlay")["audio"]["effectiveVolume"].get<double>(), 0.7 * c.music / 100, 1e-4)
+            << "the menu music is heard at the new volume at once";
+
+        // Kept: the next start plays at it, in the menu and in a level, effects included.
+        RunResult next = runGame(folder, {"--scene", "Est1Fase1", "--frames", "10"});
+        ASSERT_EQ(next.exitCode, 0) << next.stderrText;
+        constexpr double kMusicaDaFase = 0.7;  // the level music's own volume
+        EXPECT_NEAR(object(next, "Musica")["audio"]["effectiveVolume"].get<double>(), kMusicaDaFase * c.music / 100, 1e-4);
+        EXPECT_EQ(next.dump["settings"].value("baixaEfeitos", 0), (100 - c.effects) / 10);
+    }
+}
+
+// A stored volume out of range (never written by the game) counts as the nearest end.
+TEST(Frente, AVolumeStoredOutOfRangeCountsAsTheNearestEnd) {
+    for (auto [stored, heard] : {std::pair{-4, 100}, std::pair{99, 0}, std::pair{5, 50}}) {
+        SCOPED_TRACE(stored);
+        RunFolder folder;
+        RunResult r = menu(folder, "", 5, {"baixaMusica=" + std::to_string(stored)});
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_NEAR(object(r, "GooglePlay")["audio"]["effectiveVolume"].get<double>(), 0.7 * heard / 100, 1e-4);
+    }
+}
+
+// The thumb buttons' size cycles medium, large, small and back, the side toggles; both are
+// stored at once and shown by name.
+TEST(Frente, TheSettingsPanelCyclesTheThumbButtonsSizeAndSide) {
+    struct Case {
+        int sizePresses, sidePresses;
+        int stored;
+        const char* size;
+        const char* side;
+    };
+    for (const Case& c : {Case{0, 0, 0, "Médio", "Não"}, Case{1, 0, 1, "Grande", "Não"}, Case{2, 1, 2, "Pequeno", "Sim"},
+                          Case{3, 2, 0, "Médio", "Não"}}) {
+        SCOPED_TRACE(c.size);
+        std::string script = "3 call MenuGeral.Opcoes\n4 call Ajustes.Abrir\n";
+        int frame = 6;
+        for (int i = 0; i < c.sizePresses; ++i) script += std::to_string(frame++) + " call Ajustes.TamanhoBotoes\n";
+        for (int i = 0; i < c.sidePresses; ++i) script += std::to_string(frame++) + " call Ajustes.Canhoto\n";
+        RunFolder folder;
+        RunResult r = menu(folder, script, 20);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_EQ(r.dump["settings"].value("tamanhoBotoes", 0), c.stored);
+        EXPECT_EQ(r.dump["settings"].value("botoesCanhotos", 0), c.sidePresses % 2);
+        auto value = [&](const char* row) {
+            const nlohmann::json* o = findObject(object(r, "AjustesTela")["children"], row);
+            return o ? (*findObject((*o)["children"], "Valor"))["text"]["text"].get<std::string>() : "";
+        };
+        EXPECT_EQ(value("Tamanho"), c.size);
+        EXPECT_EQ(value("Lado"), c.side);
+    }
 }

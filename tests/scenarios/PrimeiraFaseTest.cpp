@@ -268,3 +268,56 @@ TEST(PrimeiraFase, FloatingIdleInDeepWaterRestsJustUnderTheSurfaceAndBubblesRise
     EXPECT_GE(seen, 3) << "bubbles live long enough to be seen";
     EXPECT_TRUE(rising);
 }
+
+// The first stage's signs teach running, jumping, attacking and swimming with what is being
+// played: the keys, the gamepad's buttons or the thumb buttons, switching with the last used.
+TEST(PrimeiraFase, TheSignsShowTheControlsOfTheDeviceBeingPlayed) {
+    struct Case {
+        const char* what;
+        std::string script;
+        const char* attack;  // the attack sign
+        const char* jump;    // the jump sign
+    };
+    const Case cases[] = {
+        {"a keyboard", "", "F para atacar", "Espaço, ↑ ou W para pular"},
+        {"a touch screen", "0 touchscreen\n", "A para atacar", "B para pular"},
+        {"a finger", "10 touch 640 300 down\n11 touch 640 300 up\n", "A para atacar", "B para pular"},
+        {"the gamepad", "10 tap GamepadEast\n", "X para atacar", "A para pular"},
+        {"the keyboard after the gamepad", "10 tap GamepadEast\n12 tap Return\n", "F para atacar",
+         "Espaço, ↑ ou W para pular"},
+        {"the gamepad after the thumbs", "0 touchscreen\n10 tap GamepadEast\n", "X para atacar", "A para pular"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", "Est1Fase1", "--frames", "20"}, c.script);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        auto words = [&](const char* sign) {
+            const nlohmann::json* o = findObject(r.dump["objects"], sign);
+            const nlohmann::json* board = o ? findObject((*o)["children"], "Quadro") : nullptr;
+            return board ? (*board)["text"]["text"].get<std::string>() : std::string("no sign ") + sign;
+        };
+        EXPECT_EQ(words("Placa3"), c.attack);
+        EXPECT_EQ(words("Placa2"), c.jump);
+        EXPECT_NE(words("Placa1"), words("Placa4"));
+    }
+}
+
+// Every sign stands on the ground, before the player meets what it teaches.
+TEST(PrimeiraFase, TheSignsStandOnTheGroundBeforeWhatTheyTeach) {
+    RunFolder folder;
+    RunResult r = runGame(folder, {"--scene", "Est1Fase1", "--frames", "2"});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    double previous = -1e9;
+    for (const char* name : {"Placa1", "Placa2", "Placa3", "Placa4"}) {
+        SCOPED_TRACE(name);
+        const nlohmann::json& sign = object(r, name);
+        double x = sign["position"][0], y = sign["position"][1];
+        EXPECT_GT(x, previous) << "met in teaching order";
+        previous = x;
+        EXPECT_NEAR(y, -4, 2.01) << "on the stage's ground, not in a pit";
+    }
+    EXPECT_LT(object(r, "Placa1")["position"][0].get<double>(), 6) << "the run sign at the start";
+    EXPECT_LT(object(r, "Placa4")["position"][0].get<double>(), object(r, "Agua")["position"][0].get<double>())
+        << "the swim sign before the pool";
+}

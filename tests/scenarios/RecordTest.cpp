@@ -62,3 +62,24 @@ TEST(Record, AnUnwritableRecordingIsReportedAndFailsTheRun) {
     EXPECT_NE(r.stderrText.find("varzeon: --record: "), std::string::npos) << r.stderrText;
     EXPECT_NE(r.stderrText.find("no-such-folder/recorded.txt"), std::string::npos) << r.stderrText;
 }
+
+// The replay command gives the time step exactly: a step cut to six digits would replay
+// another simulation (objects end elsewhere).
+TEST(Record, TheReplayCommandGivesAnUnusualTimeStepExactly) {
+    RunFolder recorded, replayed;
+    std::vector<std::string> args = kStage;
+    args.insert(args.end(), {"--dt", "0.0083333333333", "--record", recorded.path("recorded.txt")});
+    RunResult played = runGame(recorded, args, kPlay);
+    ASSERT_EQ(played.exitCode, 0) << played.stderrText;
+    const std::string recording = readText(recorded.path("recorded.txt"));
+    const size_t at = recording.find("--dt ");
+    ASSERT_NE(at, std::string::npos) << recording;
+    const std::string dt = recording.substr(at + 5, recording.find_first_of(" \n", at + 5) - at - 5);
+    EXPECT_EQ(dt, "0.0083333333333") << recording;
+
+    std::vector<std::string> replayArgs = kStage;
+    replayArgs.insert(replayArgs.end(), {"--dt", dt});
+    RunResult replay = runGame(replayed, replayArgs, recording);
+    ASSERT_EQ(replay.exitCode, 0) << replay.stderrText;
+    EXPECT_EQ(replay.dump, played.dump);
+}

@@ -34,7 +34,8 @@ struct Opened {
 
 const Opened kLoja{"the shop", {"trofeu=1500", "fogo=1"}, "3 call MenuGeral.Loja\n"};
 const Opened kOpcoes{"the options", {}, "3 call MenuGeral.Opcoes\n"};
-const Opened kPersonagem{"the characters", {}, "3 call MenuGeral.Personagem\n"};
+const Opened kPersonagem{"the characters, the legend unlocked", {"mito=1"}, "3 call MenuGeral.Personagem\n"};
+const Opened kAjustes{"the settings panel", {}, "3 call MenuGeral.Opcoes\n4 call Ajustes.Abrir\n"};
 const Opened kCreditos{"the credits", {}, "3 call MenuGeral.Creditos\n"};
 const Opened kConfirma{"the kick's confirmation, fireball owned",
                        {"trofeu=1500", "fogo=1"},
@@ -79,7 +80,7 @@ TEST(Toques, NothingUnderAnOpenPanelOrDialogReacts) {
         {&kLoja, "Voltar", 640, 600, shows("Loja", false)},
         // The options frame has Fases and Privacidade to its left.
         {&kOpcoes, "just left of the frame (Fases below)", 280, 490, nullptr},
-        {&kOpcoes, "just below the frame (Ranking below)", 640, 625, nullptr},
+        {&kOpcoes, "between Volumes and Voltar (Ranking below)", 640, 558, nullptr},
         {&kOpcoes, "between the toggles", 640, 355, nullptr},
         {&kOpcoes, "the effects toggle", 640, 300, [](const RunResult& r) {
              EXPECT_EQ(behaviourOf(r, "Menu", "MenuGeral")["somActive"], false);
@@ -88,6 +89,15 @@ TEST(Toques, NothingUnderAnOpenPanelOrDialogReacts) {
         {&kPersonagem, "just outside the frame (Sair below)", 1170, 690, nullptr},
         {&kPersonagem, "between the cards (Jogar below)", 640, 350, nullptr},
         {&kPersonagem, "the legend's card", 840, 350, menuField("selecaoPerson", 1)},
+        // The settings panel lies over the options: its gaps press nothing, its buttons theirs.
+        {&kAjustes, "between the two volume rows (the effects toggle below)", 640, 240, nullptr},
+        {&kAjustes, "the music's −", 680, 190,
+         [](const RunResult& r) { EXPECT_EQ(behaviourOf(r, "Ajustes", "Ajustes")["musica"], 9); }},
+        {&kAjustes, "the effects' −", 680, 290, [](const RunResult& r) {
+             EXPECT_EQ(behaviourOf(r, "Ajustes", "Ajustes")["efeitos"], 9);
+             EXPECT_EQ(behaviourOf(r, "Menu", "MenuGeral")["somActive"], true) << "not the toggle under it";
+         }},
+        {&kAjustes, "the size", 610, 460, [](const RunResult& r) { EXPECT_EQ(r.dump["settings"]["tamanhoBotoes"], 1); }},
         {&kCreditos, "the credits text (Jogar below)", 640, 340, nullptr},
         {&kCreditos, "Voltar", 640, 590, shows("Creditos", false)},
         // The confirmation lies over the shop: its blank part over the fireball card, its gap over Comprar.
@@ -135,5 +145,40 @@ TEST(Toques, NothingUnderAnOpenPanelOrDialogReacts) {
             t.did(r);
         else
             EXPECT_EQ(signature(r), untouched[t.opened]);
+    }
+}
+
+// The thumb buttons sit where the player chose: three sizes, and mirrored for the left hand
+// (the arrows under the right thumb, B still by the edge). A finger held at a point shows
+// which button is there by what the player does.
+TEST(Toques, TheThumbButtonsFollowTheChosenSizeAndSide) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> sets;
+        int x, y;
+        const char* flag;  // the player's flag the held finger sets, or null for none
+    };
+    const Case cases[] = {
+        {"medium: B at the bottom right", {}, 1195, 635, "puloMobile"},
+        {"medium: A beside it", {}, 1045, 635, "ataqueMobile"},
+        {"medium: above B is open", {}, 1195, 545, nullptr},
+        {"large: B reaches up there", {"tamanhoBotoes=1"}, 1195, 545, "puloMobile"},
+        {"small: B's old left edge is open", {"tamanhoBotoes=2"}, 1150, 585, nullptr},
+        {"small: B in the corner", {"tamanhoBotoes=2"}, 1211, 651, "puloMobile"},
+        {"left-handed: B at the bottom left", {"botoesCanhotos=1"}, 85, 635, "puloMobile"},
+        {"left-handed: A beside it", {"botoesCanhotos=1"}, 235, 635, "ataqueMobile"},
+        {"left-handed: the right arrow in the corner", {"botoesCanhotos=1"}, 1195, 635, "andandoMobile"},
+        {"a size the game never stores reads as medium", {"tamanhoBotoes=7"}, 1195, 545, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder folder;
+        std::vector<std::string> args = {"--scene", "Est1Fase1", "--frames", "14"};
+        for (auto& s : c.sets) args.insert(args.end(), {"--set", s});
+        std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
+        RunResult r = runGame(folder, args, "0 touchscreen\n10 touch " + at + " down\n");
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        for (const char* flag : {"puloMobile", "ataqueMobile", "andandoMobile"})
+            EXPECT_EQ(jogador(r)[flag], c.flag && std::string(c.flag) == flag) << flag;
     }
 }

@@ -82,8 +82,10 @@ TEST_F(LoudnessTest, NamesAFileItCannotReadAndMeasuresTheRest) {
     write("notes.wav", "not a sound at all");
     write("eight.wav", pcm16(sine(997, 0.5, 0.1), 22050, 8));
     write("good.wav", pcm16(sine(997, 0.5, 0.5)));
-    ToolResult result = runWith(LOUDNESS_PATH, "notes.wav eight.wav good.wav");
+    write("words.ogg", "OggS, but only words");
+    ToolResult result = runWith(LOUDNESS_PATH, "notes.wav eight.wav good.wav words.ogg");
     EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("loudness: words.ogg: is not an Ogg Vorbis file\n"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("loudness: notes.wav: is not a RIFF/WAVE file\n"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("loudness: eight.wav: is not 16-bit PCM (format 1, 8 bits, 1 channels)\n"),
               std::string::npos) << result.output;
@@ -102,14 +104,14 @@ TEST_F(LoudnessTest, SoundgenLevelsEffectsAndMusicEachToOneLoudness) {
     ToolResult made = run(SOUNDGEN_PATH, "out", "blip.txt wash.txt sparse.txt dense.txt");
     ASSERT_EQ(made.exitCode, 0) << made.output;
     ToolResult result =
-        runWith(LOUDNESS_PATH, "out/sounds/blip.wav out/sounds/wash.wav out/music/sparse.wav out/music/dense.wav");
+        runWith(LOUDNESS_PATH, "out/sounds/blip.wav out/sounds/wash.wav out/music/sparse.ogg out/music/dense.ogg");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     std::map<std::string, Level> levels = table(result.output);
     for (const char* effect : {"sounds/blip.wav", "sounds/wash.wav"}) {
         EXPECT_NEAR(levels[effect].lufs, kEffectLufs, 0.2) << effect;
         EXPECT_LE(levels[effect].peak, kCeilingDb) << effect;
     }
-    for (const char* loop : {"music/sparse.wav", "music/dense.wav"}) {
+    for (const char* loop : {"music/sparse.ogg", "music/dense.ogg"}) {
         EXPECT_NEAR(levels[loop].lufs, kMusicLufs, 0.2) << loop;
         EXPECT_LE(levels[loop].peak, kCeilingDb) << loop;
     }
@@ -119,10 +121,11 @@ TEST_F(LoudnessTest, SoundgenLevelsEffectsAndMusicEachToOneLoudness) {
 // effects', none above the ceiling (a hand-made file that replaces one must match them too).
 TEST_F(LoudnessTest, TheGamesSoundsAreLevelled) {
     const std::string content = std::string(VZ_SOURCE_DIR) + "/content/";
-    ToolResult result = runWith(LOUDNESS_PATH, "'" + content + "music/'*.wav '" + content + "sounds/'*.wav");
+    ToolResult result = runWith(LOUDNESS_PATH, "'" + content + "music/'*.ogg '" + content + "sounds/'*.wav");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     std::map<std::string, Level> levels = table(result.output);
-    ASSERT_GE(levels.count("music/menu.wav"), 1u) << result.output;
+    ASSERT_GE(levels.count("music/menu.ogg"), 1u) << result.output;
+    ASSERT_GE(levels.count("sounds/apito.wav"), 1u) << result.output;
     for (const auto& [file, level] : levels) {
         SCOPED_TRACE(file);
         EXPECT_NEAR(level.lufs, file.rfind("music/", 0) == 0 ? kMusicLufs : kEffectLufs, 0.3);

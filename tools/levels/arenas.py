@@ -26,7 +26,8 @@ def hint(text):
 
 
 def arena_backdrop(x0, x1, floor_top, sky, stands_tint):
-    out = [{"name": "Ceu", "position": [(x0 + x1) / 2, floor_top + 6], "sprite": {"image": "art/sky.png", "size": [x1 - x0 + 8, 22], "order": -40, "tint": sky}}]
+    # The sky fills the view wherever the camera goes, also when a defeat pulls the view back.
+    out = [{"name": "Ceu", "sprite": {"image": "art/sky.png", "fillsView": True, "order": -40, "tint": sky}}]
     for i, x in enumerate(range(x0, x1, 16)):
         out.append({"name": "Arquibancada%d" % i, "position": [x + 8, floor_top + 2.0],
                     "sprite": {"image": "art/stands.png", "size": [16.1, 4.5], "order": -30, "tint": stands_tint}})
@@ -48,7 +49,7 @@ def est1boss():
     tiles = g.tiles()
     tiles["legend"]["P"] = "art/palha.png"
 
-    objects = boss_common(7, "music/chefe1.wav", start=(-1, 2))
+    objects = boss_common(7, "music/chefe1.ogg", start=(-1, 2))
     # She sits in her straw: a unit lower than standing on the perch and drawn behind the tiles,
     # so the straw hides her feet and her comb (top at 9.5) stays under the HUD's top bar.
     boss = {
@@ -107,7 +108,7 @@ def est2boss():
     tiles = g.tiles()
     tiles["legend"]["T"] = "art/azulejo.png"
 
-    objects = boss_common(14, "music/chefe2.wav", start=(-7, -1))
+    objects = boss_common(14, "music/chefe2.ogg", start=(-7, -1))
     boss = {
         "name": "Boss Orca", "tag": "Inimigo", "layer": "Enemy", "position": [7, -0.65],
         "note": "The orca takes hits on its body, one per water attack, in the attack's first four seconds.",
@@ -147,7 +148,7 @@ def est3boss():
     tiles = g.tiles()
     tiles["legend"]["L"] = "art/chao_lama.png"
 
-    objects = boss_common(21, "music/chefe3.wav", start=(-7, 0))
+    objects = boss_common(21, "music/chefe3.ogg", start=(-7, 0))
     boss = {
         "name": "Boss Porco", "tag": "Inimigo", "layer": "Enemy", "position": [7, 0.35],
         "note": "The pig takes hits on its body while its stakes are down at the start of a charge. It runs 13 units left "

@@ -20,14 +20,16 @@ def camera(background):
     return {"name": "Main Camera", "position": [0, 0, -10], "camera": {"height": 10, "background": background}}
 
 
-def attack_card(key, title, price, icon, x, select_op, sel_field, buy=None):
+def attack_card(key, title, price, icon, x, select_op, sel_field, buy=None, card_op=None):
+    """A shop card. Pressing it selects its attack through `card_op` (only once owned); its buy
+    button selects it through `select_op` for the purchase."""
     kids = [
         image("Icone", (0.5, 0.5), (0, -70), (110, 110), icon),
         label("Nome", (0.5, 0.5), (0, 20), (240, 44), title, 30),
         label("Preco", (0.5, 0.5), (0, 58), (240, 36), price, 26, "#ffd84a"),
         image(sel_field, (0.5, 0.5), (0, -150), (60, 60), "art/hud_trophy.png", active=False),
     ]
-    card = button(key, (0.5, 0.5), (x, -10), (260, 280), [op(select_op)], fill="#243b63", children=kids)
+    card = button(key, (0.5, 0.5), (x, -10), (260, 280), [op(card_op or select_op)], fill="#243b63", children=kids)
     if buy:
         lock, buy_name = buy
         card["children"].append(image(lock, (0.5, 0.5), (80, -95), (56, 56), "art/padlock.png"))
@@ -40,9 +42,9 @@ def shop():
     cards = [
         attack_card("Soco", "Soco", "grátis", "art/punch_impact_1.png", -300, "AtaqueBasico", "BasicoSel"),
         attack_card("Fogo", "Bola de fogo", "600 troféus", "art/fireball_0.png", 0, "AtaqueFogo", "FogoSel",
-                    ("CadiadoFogo", "ComprarFogo")),
+                    ("CadiadoFogo", "ComprarFogo"), "CartaoFogo"),
         attack_card("VoadoraCard", "Voadora", "1000 troféus", "art/torcedor_jump.png", 300, "AtaqueVoadora",
-                    "VoadoraSel", ("CadiadoVoadora", "ComprarVoadora")),
+                    "VoadoraSel", ("CadiadoVoadora", "ComprarVoadora"), "CartaoVoadora"),
     ]
     back = button("Voltar", (0.5, 0.5), (0, 250), (300, 64), [op("Menu")], "Voltar", shortcuts=["back"])
     return panel("Loja", "Loja", cards + [back], size=(1000, 640))
@@ -62,13 +64,21 @@ def confirm_screens():
     return [confirm, short]
 
 
+def quit_screen():
+    """Leaving the game asks first; Não comes first, so the question opens on it."""
+    return panel("TelaSair", "Sair do jogo?", [
+        button("Nao", (0.5, 0.5), (130, 60), (220, 72), [op("Nao")], "Não", fill="#7a1f1f", shortcuts=["back"]),
+        button("Sim", (0.5, 0.5), (-130, 60), (220, 72), [op("Sair")], "Sim", fill="#2a9d4b"),
+    ], size=(640, 320))
+
+
 def characters():
     cards = [
         button("TorcedorCard", (0.5, 0.5), (-200, -10), (300, 360), [op("Torcedor")], fill="#243b63", children=[
             image("Retrato", (0.5, 0.5), (0, -40), (150, 240), "art/torcedor_idle_0.png"),
             label("Nome", (0.5, 0.5), (0, 130), (280, 44), "Torcedor", 32),
             image("TorcedorSel", (0.5, 0.5), (0, -185), (60, 60), "art/hud_trophy.png", active=False)]),
-        button("MitoCard", (0.5, 0.5), (200, -10), (300, 360), [op("Mito")], fill="#243b63", children=[
+        button("MitoCard", (0.5, 0.5), (200, -10), (300, 360), [op("CartaoMito")], fill="#243b63", children=[
             image("Retrato", (0.5, 0.5), (0, -40), (150, 240), "art/mito_idle_0.png"),
             label("Nome", (0.5, 0.5), (0, 130), (280, 44), "Mito", 32),
             image("MitoSel", (0.5, 0.5), (0, -185), (60, 60), "art/hud_trophy.png", active=False),
@@ -88,8 +98,44 @@ def options():
     return panel("OpcoesTela", "Opções", [
         toggle("Efeitos", "Efeitos sonoros", -60, "Som", "Active1"),
         toggle("MusicaBotao", "Música", 50, "Musica", "Active2"),
-        button("Voltar", (0.5, 0.5), (0, 180), (300, 64), [op("Menu")], "Voltar", shortcuts=["back"]),
-    ], size=(700, 520))
+        button("AjustesBotao", (0.5, 0.5), (0, 150), (520, 70), [op("Abrir", AJUSTES)], "Volumes e botões", px=32),
+        button("Voltar", (0.5, 0.5), (0, 240), (300, 64), [op("Menu")], "Voltar", shortcuts=["back"]),
+    ], size=(700, 600))
+
+
+AJUSTES = "Ajustes"  # the object that carries the volumes panel's behaviour
+
+
+def volumes():
+    """The settings panel, opened from the options: a row of − value + for the music and the
+    effects, then the thumb buttons' size and side beside a preview of them."""
+    def row(name, text, y, less, more):
+        return box(name, (0.5, 0.5), (0, y), (620, 90), "#243b63", children=[
+            label("Nome", (0.5, 0.5), (-150, 0), (280, 60), text, 34, align="left"),
+            button("Menos", (0.5, 0.5), (40, 0), (70, 70), [op(less, AJUSTES)], "−", px=40),
+            label("Valor", (0.5, 0.5), (140, 0), (120, 60), "100%", 34),
+            button("Mais", (0.5, 0.5), (240, 0), (70, 70), [op(more, AJUSTES)], "+", px=40)])
+    def choice(name, text, y, action):
+        return box(name, (0.5, 0.5), (-170, y), (440, 70), "#243b63", children=[
+            label("Nome", (0.5, 0.5), (-70, 0), (280, 56), text, 28, align="left"),
+            button("Botao", (0.5, 0.5), (140, 0), (140, 56), [op(action, AJUSTES)], "", px=28,
+                   children=[label("Valor", (0.5, 0.5), (0, 0), (140, 56), "", 28)])])
+
+    def thumb(name, text):
+        return box(name, (0.5, 0.5), (0, 0), (32, 32), "#ffffff50", children=[
+            label("Texto", (0.5, 0.5), (0, 0), (32, 32), text, 14)])
+    # The screen at a quarter of its size, with the thumb buttons laid out as a level lays them.
+    preview = box("Previa", (0.5, 0.5), (230, 150), (320, 180), "#0b1a30", children=[
+        thumb("Esquerda", "◀"), thumb("Direita", "▶"), thumb("BotaoA", "A"), thumb("BotaoB", "B")])
+    return panel("AjustesTela", "Ajustes", [
+        row("Musica", "Música", -170, "MusicaMenos", "MusicaMais"),
+        row("Efeitos", "Efeitos", -70, "EfeitosMenos", "EfeitosMais"),
+        label("BotoesTitulo", (0.5, 0.5), (-170, 40), (440, 44), "Botões de toque", 30, "#ffd84a"),
+        choice("Tamanho", "Tamanho", 100, "TamanhoBotoes"),
+        choice("Lado", "Canhoto", 180, "Canhoto"),
+        preview,
+        button("Voltar", (0.5, 0.5), (0, 280), (300, 64), [op("Fechar", AJUSTES)], "Voltar", shortcuts=["back"]),
+    ], size=(900, 680))
 
 
 def credits():
@@ -109,10 +155,12 @@ def telainicial():
         button("OpcoesBotao", (0.5, 0.5), (-330, 230), (300, 80), [op("Opcoes")], "Opções"),
         button("Ranking", (0.5, 0.5), (0, 230), (300, 80), [op("ShowLeaderBoardUI")], "Ranking"),
         button("CreditosBotao", (0.5, 0.5), (330, 230), (300, 80), [op("Creditos")], "Créditos"),
-        button("Privacidade", (0, 1), (170, -40), (300, 56), [op("PoliticaPrivacidade")], "Privacidade", px=24,
+        # Under Opções, so that Up from it goes back there.
+        button("Privacidade", (0, 1), (310, -40), (300, 56), [op("PoliticaPrivacidade")], "Privacidade", px=24,
                fill="#0b1a30"),
-        # Escape and Android's Back leave the game from the title, where there is no other way back.
-        button("Sair", (1, 1), (-110, -40), (180, 56), [op("Sair")], "Sair", px=26, fill="#7a1f1f", shortcuts=["back"]),
+        # Escape and Android's Back ask to leave the game from the title, where there is no other way back.
+        button("Sair", (1, 1), (-110, -40), (180, 56), [op("PerguntarSair")], "Sair", px=26, fill="#7a1f1f",
+               shortcuts=["back"]),
     ]
     title = [
         label("Titulo", (0.5, 0), (0, 110), (1000, 120), "VARZEON", 110, "#ffd84a"),
@@ -135,24 +183,34 @@ def telainicial():
         "mitoCadiado": "Menu/Canvas/PersonagemFundo/MitoCard/MitoCadiado",
         "mitoDescricao": "Menu/Canvas/PersonagemFundo/MitoCard/MitoDescricao",
         "precoFogo": "Menu/Canvas/Loja/Fogo/Preco", "precoVoadora": "Menu/Canvas/Loja/VoadoraCard/Preco",
-        "avisoConfirm": "Menu/Canvas/TelaConfirm/Aviso",
+        "avisoConfirm": "Menu/Canvas/TelaConfirm/Aviso", "telaSair": "Menu/Canvas/TelaSair",
         "moedas": "Menu/Moedas", "creditos": "Menu/Canvas/Creditos", "opcoesTela": "Menu/Canvas/OpcoesTela",
         "active1": "Menu/Canvas/OpcoesTela/Efeitos/Caixa/Active1",
         "active2": "Menu/Canvas/OpcoesTela/MusicaBotao/Caixa/Active2",
     }
     ui = canvas(menu_background() + title + main_buttons
-                + [shop(), characters(), options(), credits()] + confirm_screens() + balance)
+                + [shop(), characters(), options(), volumes(), credits()] + confirm_screens() + balance
+                + [quit_screen()])
     return {"note": "The title scene: play, level select, shop, character select, options, credits, ranking.",
             "objects": [camera("#0f5132"),
+                        {"name": AJUSTES, "behaviours": [{
+                            "type": "Ajustes", "painel": "Menu/Canvas/AjustesTela",
+                            "textoMusica": "Menu/Canvas/AjustesTela/Musica/Valor",
+                            "textoEfeitos": "Menu/Canvas/AjustesTela/Efeitos/Valor",
+                            "previa": "Menu/Canvas/AjustesTela/Previa",
+                            "textoTamanho": "Menu/Canvas/AjustesTela/Tamanho/Botao/Valor",
+                            "textoCanhoto": "Menu/Canvas/AjustesTela/Lado/Botao/Valor"}]},
                         {"name": MENU, "behaviours": [fields],
                          "children": [{"name": "Moedas", "audio": {"clip": "sounds/coins.wav", "spatial": False}}, ui]}]}
 
 
 def stage_level(number, stage):
-    """A stage's button: a padlock, covered by the number once the stage is open."""
+    """A stage's button: a padlock, covered by the number and the stage's best score once the
+    stage is open (level select writes the score into "Recorde")."""
     return [image("Cadeado", (0.5, 0.5), (0, 0), (80, 80), "art/padlock.png"),
             box("Cadiado%d" % number, (0.5, 0.5), (0, 0), (200, 160), "#2a9d4b", active=False, children=[
-                label("Numero", (0.5, 0.5), (0, 0), (190, 80), str(stage), 52)])]
+                label("Numero", (0.5, 0.5), (0, -16), (190, 80), str(stage), 52),
+                label("Recorde", (0.5, 1), (0, -22), (190, 36), "", 24, "#ffd84a")])]
 
 
 def boss_level(number, look):
@@ -162,7 +220,7 @@ def boss_level(number, look):
     icon = (round(size[0] * 0.45), round(size[1] * 0.45))
     return [image("ChefeSombra", (0.5, 0.5), (0, -8), icon, picture, tint=SILHOUETTE),
             image("Cadeado", (0.5, 0.5), (0, -8), (64, 64), "art/padlock.png"),
-            label("Marca", (0.5, 1), (0, -22), (190, 40), "CHEFE", 28, "#ffd84a"),
+            label("Marca", (0.5, 1), (0, -22), (190, 40), "Chefe", 32, "#ffd84a"),
             box("Cadiado%d" % number, (0.5, 0.5), (0, 0), (200, 160), "#b8332a", active=False, children=[
                 image("Chefe", (0.5, 0.5), (0, -14), icon, picture),
                 label("Numero", (0.5, 1), (0, -22), (190, 40), "Chefe", 32, "#ffd84a")])]
@@ -220,6 +278,9 @@ MEET = EDGE_X - EDGE_HALF - PIECE_HALF          # centre distance from 0 at whic
 STANDS_LOOP = 24.298 + MEET                       # Cenario: from its wrap position to the left edge
 GROUND_LOOP = MEET + 24.503                       # chao: from its wrap position to the right edge
 OVERLAP = 0.3
+GROUND_Y, GROUND_H, STANDS_H = -4.3, 1.6, 5
+# The stands stand on the ground strip: their foot a little under its top, behind the grass.
+STANDS_Y = GROUND_Y + GROUND_H / 2 - 0.3 + STANDS_H / 2
 
 
 def scenery(seconds_per_caption, captions, characters):
@@ -242,16 +303,16 @@ def scenery(seconds_per_caption, captions, characters):
     objects = [wrap_left, wrap_right, marker]
     stand = STANDS_LOOP / 3
     for i in range(3):
-        objects.append(drifting("Arquibancada%d" % i, "art/stands.png", round((i - 1) * stand, 3), 0.2,
-                                round(stand + OVERLAP, 3), 5, 0.6, -20))
+        objects.append(drifting("Arquibancada%d" % i, "art/stands.png", round((i - 1) * stand, 3), STANDS_Y,
+                                round(stand + OVERLAP, 3), STANDS_H, 0.6, -20))
     for i, (x, y) in enumerate(((-12, 3.6), (2, 4.2), (14, 3.3))):
         objects.append(drifting("Nuvem%d" % i, "art/clouds.png", x, y, 5, 1.6, 0.25, -25))
     strip = GROUND_LOOP / 2
     for i, x in enumerate((-strip / 2, strip / 2)):
-        objects.append({"name": "Chao%d" % i, "layer": "Scenery", "position": [round(x, 3), -4.3],
+        objects.append({"name": "Chao%d" % i, "layer": "Scenery", "position": [round(x, 3), GROUND_Y],
                         "body": {"type": "dynamic", "gravityScale": 0, "freezeRotation": True},
                         "colliders": [{"box": [2 * PIECE_HALF, 2 * PIECE_HALF], "trigger": True}],
-                        "sprite": {"image": "art/grass.png", "size": [round(strip + OVERLAP, 3), 1.6], "order": -5},
+                        "sprite": {"image": "art/grass.png", "size": [round(strip + OVERLAP, 3), GROUND_H], "order": -5},
                         "behaviours": [{"type": "chao"}]})
     objects += characters
     frames = ["art/captions/%s_%d.png" % (captions, i) for i in range(int(round(seconds_per_caption[1])))]
@@ -279,7 +340,7 @@ def cutscene():
     objects, caption = scenery((57.0 / 8, 8), "intro", [story_character("Torcedor", "torcedor", -1, run=True)])
     return {"note": "The intro story: 57 s of pictures and captions, then level 1.",
             "objects": [camera("#86c5f2"), {"name": "Historia", "behaviours": [{"type": "cutscene"}]},
-                        story_music("music/menu.wav"), canvas([caption])] + objects}
+                        story_music("music/menu.ogg"), canvas([caption])] + objects}
 
 
 def finalcut():
@@ -289,7 +350,7 @@ def finalcut():
              "behaviours": [{"type": "FinalScene", "opa": 2}]}
     return {"note": "The closing story: 22 s, then the title scene.",
             "objects": [camera("#f2b36b"), {"name": "Historia", "behaviours": [{"type": "CutFinal"}]},
-                        story_music("music/menu.wav"), cheer, canvas([caption])] + objects}
+                        story_music("music/menu.ogg"), cheer, canvas([caption])] + objects}
 
 
 def mundial(stadium):

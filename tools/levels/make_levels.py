@@ -8,6 +8,7 @@ import json
 import os
 
 from grid import Grid
+import signs
 import stages
 
 CONTENT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
@@ -28,7 +29,7 @@ def write(relative, doc):
 
 def main():
     for name, doc in stages.all_scenes():
-        write("scenes/%s.json" % name, doc)
+        write("scenes/%s.json" % name, signs.add_signs(name, doc))
     write("build.json", {"note": "The build order: index 0 starts the game; each entry scene is followed by its level, "
                                  "each level by what Continuar opens. `levels` is the generator's level table "
                                  "(a test checks the game's own table against it).",

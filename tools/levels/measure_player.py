@@ -29,7 +29,7 @@ def flat(extra, width=80, ground=None):
         g.ground(-4, width, GROUND)
     else:
         ground(g)
-    objects = level_common(1, "music/level1.wav", tempo_max=100, trofeu_max=0, inimigo_max=0, start=START)
+    objects = level_common(1, "music/level1.ogg", tempo_max=100, trofeu_max=0, inimigo_max=0, start=START)
     return {"tiles": g.tiles(), "objects": objects + extra}
 
 

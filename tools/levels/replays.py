@@ -719,7 +719,7 @@ def est2fase2(rec):
     rec.wait(23)
     rec.up("Right", "and wait on top, out of the second thief's sight")
     rec.until_landed()
-    rec.until(thief_walked_away(rec, 3), "the second thief walking away", 900)
+    rec.until(thief_walked_away(rec, 5), "the second thief walking away", 900)
     rec.down("Right", "he turned at the wall: drop behind him")
     punch_next(rec, "and punch")
     jump_at(rec, 46.4, "over the pit")

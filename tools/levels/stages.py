@@ -202,8 +202,8 @@ def startup():
                     "through every scene change and opens the title scene.",
             "objects": [
                 {"name": "GooglePlay",
-                 "audio": {"clip": "music/menu.wav", "loop": True, "playOnStart": True, "volume": 0.7, "spatial": False},
-                 "behaviours": [{"type": "PlayServices"}]},
+                 "audio": {"clip": "music/menu.ogg", "loop": True, "playOnStart": True, "volume": 0.7, "spatial": False},
+                 "behaviours": [{"type": "PlayServices"}, {"type": "Volume"}]},
                 {"name": "Main Camera", "position": [0, 0, -10], "camera": {"height": 10, "background": "#0b1a30"}},
             ]}
 
@@ -262,7 +262,7 @@ def all_scenes():
         name = level_name(stadium, stage)
         yield name + "Pre", entry_scene(stadium, stage)
         scene = built[number]() if number in built else placeholder(number, stadium, stage)
-        yield name, dress(underground(scene), stadium)
+        yield name, dress(underground(scene), stadium, name)
 
 
 def level_table():

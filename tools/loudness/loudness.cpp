@@ -1,11 +1,11 @@
 // loudness: prints how loud each sound file is, so the music and the effects can be kept at
 // one level.
 //
-//   loudness FILE.wav...
+//   loudness FILE.wav|FILE.ogg...
 //
 // One line per file: its folder (music or sounds), length, loudness (K-weighted and gated, in
 // LUFS), plain RMS and peak (dBFS); then the quietest and loudest of each folder. Files must be
-// 16-bit PCM; several channels are averaged. A file that cannot be read is named with what is
+// 16-bit PCM WAV or Ogg Vorbis; several channels are averaged. A file that cannot be read is named with what is
 // wrong, the others are still measured, and the exit code is 1.
 #include <cstdint>
 #include <fstream>
@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <vorbis/vorbisfile.h>
 
 #include "../soundgen/Loudness.h"
 
@@ -68,6 +70,36 @@ Sound readWav(const std::string& path) {
     throw std::runtime_error("has no 'data' chunk after its 'fmt ' chunk");
 }
 
+Sound readOgg(const std::string& path) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) throw std::runtime_error("is not an Ogg Vorbis file");
+    const vorbis_info* info = ov_info(&file, -1);
+    Sound sound;
+    sound.rate = int(info->rate);
+    const int channels = info->channels;
+    for (;;) {
+        float** pcm = nullptr;
+        int section = 0;
+        long frames = ov_read_float(&file, &pcm, 4096, &section);
+        if (frames < 0) {
+            ov_clear(&file);
+            throw std::runtime_error("is damaged (Vorbis error " + std::to_string(frames) + ")");
+        }
+        if (frames == 0) break;
+        for (long f = 0; f < frames; ++f) {
+            double sum = 0;
+            for (int c = 0; c < channels; ++c) sum += pcm[c][f];
+            sound.samples.push_back(sum / channels);
+        }
+    }
+    ov_clear(&file);
+    return sound;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -84,7 +116,7 @@ std::string nameOf(const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: loudness FILE.wav...\n";
+        std::cerr << "usage: loudness FILE.wav|FILE.ogg...\n";
         return 2;
     }
     struct Range {
@@ -98,7 +130,7 @@ int main(int argc, char** argv) {
               << std::fixed << std::setprecision(1);
     for (int i = 1; i < argc; ++i) {
         try {
-            Sound sound = readWav(argv[i]);
+            Sound sound = endsWith(argv[i], ".ogg") ? readOgg(argv[i]) : readWav(argv[i]);
             soundgen::Loudness level = soundgen::measureLoudness(sound.samples, sound.rate);
             std::ostringstream length;
             length << std::fixed << std::setprecision(2) << double(sound.samples.size()) / sound.rate << " s";

@@ -12,6 +12,15 @@
 //   track bass triangle volume=0.8 decay=0.2
 //     C3 8, - 8, G2 8, C3 8 |
 //
+// A longer piece in parts: tracks after "part NAME" play only in that part, tracks before the
+// first part play throughout, and "form A B A+2 C" gives the order (a part may come back
+// transposed by a number of semitones):
+//
+//   part A
+//   track lead square
+//     C5 2 | E5 2 |
+//   form A A+5 A
+//
 // Lines starting with "//" are comments.
 #include <cctype>
 #include <cmath>
@@ -155,12 +164,17 @@ public:
             readMeter(single(parts));
         else if (recipe_.kind == Kind::Music && key == "track")
             readTrack(parts);
+        else if (recipe_.kind == Kind::Music && key == "part")
+            readPart(parts);
+        else if (recipe_.kind == Kind::Music && key == "form")
+            readForm(parts);
         else if (recipe_.kind == Kind::Music && !recipe_.tracks.empty())
             readNotes(text);
         else if (recipe_.kind == Kind::Effect)
             fail(at_, "expected 'tone', 'with' or 'peak', not '" + key + "'");
         else
-            fail(at_, "expected 'tempo', 'meter', 'peak', 'track' or notes after a track, not '" + key + "'");
+            fail(at_, "expected 'tempo', 'meter', 'peak', 'track', 'part', 'form' or notes after a track, not '" + key +
+                          "'");
     }
 
     void finish(int lastLine) {
@@ -237,10 +251,39 @@ private:
         readSettings(track.voice, {parts.begin() + 3, parts.end()}, true, at_, unused);
         recipe_.tracks.push_back(track);
         trackLines_.push_back(at_.line);
+        trackParts_.push_back(int(parts_.size()) - 1);
+    }
+
+    // part NAME: the tracks below it play only where the form names it
+    void readPart(const std::vector<std::string>& parts) {
+        const std::string& name = single(parts);
+        for (const Part& part : parts_)
+            if (part.name == name) fail(at_, "part '" + name + "' is defined twice");
+        parts_.push_back({name, at_.line});
+    }
+
+    // form A B A+2: the parts in order, each optionally moved by a number of semitones
+    void readForm(const std::vector<std::string>& parts) {
+        if (parts.size() < 2) fail(at_, "expected 'form PART [PART...]', e.g. 'form A B A+2'");
+        if (!form_.empty()) fail(at_, "the piece has a second 'form'");
+        formLine_ = at_.line;
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            std::size_t sign = parts[i].find_first_of("+-");
+            Slot slot{parts[i].substr(0, sign), 0};
+            if (sign != std::string::npos) {
+                double semitones = number(parts[i].substr(sign), at_, "a part's transposition");
+                if (semitones != std::floor(semitones) || std::abs(semitones) > 24)
+                    fail(at_, "a part moves by whole semitones (-24 to 24), not '" + parts[i] + "'");
+                slot.semitones = int(semitones);
+            }
+            form_.push_back(slot);
+        }
     }
 
     // "C4 8, E4 8 | G4 4, - 4 |": notes split by commas, '|' marks the end of a bar.
     void readNotes(const std::string& text) {
+        if (trackParts_.back() != int(parts_.size()) - 1)
+            fail(at_, "notes after 'part " + parts_.back().name + "' need a 'track' line above them");
         Track& track = recipe_.tracks.back();
         std::string item;
         for (char c : text + ",") {
@@ -276,8 +319,75 @@ private:
     void finishMusic() {
         if (recipe_.tempo <= 0) fail(at_, "the music has no 'tempo'");
         if (recipe_.tracks.empty()) fail(at_, "the music has no tracks");
+        if (!parts_.empty() || !form_.empty()) arrangeParts();
         for (const Track& track : recipe_.tracks) recipe_.loopBeats = std::max(recipe_.loopBeats, track.beats);
         for (std::size_t i = 0; i < recipe_.tracks.size(); ++i) checkTrackFits(recipe_.tracks[i], trackLines_[i]);
+    }
+
+    // Lays each part's tracks out along the form: the part's notes (repeated to fill the part)
+    // where the form names it, moved by its semitones, and rests everywhere else.
+    void arrangeParts() {
+        if (form_.empty()) fail(at_, "the piece has parts but no 'form' giving their order");
+        if (parts_.empty()) {
+            at_.line = formLine_;
+            fail(at_, "'form' names parts, but the piece defines none (each starts with 'part NAME')");
+        }
+        std::vector<double> lengths(parts_.size(), 0);
+        for (std::size_t i = 0; i < recipe_.tracks.size(); ++i)
+            if (trackParts_[i] >= 0) lengths[trackParts_[i]] = std::max(lengths[trackParts_[i]], recipe_.tracks[i].beats);
+        for (std::size_t p = 0; p < parts_.size(); ++p) checkPart(p, lengths[p]);
+        std::vector<std::size_t> order = formOrder();
+        for (std::size_t i = 0; i < recipe_.tracks.size(); ++i) {
+            if (trackParts_[i] < 0) continue;
+            Track& track = recipe_.tracks[i];
+            std::vector<Note> laidOut;
+            for (std::size_t slot = 0; slot < order.size(); ++slot) {
+                const double length = lengths[order[slot]];
+                if (int(order[slot]) != trackParts_[i]) {
+                    laidOut.push_back({0, length});
+                    continue;
+                }
+                const double shift = track.voice.wave == Wave::Noise ? 1 : std::pow(2.0, form_[slot].semitones / 12.0);
+                for (int r = 0; r < int(std::lround(length / track.beats)); ++r)
+                    for (const Note& note : track.notes) laidOut.push_back({note.hz * shift, note.beats});
+            }
+            track.notes = laidOut;
+            track.beats = 0;
+            for (const Note& note : laidOut) track.beats += note.beats;
+        }
+    }
+
+    void checkPart(std::size_t p, double length) {
+        at_.line = parts_[p].line;
+        if (length <= 0) fail(at_, "part '" + parts_[p].name + "' has no tracks");
+        for (std::size_t i = 0; i < recipe_.tracks.size(); ++i) {
+            if (trackParts_[i] != int(p)) continue;
+            double repeats = length / recipe_.tracks[i].beats;
+            if (std::abs(repeats - std::round(repeats)) > 1e-9) {
+                at_.line = trackLines_[i];
+                std::ostringstream what;
+                what << "track '" << recipe_.tracks[i].name << "' is " << recipe_.tracks[i].beats
+                     << " beats and does not fit a whole number of times into part '" << parts_[p].name << "' ("
+                     << length << " beats)";
+                fail(at_, what.str());
+            }
+        }
+    }
+
+    std::vector<std::size_t> formOrder() {
+        at_.line = formLine_;
+        std::vector<std::size_t> order;
+        std::vector<bool> used(parts_.size(), false);
+        for (const Slot& slot : form_) {
+            std::size_t p = 0;
+            while (p < parts_.size() && parts_[p].name != slot.part) ++p;
+            if (p == parts_.size()) fail(at_, "'form' names part '" + slot.part + "', which the piece does not define");
+            used[p] = true;
+            order.push_back(p);
+        }
+        for (std::size_t p = 0; p < parts_.size(); ++p)
+            if (!used[p]) fail(at_, "part '" + parts_[p].name + "' is not in the 'form'");
+        return order;
     }
 
     // Whole bars keep the loop seamless; shorter tracks must repeat a whole number of times.
@@ -300,10 +410,23 @@ private:
         }
     }
 
+    struct Part {
+        std::string name;
+        int line = 0;
+    };
+    struct Slot {
+        std::string part;
+        int semitones = 0;
+    };
+
     Cursor at_;
     Recipe& recipe_;
     bool kindSeen_ = false;
     std::vector<int> trackLines_;
+    std::vector<int> trackParts_;  // the part each track belongs to, -1 for one that plays throughout
+    std::vector<Part> parts_;
+    std::vector<Slot> form_;
+    int formLine_ = 0;
 };
 
 }  // namespace

@@ -8,13 +8,17 @@
 
 namespace soundgen {
 
-constexpr int kSampleRate = 22050;
+constexpr int kSampleRate = 44100;
 
 // Every music loop is levelled to one loudness and every effect to one a little below it
 // (see Loudness.h for the figure), and no sample may then go above the ceiling.
 constexpr double kMusicLufs = -20;
 constexpr double kEffectLufs = -23;
 constexpr double kPeakCeilingDb = -1;
+// Music is written as Ogg Vorbis, whose decoded peaks may overshoot the mix (by a few tenths of a
+// dB in the game's loops, more on a bare square wave), so a loop is levelled against a ceiling
+// this much lower and the file still keeps to the one above.
+constexpr double kEncodingHeadroomDb = 0.5;
 
 enum class Wave { Square, Triangle, Saw, Sine, Noise };
 
@@ -56,7 +60,7 @@ enum class Kind { Effect, Music };
 
 struct Recipe {
     std::string file;  // where it was read from, for messages
-    std::string name;  // the output file's name without .wav
+    std::string name;  // the output file's name without .wav or .ogg
     Kind kind = Kind::Effect;
     std::optional<double> peakDb;  // 'peak': the loudest sample sits here instead of the kind's loudness
     double tempo = 0;    // beats (quarter notes) per minute
@@ -80,5 +84,8 @@ std::vector<float> render(const Recipe& recipe);
 
 /// Writes 16-bit mono PCM at kSampleRate; throws std::runtime_error on failure.
 void writeWav(const std::filesystem::path& file, const std::vector<float>& samples);
+
+/// Writes mono Ogg Vorbis at kSampleRate (the music loops); throws std::runtime_error on failure.
+void writeOgg(const std::filesystem::path& file, const std::vector<float>& samples);
 
 }  // namespace soundgen

@@ -170,9 +170,10 @@ double levelling(const Recipe& recipe, const std::vector<double>& mix, double lo
     const double target = recipe.kind == Kind::Music ? kMusicLufs : kEffectLufs;
     const double gain = std::pow(10.0, (target - measureLoudness(mix, kSampleRate).lufs) / 20.0);
     const double peakDb = 20 * std::log10(loudest * gain);
-    if (peakDb > kPeakCeilingDb)
+    const double ceilingDb = kPeakCeilingDb - (recipe.kind == Kind::Music ? kEncodingHeadroomDb : 0);
+    if (peakDb > ceilingDb)
         throw RecipeError(recipe.file + ": at " + decibels(target) + " LUFS its loudest sample would reach " +
-                          decibels(peakDb) + " dBFS, above the " + decibels(kPeakCeilingDb) +
+                          decibels(peakDb) + " dBFS, above the " + decibels(ceilingDb) +
                           " dBFS ceiling; soften its loudest part");
     return gain;
 }

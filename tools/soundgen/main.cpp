@@ -1,8 +1,8 @@
-// soundgen: turns the sound recipes of tools/sounds/ into WAV files.
+// soundgen: turns the sound recipes of tools/sounds/ into sound files.
 //
 //   soundgen CONTENT_DIR RECIPE.txt...
 //
-// Effects go to CONTENT_DIR/sounds/NAME.wav, music loops to CONTENT_DIR/music/NAME.wav.
+// Effects go to CONTENT_DIR/sounds/NAME.wav, music loops to CONTENT_DIR/music/NAME.ogg.
 #include <iomanip>
 #include <iostream>
 
@@ -15,14 +15,17 @@ namespace {
 fs::path outputFor(const soundgen::Recipe& recipe, const fs::path& contentDir) {
     fs::path dir = contentDir / (recipe.kind == soundgen::Kind::Music ? "music" : "sounds");
     fs::create_directories(dir);
-    return dir / (recipe.name + ".wav");
+    return dir / (recipe.name + (recipe.kind == soundgen::Kind::Music ? ".ogg" : ".wav"));
 }
 
 void convert(const fs::path& file, const fs::path& contentDir) {
     soundgen::Recipe recipe = soundgen::readRecipe(file);
     std::vector<float> samples = soundgen::render(recipe);
     fs::path out = outputFor(recipe, contentDir);
-    soundgen::writeWav(out, samples);
+    if (recipe.kind == soundgen::Kind::Music)
+        soundgen::writeOgg(out, samples);
+    else
+        soundgen::writeWav(out, samples);
     std::cout << "  " << (out.parent_path().filename() / out.filename()).string() << "  " << std::fixed
               << std::setprecision(2) << double(samples.size()) / soundgen::kSampleRate << " s\n";
 }

@@ -149,13 +149,14 @@ bool sameFixture(const FixtureRecipe& a, const FixtureRecipe& b) {
            a.bounciness == b.bounciness && a.density == b.density && samePlacement(a.toHost, b.toHost);
 }
 
-bool onlyTurnedOrMoved(const FixtureRecipe& a, const FixtureRecipe& b) {
+bool onlyTurnedMovedOrMirrored(const FixtureRecipe& a, const FixtureRecipe& b) {
     constexpr float tolerance = 1e-4f;
     FixtureRecipe placedAlike = b;
     placedAlike.toHost = a.toHost;
+    // The sign of a scale is a mirror; only its size changes the shape's size.
     Vec2 scaleA = a.toHost.scale(), scaleB = b.toHost.scale();
-    return a.wanted && b.wanted && sameFixture(a, placedAlike) && near(scaleA.x, scaleB.x, tolerance) &&
-           near(scaleA.y, scaleB.y, tolerance);
+    return a.wanted && b.wanted && sameFixture(a, placedAlike) && near(std::fabs(scaleA.x), std::fabs(scaleB.x), tolerance) &&
+           near(std::fabs(scaleA.y), std::fabs(scaleB.y), tolerance);
 }
 
 const b2Shape* makeShape(const FixtureRecipe& recipe, ShapeStore& store, std::string& problem) {

@@ -51,9 +51,9 @@ FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world, Pla
 /// Whether a fixture built from `a` is still right for `b` (placement compared with a small tolerance).
 bool sameFixture(const FixtureRecipe& a, const FixtureRecipe& b);
 
-/// Whether both want a fixture and differ in nothing but where it sits on the host body,
-/// turned or moved, neither mirrored nor scaled.
-bool onlyTurnedOrMoved(const FixtureRecipe& a, const FixtureRecipe& b);
+/// Whether both want a fixture and differ in nothing but where it sits on the host body:
+/// turned, moved or mirrored, not scaled.
+bool onlyTurnedMovedOrMirrored(const FixtureRecipe& a, const FixtureRecipe& b);
 
 /// Storage for whichever Box2D shape a recipe makes.
 struct ShapeStore {

@@ -134,11 +134,12 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& record) {
 }
 
 bool PhysicsWorld::Impl::reshapeInPlace(ColliderRecord& record, const box2d::FixtureRecipe& recipe) {
-    // A collider turning or sliding on its moving body (the old man's cane) would otherwise
-    // lose its fixture, its contacts and its body's mass every step. A flip or a stretch (a
-    // runner turning round) still rebuilds, ending and starting its contacts as it always did.
-    // Box2D fits the broad phase to the new shape when it moves the body in the step.
-    if (!record.fixture || !recipe.body || !box2d::onlyTurnedOrMoved(record.built, recipe)) return false;
+    // A collider turning, sliding or mirrored on its moving body (the old man's cane, an enemy
+    // turning round) would otherwise lose its fixture, its contacts and its body's mass: a
+    // rebuilt fixture ends its contacts and starts them again, so whoever stands on an enemy
+    // that turns would be hit again. Only a stretch rebuilds. Box2D fits the broad phase to the
+    // new shape when it moves the body in the step.
+    if (!record.fixture || !recipe.body || !box2d::onlyTurnedMovedOrMirrored(record.built, recipe)) return false;
     b2Body* host = record.fixture->GetBody();
     if (host->GetType() == b2_staticBody || host != backendOf(*recipe.body)) return false;
     box2d::ShapeStore store;

@@ -2,12 +2,15 @@
 #include <SDL_image.h>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/sdl/PictureFile.h"
 #include "platform/render/sdl/PictureScale.h"
 
 namespace vz {
 
 std::string Renderer::imageProblem(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    sdl::PictureFile picture = sdl::readPictureFile(path);
+    if (!picture.problem.empty()) return picture.problem;
+    SDL_RWops* file = SDL_RWFromConstMem(picture.bytes.data(), int(picture.bytes.size()));
     if (!file) return SDL_GetError();
     if (sdl::PictureScale read = sdl::readPictureScale(file); !read.problem.empty()) {
         SDL_RWclose(file);

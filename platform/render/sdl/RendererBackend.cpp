@@ -118,13 +118,14 @@ SDL_Rect pictureRect(Vec2 outputSize) {
 
 void Renderer::Backend::targetCanvas() {
     if (canvas) SDL_SetRenderTarget(renderer.get(), canvas.get());
+    outputScale = {1, 1};
     if (!direct()) return;
     // The viewport is set in output pixels at scale 1; the scale then maps logical pixels into it.
     SDL_Rect picture = pictureRect(outputSize());
     SDL_RenderSetScale(renderer.get(), 1, 1);
     SDL_RenderSetViewport(renderer.get(), &picture);
-    SDL_RenderSetScale(renderer.get(), static_cast<float>(picture.w) / kLogicalWidth,
-                       static_cast<float>(picture.h) / kLogicalHeight);
+    outputScale = {static_cast<float>(picture.w) / kLogicalWidth, static_cast<float>(picture.h) / kLogicalHeight};
+    SDL_RenderSetScale(renderer.get(), outputScale.x, outputScale.y);
     clipTo(nullptr);
 }
 
@@ -156,10 +157,26 @@ Vec2 Renderer::Backend::outputSize() const {
     return Vec2(width, height);
 }
 
-SDL_FRect Renderer::Backend::worldToLogicalRect(Vec2 center, Vec2 size) const {
-    Vec2 middle = camera.worldToLogical(center);
-    Vec2 pixels = size * camera.pixelsPerUnit();
-    return {middle.x - pixels.x / 2, middle.y - pixels.y / 2, pixels.x, pixels.y};
+Renderer::Backend::Edges Renderer::Backend::worldToLogicalEdges(Vec2 center, Vec2 size) const {
+    const Vec2 half = size * 0.5f;
+    Vec2 topLeft = camera.worldToLogical({center.x - half.x, center.y + half.y});
+    Vec2 bottomRight = camera.worldToLogical({center.x + half.x, center.y - half.y});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+SDL_Rect Renderer::Backend::snappedToOutput(const Edges& logical) const {
+    int left = static_cast<int>(std::lround(logical.left * outputScale.x));
+    int top = static_cast<int>(std::lround(logical.top * outputScale.y));
+    int right = static_cast<int>(std::lround(logical.right * outputScale.x));
+    int bottom = static_cast<int>(std::lround(logical.bottom * outputScale.y));
+    return {left, top, right - left, bottom - top};
+}
+
+void Renderer::Backend::drawInOutputPixels(bool on) {
+    // The scale only maps the coordinates of later draw calls; the viewport and the clip
+    // rectangle were turned into output pixels when they were set.
+    if (outputScale.x != 1 || outputScale.y != 1)
+        SDL_RenderSetScale(renderer.get(), on ? 1 : outputScale.x, on ? 1 : outputScale.y);
 }
 
 void Renderer::Backend::warnOnce(const std::string& message) {

@@ -51,8 +51,23 @@ struct Renderer::Backend {
     bool direct() const { return window && !canvas; }
     /// Pixel size of what the window shows; the logical size offscreen.
     Vec2 outputSize() const;
-    /// An axis-aligned world rectangle in logical pixels.
-    SDL_FRect worldToLogicalRect(Vec2 center, Vec2 size) const;
+    /// The edges of an axis-aligned world rectangle, in logical pixels.
+    struct Edges {
+        float left, top, right, bottom;
+        SDL_FRect rect() const { return {left, top, right - left, bottom - top}; }
+    };
+    /// Each edge is mapped from its own world coordinate, so two tiles that share an edge in
+    /// the world (one's centre plus half its size, the other's minus) share it exactly here.
+    Edges worldToLogicalEdges(Vec2 center, Vec2 size) const;
+    /// Those edges in whole pixels of what the draw calls land on (inside the viewport), each
+    /// rounded on its own: rectangles that meet in logical pixels meet on the screen too, at any
+    /// window size, so no line of what lies behind shows between neighbouring tiles.
+    SDL_Rect snappedToOutput(const Edges& logical) const;
+    /// Draws to come are given in output pixels (scale 1), or again in logical pixels.
+    void drawInOutputPixels(bool on);
+
+    /// Output pixels per logical pixel while drawing straight into a window; 1 on a canvas.
+    Vec2 outputScale{1, 1};
     /// Prints the message on stderr the first time it comes up.
     void warnOnce(const std::string& message);
 };

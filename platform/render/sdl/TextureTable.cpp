@@ -1,5 +1,7 @@
 #include "platform/render/sdl/TextureTable.h"
 
+#include "platform/core/MessageText.h"
+#include "platform/render/sdl/PictureFile.h"
 #include "platform/render/sdl/PictureScale.h"
 
 #include <SDL_image.h>
@@ -15,26 +17,23 @@ namespace {
 
 constexpr int kCheckerSize = 16, kCheckerCell = 4;
 
-/// PNG (or any format SDL_image knows) through SDL_RWops, so packaged Android assets load too,
-/// with the scale the picture gives itself. The file is read whole first: SDL_image seeks about
-/// the file some twenty times while it works out the format, a system call each on a file.
+/// A PNG through SDL_RWops, so packaged Android assets load too, with the scale the picture
+/// gives itself. The file is read whole and its structure checked first (see PictureFile.h);
+/// reading it whole also spares SDL_image's twenty or so seeks while it works out the format.
 SurfacePtr readImage(const std::string& path, int& scale, std::string& error) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    std::size_t size = 0;
-    std::unique_ptr<void, decltype(&SDL_free)> bytes(file ? SDL_LoadFile_RW(file, &size, /*freesrc=*/1) : nullptr,
-                                                     SDL_free);
-    if (!bytes) {
-        error = SDL_GetError();
+    PictureFile picture = readPictureFile(path);
+    if (!picture.problem.empty()) {
+        error = picture.problem;
         return nullptr;
     }
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.get(), int(size));
-    if (!memory) {  // an empty file
+    SDL_RWops* memory = SDL_RWFromConstMem(picture.bytes.data(), int(picture.bytes.size()));
+    if (!memory) {
         error = SDL_GetError();
         return nullptr;
     }
     PictureScale read = readPictureScale(memory);
     if (!read.problem.empty())
-        std::cerr << "warning: picture '" << path << "': " << read.problem << "; drawn at its own size\n";
+        std::cerr << "warning: picture '" << shownText(path) << "': " << shownText(read.problem) << "; drawn at its own size\n";
     scale = read.scale;
     SurfacePtr surface(IMG_Load_RW(memory, /*freesrc=*/1));
     if (!surface) error = IMG_GetError();
@@ -69,6 +68,39 @@ DecodedImage decode(const std::string& path) {
     return out;
 }
 
+/// Spans narrower than this are blended with their neighbours: each span is a blit of its own.
+constexpr int kNarrowestSpan = 16;
+
+/// The columns of a band of mixed rows, as spans clear, solid or mixed all the way down it.
+std::vector<ScaledImage::Span> spansOf(SDL_Surface* surface, int top, int height) {
+    using Rows = ScaledImage::Rows;
+    std::vector<ScaledImage::Span> spans;
+    for (int x = 0; x < surface->w; ++x) {
+        bool anySeen = false, anyClear = false;
+        for (int y = top; y < top + height; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            Uint8 alpha = static_cast<Uint8>(row[x] >> 24);  // ARGB8888
+            anySeen = anySeen || alpha != 0;
+            anyClear = anyClear || alpha != 255;
+        }
+        Rows kind = !anySeen ? Rows::Clear : anyClear ? Rows::Mixed : Rows::Solid;
+        if (!spans.empty() && spans.back().columns == kind)
+            ++spans.back().width;
+        else
+            spans.push_back({x, 1, kind});
+    }
+    // Narrow clear or solid spans join the mixed ones beside them (blending gives the same pixels).
+    std::vector<ScaledImage::Span> merged;
+    for (ScaledImage::Span span : spans) {
+        if (span.width < kNarrowestSpan) span.columns = Rows::Mixed;
+        if (!merged.empty() && merged.back().columns == span.columns)
+            merged.back().width += span.width;
+        else
+            merged.push_back(span);
+    }
+    return merged;
+}
+
 std::vector<ScaledImage::Band> bandsOf(SDL_Surface* surface) {
     std::vector<ScaledImage::Band> bands;
     SDL_LockSurface(surface);
@@ -84,8 +116,10 @@ std::vector<ScaledImage::Band> bandsOf(SDL_Surface* surface) {
         if (!bands.empty() && bands.back().rows == rows)
             ++bands.back().height;
         else
-            bands.push_back({y, 1, rows});
+            bands.push_back({y, 1, rows, {}});
     }
+    for (ScaledImage::Band& band : bands)
+        if (band.rows == ScaledImage::Rows::Mixed) band.spans = spansOf(surface, band.top, band.height);
     SDL_UnlockSurface(surface);
     return bands;
 }
@@ -134,7 +168,8 @@ TextureId TextureTable::keep(const std::string& path, DecodedImage image) {
         if (id == 0) error = SDL_GetError();
     }
     if (id == 0) {
-        std::cerr << "warning: cannot load image '" << path << "': " << error << "; drawing a checker instead\n";
+        std::cerr << "warning: cannot load image '" << shownText(path) << "': " << shownText(error)
+                  << "; drawing a checker instead\n";
         id = checker();
     }
     byPath_.emplace(path, id);

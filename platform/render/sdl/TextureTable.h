@@ -11,12 +11,18 @@
 namespace vz::sdl {
 
 /// An image scaled to the size it is drawn at, cut into bands of rows that are wholly clear,
-/// wholly solid or mixed, so that only the mixed rows pay for blending.
+/// wholly solid or mixed, so that only the mixed rows pay for blending; a band of mixed rows is
+/// cut again into spans of columns that are clear, solid or mixed all the way down the band.
 struct ScaledImage {
     enum class Rows { Clear, Solid, Mixed };
+    struct Span {
+        int left, width;
+        Rows columns;
+    };
     struct Band {
         int top, height;
         Rows rows;
+        std::vector<Span> spans;  ///< mixed bands only, left to right
     };
     TexturePtr texture;
     std::vector<Band> bands;

@@ -1,5 +1,6 @@
-// The content check that the shooters' and throwers' rates and the bullet's lifetime are above
-// zero: a rate of 0 would fire on every frame.
+// The content check that the shooters' and throwers' rates, the bullet's lifetime and the
+// projectiles' speeds are above zero: a rate of 0 would fire on every frame, a speed of 0
+// leaves the projectile hanging where it was thrown.
 #include <gtest/gtest.h>
 
 #include "game/registry.h"
@@ -40,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Pinguco.taxaArremesso is -1"},
                       CasoDeTaxa{"KickerLeftAtTheDefault", R"({"type": "Craqueiro"})", "Craqueiro.taxaArremesso is 0"},
                       CasoDeTaxa{"BulletThatNeverLives", R"({"type": "Bala", "velocidade": 5})", "Bala.tempoDestruicao is 0"},
-                      CasoDeTaxa{"BulletWithALifetime", R"({"type": "Bala", "tempoDestruicao": 0.1})", nullptr}),
+                      CasoDeTaxa{"BulletWithALifetime", R"({"type": "Bala", "tempoDestruicao": 0.1, "velocidade": 5})", nullptr},
+                      CasoDeTaxa{"BulletThatStandsStill", R"({"type": "Bala", "tempoDestruicao": 0.1})",
+                                 "Bala.velocidade is 0: it must be above 0 (at 0 it hangs where it was thrown)"},
+                      CasoDeTaxa{"BallThatStandsStill", R"({"type": "Couro", "velocidade": 0})", "Couro.velocidade is 0"},
+                      CasoDeTaxa{"BallThatHomes", R"({"type": "Couro", "velocidade": 4})", nullptr},
+                      CasoDeTaxa{"BottleThrownBackwards", R"({"type": "Litrao", "velocidade": -2})", "Litrao.velocidade is -2"},
+                      CasoDeTaxa{"BottleThatFlies", R"({"type": "Litrao", "velocidade": 6})", nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

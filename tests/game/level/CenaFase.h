@@ -34,14 +34,15 @@ inline std::string cenaFase(const Fase& f) {
          "trofeuMax": 10, "InimigoMax": 5,
          "vidaTela": "./Vidas", "trofeuTela": "./Trofeus", "tempoTela": "./Tempo",
          "torcedor": "Visuais/torcedor", "mito": "Visuais/mito",
-         "telaFinal": "./TelaFinal", "telaPause": "./TelaPause",
+         "telaFinal": "./TelaFinal", "telaPause": "./TelaPause", "telaSair": "./TelaSair", "telaZerar": "./TelaZerar",
          "tempoFinal": "./TelaFinal/TempoFinal", "vidasFinal": "./TelaFinal/VidasFinal",
          "inimigosFinal": "./TelaFinal/InimigosFinal", "trofeusFinal": "./TelaFinal/TrofeusFinal",
          "scoreFinal": "./TelaFinal/ScoreFinal", "maximoFinal": "./TelaFinal/MaximoFinal",
          "scoreSom": "./SomPlacar", "musica": "Musica"}],
        "children": [
          {"name": "Vidas", "text": {}}, {"name": "Trofeus", "text": {}}, {"name": "Tempo", "text": {}},
-         {"name": "TelaPause", "active": false},
+         {"name": "TelaPause", "active": false}, {"name": "TelaSair", "active": false},
+         {"name": "TelaZerar", "active": false},
          {"name": "TelaFinal", "active": false, "children": [
            {"name": "TempoFinal", "text": {"enabled": false}}, {"name": "VidasFinal", "text": {"enabled": false}},
            {"name": "InimigosFinal", "text": {"enabled": false}}, {"name": "TrofeusFinal", "text": {"enabled": false}},

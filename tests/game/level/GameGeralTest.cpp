@@ -122,15 +122,31 @@ INSTANTIATE_TEST_SUITE_P(Botoes, SaidaTeste,
                                            Saida{"MenuPrincipal", "TelaInicial", false}, Saida{"Sair", "Fase", true}),
                          [](const auto& info) { return std::string(info.param.operacao); });
 
-TEST_F(FaseTeste, LeftCtrlWithRZeroesTheBalanceButNotTheLevelsCount) {
+// Left Ctrl + R wipes the balance only after the player says yes: the question stops the game
+// like the pause panel, Não leaves everything as it was.
+TEST_F(FaseTeste, LeftCtrlWithRAsksBeforeZeroingTheBalance) {
     struct Caso {
-        bool ctrl, r, zera;
+        bool ctrl, r, pergunta;
+        void (game::GameGeral::*resposta)();  // the answer, or null
+        const char* nome;
+        int trofeus;
     };
-    te.settings.setInt("trofeu", 30);
-    abrir();
-    te.frames(1);
-    gameGeral().trofeusFase = 3;
-    for (const Caso& c : {Caso{false, true, false}, Caso{true, false, false}, Caso{true, true, true}}) {
+    const Caso casos[] = {
+        {false, true, false, nullptr, "", 30},
+        {true, false, false, nullptr, "", 30},
+        {true, true, true, nullptr, "no answer yet", 30},
+        {true, true, true, &game::GameGeral::NaoZerar, "Não", 30},
+        {true, true, true, &game::GameGeral::ZerarTrofeus, "Sim", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "ctrl " << c.ctrl << ", r " << c.r << ", " << c.nome);
+        vztest::TestEngine te{game::behaviours()};
+        te.settings.setInt("trofeu", 30);
+        te.content.buildOrder({"Fase"});
+        te.content.scene("Fase", cenaFase({}));
+        te.start();
+        te.frames(1);
+        te.behaviour<game::GameGeral>("GameGeral").trofeusFase = 3;
         te.frames(1, [&](vz::Input& in) {
             in.setKey(vz::Key::LeftCtrl, c.ctrl);
             in.setKey(vz::Key::R, c.r);
@@ -139,9 +155,17 @@ TEST_F(FaseTeste, LeftCtrlWithRZeroesTheBalanceButNotTheLevelsCount) {
             in.setKey(vz::Key::LeftCtrl, false);
             in.setKey(vz::Key::R, false);
         });
-        EXPECT_EQ(gameGeral().trofeus, c.zera ? 0 : 30) << "ctrl " << c.ctrl << ", r " << c.r;
-        EXPECT_EQ(rotulo("Trofeus").text, c.zera ? "0" : "30");
-        EXPECT_EQ(gameGeral().trofeusFase, 3);
+        EXPECT_EQ(te.object("TelaZerar").activeSelf(), c.pergunta);
+        EXPECT_EQ(te.engine->time().timeScale(), c.pergunta ? 0 : 1);
+        game::GameGeral& g = te.behaviour<game::GameGeral>("GameGeral");
+        if (c.resposta) {
+            (g.*c.resposta)();
+            te.frames(1);
+            EXPECT_FALSE(te.object("TelaZerar").activeSelf());
+            EXPECT_EQ(te.engine->time().timeScale(), 1) << "play goes on";
+        }
+        EXPECT_EQ(g.trofeus, c.trofeus);
+        EXPECT_EQ(g.trofeusFase, 3);
     }
 }
 

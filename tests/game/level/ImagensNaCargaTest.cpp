@@ -7,20 +7,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/registry.h"
-#include "platform/app/ContentLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Components.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/LocalServices.h"
-#include "platform/settings/SettingsStore.h"
+#include "tests/game/level/MotorDoJogo.h"
 
 namespace gametest {
 namespace {
-
-const std::string kContent = std::string(VZ_SOURCE_DIR) + "/content";
 
 vz::InputScript replay(const std::string& file) {
     std::ifstream in(std::string(VZ_SOURCE_DIR) + "/tests/scenarios/replays/" + file);
@@ -33,19 +28,9 @@ TEST(ImagensNaCarga, NenhumaFiguraDaPrimeiraFaseEDecodificadaDuranteOJogo) {
     setenv("SDL_VIDEODRIVER", "dummy", /*overwrite=*/0);
     auto renderer = vz::Renderer::createOffscreen();
     renderer->setFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    vz::ContentLibrary content(kContent);
-    vz::SettingsStore settings("");
-    vz::LocalServices services("", "");
-    vz::EngineSetup setup;
-    setup.registry = &game::behaviours();
-    setup.content = &content;
-    setup.settings = &settings;
-    setup.services = &services;
-    setup.renderer = renderer.get();
-    setup.seed = 7;
-    setup.redirectFirstLoad = "Est1Fase1Pre";
-    vz::Engine engine(setup);
-    engine.start();
+    MotorDoJogo jogo("Est1Fase1Pre", renderer.get());
+    vz::Engine& engine = *jogo.engine;
+    vz::ContentLibrary& content = jogo.content;
 
     vz::InputScript script = replay("est1fase1.txt");
     size_t decodedAtLoad = renderer->imageCount(), loads = engine.sceneLoads().size(), shownChecked = 0;

@@ -18,6 +18,7 @@ class ContentErrorsTest : public EngineTest, public ::testing::WithParamInterfac
 TEST_P(ContentErrorsTest, NamesFileAndPath) {
     content.buildOrder({"S"});
     content.templ("T", R"({"name": "T"})");
+    content.templ("Bad", R"({"name": "B", "children": [{"tag": 5}]})");
     content.write("scenes/S.json", GetParam().sceneText);
     library = std::make_unique<vz::ContentLibrary>(content.path());
     vz::SceneBuilder builder(registry, *library);
@@ -46,6 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "/objects/0/behaviours/0/label: expected a string"},
         BadScene{"dangling reference", R"({"objects": [{"button": {"onClick": ["Ghost:Ping"]}}]})",
                  "/objects/0/button/onClick/0: no object at \"Ghost\""},
+        BadScene{"fault inside a template copy", R"({"objects": [{"name": "A"}, {"template": "Bad"}]})",
+                 "templates/Bad.json: /children/0/tag: expected a string, got 5 (in the copy at scenes/S.json: /objects/1)"},
+        BadScene{"key given twice", R"({"objects": [{"position": [-2, -3], "position": [5000, 5]}]})",
+                 "scenes/S.json: /objects/0/position: key given twice in one object"},
         BadScene{"missing template", R"({"objects": [{"children": [{"template": "Nope"}]}]})",
                  "/objects/0/children/0/template: unknown template \"Nope\""},
         BadScene{"unknown key", R"({"objects": [{"name": "A", "positon": [0, 0]}]})",
@@ -56,6 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"bad vector", R"({"objects": [{"position": [1]}]})", "/objects/0/position: expected [x, y]"},
         BadScene{"tile not in legend", R"({"tiles": {"legend": {"#": "#00ff00"}, "rows": ["##", "#x"]}})",
                  "/tiles/rows/1: character 'x' at column 2 is not in the legend"},
+        BadScene{"unknown follow key", R"({"objects": [{"camera": {"follow": {"swing": 1}}}]})",
+                 "/objects/0/camera/follow/swing: unknown key \"swing\""},
+        BadScene{"a follower that cannot move", R"({"objects": [{"camera": {"follow": {"maxStep": 0}}}]})",
+                 "/objects/0/camera/follow/maxStep: maxStep must be above 0"},
+        BadScene{"a negative dead zone", R"({"objects": [{"camera": {"follow": {"deadAbove": -1}}}]})",
+                 "/objects/0/camera/follow/deadAbove: deadAbove must be 0 or more"},
+        BadScene{"bounds upside down", R"({"objects": [{"camera": {"follow": {"bounds": [0, 5, 10, 2]}}}]})",
+                 "/objects/0/camera/follow/bounds: bounds must have right above left and top above bottom"},
+        BadScene{"bounds short", R"({"objects": [{"camera": {"follow": {"bounds": [0, 5, 10]}}}]})",
+                 "/objects/0/camera/follow/bounds: bounds must be [left, bottom, right, top]"},
         BadScene{"collider without shape", R"({"objects": [{"colliders": [{"trigger": true}]}]})",
                  "/objects/0/colliders/0: a collider needs exactly one of"}));
 

@@ -2,6 +2,8 @@
 // camera's view and fades to silence beyond it; music and the UI are heard alike everywhere.
 #include "EngineFixture.h"
 
+#include <algorithm>
+
 #include "platform/core/AudioSource.h"
 #include "tests/support/RecordingAudioDevice.h"
 
@@ -58,4 +60,34 @@ TEST_F(SoundsHeard, MovingTheCameraBringsOneSoundInAndTakesTheOtherOut) {
     EXPECT_EQ(device.volumeNow("longe.wav"), 0.0f) << "muted";
     engine->find("Longe")->audio()->setMuted(false);
     EXPECT_EQ(device.volumeNow("longe.wav"), 1.0f);
+}
+
+// The player's volumes: clips under music/ follow the music volume, every other sound (in the
+// world or on the UI) the effects volume; a change is heard at once, by sounds already playing.
+TEST_F(EngineTest, ThePlayersVolumesScaleMusicAndEffectsAtOnce) {
+    RecordingAudioDevice device;
+    test.audio = &device;
+    content.buildOrder({"S"});
+    content.scene("S", R"([
+        {"name": "Camera", "position": [0, 0, -10], "camera": {"height": 10}},
+        {"name": "Tema", "audio": {"clip": "music/tema.wav", "loop": true, "playOnStart": true, "volume": 0.7, "spatial": false}},
+        {"name": "Passo", "position": [3, 0], "audio": {"clip": "passo.wav", "loop": true, "playOnStart": true, "volume": 0.8}},
+        {"name": "Botao", "ui": {"size": [10, 10]}, "audio": {"clip": "botao.wav"}}])");
+    start();
+    frames(1);
+    EXPECT_NEAR(device.volumeNow("tema.wav"), 0.7f, 1e-6) << "full volumes until the game sets them";
+    struct Case {
+        float music, effects;
+    };
+    for (const Case& c : {Case{0.5f, 1}, Case{1, 0.3f}, Case{0, 0}, Case{2, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.music << " " << c.effects);
+        engine->setVolumes(c.music, c.effects);
+        frames(1);
+        const float music = std::clamp(c.music, 0.0f, 1.0f), effects = std::clamp(c.effects, 0.0f, 1.0f);
+        EXPECT_NEAR(device.volumeNow("tema.wav"), 0.7f * music, 1e-6) << "already playing";
+        EXPECT_NEAR(device.volumeNow("passo.wav"), 0.8f * effects, 1e-6);
+        engine->find("Botao")->audio()->play();
+        EXPECT_NEAR(device.startVolume("botao.wav"), effects, 1e-6) << "a UI sound is an effect";
+    }
+    test.engine.reset();  // its sources still talk to the device
 }

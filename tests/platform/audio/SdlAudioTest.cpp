@@ -49,6 +49,13 @@ TEST_F(SdlAudio, OneShotEndsAndLoopPlaysUntilStopped) {
     EXPECT_FALSE(audio->isPlaying(loop));
 }
 
+// SDL_mixer decodes the Ogg Vorbis music whole, so a loop keeps its exact length.
+TEST_F(SdlAudio, OggMusicLoadsWithItsLength) {
+    ClipId loop = audio->loadClip("content/music/level3.ogg");
+    ASSERT_NE(loop, 0);
+    EXPECT_NEAR(audio->clipSeconds(loop), 60.0f, 1e-3);
+}
+
 TEST_F(SdlAudio, AnEndedVoiceNeverControlsTheNextSoundOnItsChannel) {
     // Only one sound plays at a time here, so each new voice lands on the channel just freed.
     VoiceId stopped = audio->play(shortClip, true, 0.2f);

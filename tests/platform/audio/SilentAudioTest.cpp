@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "platform/audio/AudioDevice.h"
@@ -35,6 +37,19 @@ TEST_F(SilentAudio, ClipLengthComesFromTheWavHeader) {
         ASSERT_NE(clip, 0);
         EXPECT_NEAR(audio->clipSeconds(clip), c.seconds, 1e-4);
     }
+}
+
+// The music is Ogg Vorbis: its length comes from the stream, to the sample (the shipped B minor
+// loop is 60 bars at one a second), whatever the file's name says.
+TEST_F(SilentAudio, ClipLengthOfAnOggLoopComesFromItsStream) {
+    ClipId loop = audio->loadClip("content/music/level3.ogg");
+    ASSERT_NE(loop, 0);
+    EXPECT_NEAR(audio->clipSeconds(loop), 60.0f, 1e-4);
+    std::string named = writeFile("level3_as.wav", [] {
+        std::ifstream in("content/music/level3.ogg", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }());
+    EXPECT_NEAR(audio->clipSeconds(audio->loadClip(named)), 60.0f, 1e-4) << "told apart by its bytes, not its name";
 }
 
 TEST_F(SilentAudio, OneShotEndsAfterItsLengthAndLoopsKeepPlaying) {
@@ -97,6 +112,7 @@ TEST_F(SilentAudio, MissingOrBrokenClipsWarnOnceAndPlaySilently) {
         {"missing", missingPath("no_such.wav")},
         {"not a WAV", writeFile("garbage.wav", "this is not audio at all")},
         {"header cut short", writeFile("cut_short.wav", std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0", 22))},
+        {"an Ogg page of nonsense", writeFile("nonsense.ogg", "OggS this is no Vorbis stream at all")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

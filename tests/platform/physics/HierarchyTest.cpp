@@ -217,5 +217,54 @@ TEST(TurningChild, KeepsItsContactAndMovesWithTheTurn) {
     EXPECT_FALSE(s.world.overlapCircle({1, 0.7f}, 0.05f, LayerMask::all()));
 }
 
+// An enemy turning round while the player touches it: the mirror must not end the contact and
+// start it again, or the hit rules run again at every turn. Each case turns "Enemy" (its x scale
+// negated) six times, a few steps apart, while "Player" stays where it is.
+struct TurnCase {
+    const char* name;
+    bool playerTrigger;  ///< the player's side is a trigger (else both are solid, the player on the head)
+    Vec2 enemyBox, enemyOffset;  ///< an off-centre box swaps sides at each turn
+    Vec2 playerAt;
+    const char* enter;
+};
+
+class TurningBody : public PhysicsScene, public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(TurningBody, KeepsItsContactsAcrossEveryTurn) {
+    const TurnCase& c = GetParam();
+    Object& enemy = root("Enemy");
+    body(enemy, BodyType::Kinematic);
+    Collider& hull = box(enemy, c.enemyBox);
+    hull.setOffset(c.enemyOffset);
+    Object& player = root("Player", c.playerAt);
+    Body& playerBody = body(player);
+    box(player, {0.4f, 0.4f}, c.playerTrigger);
+
+    std::vector<std::string> seen;
+    for (int turn = 0; turn <= 6; ++turn) {
+        if (turn > 0) enemy.setLocalScale({-enemy.localScale().x, 1, 1});
+        for (int i = 0; i < 3; ++i) {
+            playerBody.setVelocity({0, c.playerTrigger ? 0.0f : -2.0f});  // a solid player leans on the head
+            steps(1);
+        }
+        for (auto& e : describe(world.takeEvents()))
+            if (e.find("self=Player") != std::string::npos) seen.push_back(e);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{std::string(c.enter) + " self=Player other=Enemy"}));
+
+    // The turned shape is where the mirror puts it: an off-centre box now reaches the other side.
+    enemy.setLocalScale({-enemy.localScale().x, 1, 1});
+    world.syncFromScene();
+    Vec2 reach = enemy.localScale().x < 0 ? Vec2{-c.enemyOffset.x, c.enemyOffset.y} : c.enemyOffset;
+    EXPECT_TRUE(somethingAt(*this, reach));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurningBody,
+    ::testing::Values(TurnCase{"TriggerOnACentredEnemy", true, {1, 1}, {0, 0}, {0.3f, 0}, "TriggerEnter"},
+                      TurnCase{"TriggerOnAnOffCentreEnemy", true, {2, 1}, {0.5f, 0}, {0, 0}, "TriggerEnter"},
+                      TurnCase{"StandingOnTheHead", false, {1, 1}, {0, 0}, {0, 0.69f}, "CollisionEnter"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vz::physics_test

@@ -4,7 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <zlib.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/render/Renderer.h"
 #include "tests/platform/render/RenderTestSupport.h"
@@ -154,6 +159,69 @@ TEST(PictureScale, ABadScaleIsNamedAndThePictureKeepsItsOwnSize) {
             EXPECT_EQ(countWarnings(warnings), 0) << warnings;
         }
     }
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The header of a PNG rewritten to declare another size, with its checksum made good.
+std::string declaringSize(std::string png, std::uint32_t width, std::uint32_t height) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = char(width >> (24 - 8 * i));
+        png[20 + i] = char(height >> (24 - 8 * i));
+    }
+    auto crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17));
+    for (int i = 0; i < 4; ++i) png[29 + i] = char(crc >> (24 - 8 * i));
+    return png;
+}
+
+// A damaged PNG is refused before the decoder sees it: a file cut inside its Scale chunk used
+// to loop forever in the decoder printing checksum warnings, and a header declaring 30000 x
+// 30000 pixels asked for gigabytes. Each is now one line of ours and a checker.
+TEST(ImageLoading, ADamagedPngIsRefusedBeforeDecodingWithOneLineOfOurs) {
+    const std::string good = fileBytes(writeScaledPng("good.png", 3, 2, std::vector<Rgba8>(6, kGreen), "2"));
+    std::string badChecksum = good;
+    badChecksum[8 + 25 + 8] ^= 1;  // a byte of the Scale text
+    struct Case {
+        std::string what, bytes;
+        const char* problem;
+    };
+    std::vector<Case> cases{
+        {"30000 x 30000", declaringSize(good, 30000, 30000), "declares 30000x30000 pixels"},
+        {"65535 x 65535", declaringSize(good, 65535, 65535), "declares 65535x65535 pixels"},
+        {"8193 wide", declaringSize(good, 8193, 2), "at most 8192 a side"},
+        {"no pixels", declaringSize(good, 0, 2), "declares no pixels"},
+        {"checksum", badChecksum, "fails its checksum"},
+        {"no end chunk", good.substr(0, good.size() - 12), "no end chunk"},
+        {"cut in the header", good.substr(0, 20), "cut short"},
+    };
+    for (std::size_t cut : {41, 44, 48, 52, 56, 60}) cases.push_back({"cut at " + std::to_string(cut), good.substr(0, cut), "cut short"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = writeBytes("damaged.png", c.bytes);
+        EXPECT_NE(Renderer::imageProblem(path).find(c.problem), std::string::npos) << Renderer::imageProblem(path);
+        auto renderer = Renderer::createOffscreen();
+        testing::internal::CaptureStderr();
+        TextureId texture = renderer->loadImage(path);
+        const std::string warnings = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;  // no libpng line
+        EXPECT_NE(warnings.find(c.problem), std::string::npos) << warnings;
+        EXPECT_EQ(renderer->imageSize(texture), Vec2(16, 16)) << "the checker";
+    }
+    EXPECT_EQ(Renderer::imageProblem(writeBytes("good.png", good)), "");
+}
+
+// The picture warning shows control bytes escaped, as the content checker does.
+TEST(PictureScale, AWarningShowsControlBytesEscaped) {
+    const std::string path = writeScaledPng("control.png", 3, 2, std::vector<Rgba8>(6, kGreen), "2\x1b[2J");
+    auto renderer = Renderer::createOffscreen();
+    testing::internal::CaptureStderr();
+    renderer->loadImage(path);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find("its Scale '2\\x1B[2J'"), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find('\x1b'), std::string::npos) << warnings;
 }
 
 class Screenshot : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 
 #include "platform/render/Renderer.h"
 #include "tests/platform/render/RenderTestSupport.h"
+#include "tests/support/WindowPixels.h"
 
 namespace vz::test {
 namespace {
@@ -60,23 +62,11 @@ TEST_F(Window, FramesAreComposedAtLogicalSizeWhateverTheWindow) {
     EXPECT_EQ(frame.at(0, 0), kBlue);
 }
 
-/// What the dummy driver's window shows: the renderer draws into the window's surface.
+/// What the dummy driver's window shows at a pixel.
 Rgba8 shownAt(const char* title, int x, int y) {
-    for (Uint32 id = 1; id < 1000; ++id) {
-        SDL_Window* window = SDL_GetWindowFromID(id);
-        if (!window || std::string(SDL_GetWindowTitle(window)) != title) continue;
-        SDL_Surface* surface = SDL_GetWindowSurface(window);
-        if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {};
-        Uint32 pixel = 0;
-        SDL_LockSurface(surface);
-        std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
-        SDL_UnlockSurface(surface);
-        Rgba8 c{0, 0, 0, 255};
-        SDL_GetRGB(pixel, surface->format, &c.r, &c.g, &c.b);
-        return c;
-    }
-    ADD_FAILURE() << "no window titled " << title;
-    return {};
+    FramePixels shown = vztest::windowPixels(title);
+    if (shown.pixels.empty()) ADD_FAILURE() << "no window titled " << title;
+    return shown.at(x, y);
 }
 
 TEST_F(Window, WithoutACanvasTheWindowShowsTheScreenLetterboxed) {
@@ -107,12 +97,49 @@ TEST_F(Window, WithoutACanvasTheWindowShowsTheScreenLetterboxed) {
     }
 }
 
-SDL_Window* windowTitled(const char* title) {
-    for (Uint32 id = 1; id < 1000; ++id)
-        if (SDL_Window* window = SDL_GetWindowFromID(id); window && std::string(SDL_GetWindowTitle(window)) == title)
-            return window;
-    return nullptr;
+TEST_F(Window, TilesMeetWithoutSeamsAtEveryWindowSize) {
+    struct Case {
+        int windowW, windowH;
+        float worldHeight;
+        Vec2 cameraCenter;
+    };
+    // Window sizes of common screens, and cameras whose tiles span fractions of a pixel.
+    const std::vector<Case> cases{
+        {960, 540, 9, {0.37f, 0.21f}},     {1366, 768, 9, {0.37f, 0.21f}},  {1600, 900, 11.3f, {2.71f, -0.4f}},
+        {1920, 1080, 9, {0.05f, 0.93f}},   {1280, 720, 13.7f, {0.5f, 0.5f}}, {1000, 700, 7.9f, {-3.33f, 1.1f}},
+        {2560, 1080, 9.6f, {0.61f, 0.12f}},
+    };
+    const std::string greenTile = writePng("tile.png", 4, 4, std::vector<Rgba8>(16, kGreen));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.windowW << "x" << c.windowH << ", " << c.worldHeight << " units tall");
+        auto renderer = Renderer::createWindowed("tiles", c.windowW, c.windowH);
+        TextureId tile = renderer->loadImage(greenTile);
+        renderer->setCamera(c.cameraCenter, c.worldHeight);
+        renderer->beginFrame({0, 0, 1, 1});
+        for (int row = -10; row <= 10; ++row)
+            for (int col = -16; col <= 16; ++col)  // a field of one-unit tiles over the whole view, some mirrored
+                renderer->drawSprite({.texture = tile, .center = {float(col), float(row)}, .size = {1, 1},
+                                      .flipX = (row + col) % 2 == 0});
+        renderer->endFrame();
+
+        FramePixels shown = vztest::windowPixels("tiles");
+        ASSERT_EQ(shown.width, c.windowW);
+        float scale = std::min(c.windowW / 1280.0f, c.windowH / 720.0f);
+        int left = int(std::lround((c.windowW - 1280 * scale) / 2)), top = int(std::lround((c.windowH - 720 * scale) / 2));
+        int right = left + int(std::lround(1280 * scale)), bottom = top + int(std::lround(720 * scale));
+        int gaps = 0;
+        std::string first;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (!colorNear(shown.at(x, y), kGreen) && gaps++ == 0)
+                    first = std::to_string(x) + "," + std::to_string(y);
+        EXPECT_EQ(gaps, 0) << "the blue behind the tiles shows through, first at " << first;
+        EXPECT_TRUE(colorNear(shown.at(left, top), kGreen));
+        EXPECT_TRUE(colorNear(shown.at(right - 1, bottom - 1), kGreen));
+    }
 }
+
+using vztest::windowTitled;
 
 /// The picture's top-left and bottom-right corners fit the window as it is now, centred.
 void expectLetterboxFitsTheWindow(const Renderer& renderer, const char* title) {

@@ -122,6 +122,29 @@ TEST_F(WorldDraw, TransparentPixelsShowWhatIsBehindFlippedOrNot) {
     }
 }
 
+TEST_F(WorldDraw, EachPartOfAPictureIsDrawnAsItsPixelsSayWhateverItsNeighbours) {
+    // Four columns over two rows: clear, solid red, half-see-through blue and clear again over
+    // a solid red row, drawn large (each column a run wide enough to be drawn apart) and small
+    // (8 px columns, too narrow to be drawn apart, blended together).
+    const Rgba8 clear{0, 0, 0, 0}, halfBlue{0, 0, 255, 128};
+    TextureId mixed = renderer->loadImage(writePng("mixed.png", 4, 2, {clear, kRed, halfBlue, clear,  //
+                                                                        kRed, kRed, kRed, kRed}));
+    renderer->setCamera({0, 0}, 9);  // 80 px a unit: each picture pixel is 80 px wide, 80 tall
+    for (bool flip : {false, true}) {
+        SCOPED_TRACE(flip ? "flipped" : "unflipped");
+        renderer->beginFrame({0, 1, 0, 1});
+        renderer->drawSprite({.texture = mixed, .size = {4, 2}, .flipX = flip});  // x 480..800, y 280..440
+        renderer->drawSprite({.texture = mixed, .center = {-5, 2}, .size = {0.4f, 0.2f}, .flipX = flip});  // x 224..256, y 192..208
+        auto large = [&](int i) { return 480 + 80 * (flip ? 3 - i : i) + 40; };
+        auto small = [&](int i) { return 224 + 8 * (flip ? 3 - i : i) + 4; };
+        const Rgba8 blended{0, 127, 128, 255};
+        expectProbes(finishFrame(*renderer),
+                     {{large(0), 300, kGreen}, {large(1), 300, kRed}, {large(2), 300, blended}, {large(3), 300, kGreen},
+                      {large(0), 420, kRed}, {large(3), 420, kRed}, {small(0), 196, kGreen}, {small(1), 196, kRed},
+                      {small(2), 196, blended}, {small(3), 196, kGreen}, {small(0), 204, kRed}, {small(3), 204, kRed}});
+    }
+}
+
 TEST_F(WorldDraw, UiRectFillsLogicalPixelsAndBlendsByAlpha) {
     renderer->beginFrame({0, 0, 0, 1});
     renderer->drawUiRect({10, 20}, {30, 40}, {1, 1, 1, 0.5f});

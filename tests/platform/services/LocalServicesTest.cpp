@@ -176,6 +176,35 @@ TEST_F(LocalServicesTest, UnknownIdsAreLoggedAndRecorded) {
     EXPECT_EQ(services->screen(), (ServicesScreen{"never posted", {"Nenhuma pontuação ainda"}}));
 }
 
+// Ids that are not in the list are kept up to a limit, so a file full of them (written by
+// hand, or by a game that kept everything) stays small and each step stays quick.
+TEST_F(LocalServicesTest, AchievementsNotInTheListAreKeptUpToALimit) {
+    const size_t limit = LocalServices::kMaxUnlistedAchievements;
+    ServicesProgress many;
+    for (size_t i = 0; i < limit + 50; ++i) many.achievements["unlisted" + std::to_string(1000 + i)] = {true, 0};
+    many.achievements["hat-trick"] = {false, 2};
+    writeRaw(savePath, formatServicesProgress(many));
+    auto services = open();
+    EXPECT_EQ(test::countLines(warnings), 1) << warnings;
+    EXPECT_NE(warnings.find("dropped"), std::string::npos) << warnings;
+    EXPECT_EQ(services->progress().achievements.size(), limit + 1);
+    EXPECT_EQ(services->progress().achievements.at("hat-trick"), (AchievementProgress{false, 2}));
+
+    CaptureStderr();
+    services->incrementAchievement("one more", 1, nullptr);
+    services->reportAchievementProgress("and another", 100.0, nullptr);
+    services->incrementAchievement("hat-trick", 1, nullptr);  // listed ones always count
+    services->incrementAchievement("unlisted1000", 1, nullptr);  // kept ones go on counting
+    const std::string warning = GetCapturedStderr();
+    EXPECT_EQ(test::countLines(warning), 1) << warning;
+    EXPECT_EQ(services->progress().achievements.count("one more"), 0u);
+    EXPECT_EQ(services->progress().achievements.at("hat-trick"), (AchievementProgress{true, 3}));
+    EXPECT_EQ(services->progress().achievements.at("unlisted1000"), (AchievementProgress{true, 1}));
+    services->finishSaving();
+    EXPECT_EQ(open()->progress().achievements.size(), limit + 1);
+    EXPECT_EQ(warnings, "");
+}
+
 TEST_F(LocalServicesTest, NonPositiveIncrementIsLoggedButChangesNothing) {
     auto services = open();
     bool result = true;
@@ -227,7 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedSave{"StepsTooBig", R"({"achievements": {"x": {"unlocked": false, "steps": 4294967296}}})"},
                     DamagedSave{"ScoreIsText", R"({"leaderboards": {"board": {"best": "lots"}}})"},
                     DamagedSave{"ScoreIsFraction", R"({"leaderboards": {"board": {"best": 1.5}}})"},
-                    DamagedSave{"NulByte", std::string("{\"achievements\": {}\0}", 21)}),
+                    DamagedSave{"NulByte", std::string("{\"achievements\": {}\0}", 21)},
+                    // Valid JSON, but far larger than the game ever writes (readers ignore "pad").
+                    DamagedSave{"TooLarge", R"({"achievements": {}, "pad": ")" + std::string(kMaxSaveFileBytes, 'x') + "\"}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalServicesTest, ADamagedSaveFallsBackToTheBackupOfThePreviousVersion) {

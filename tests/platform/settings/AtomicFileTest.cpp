@@ -71,6 +71,48 @@ TEST(AtomicFile, ReadingSomethingThatIsNotAReadableFileGivesNothing) {
     EXPECT_EQ(readWholeFile(folder.file("empty.txt")), "");
 }
 
+// Endless or huge sources are refused without reading them to their end: each case returns
+// at once, where reading /dev/zero whole would fill the memory.
+TEST(AtomicFile, ReadsOnlyRegularFilesAndNoMoreThanTheLimit) {
+    test::TempFolder folder;
+    writeRaw(folder.file("ten.txt"), "0123456789");
+    std::filesystem::create_symlink("/dev/zero", folder.file("settings.txt"));
+    std::filesystem::create_symlink(folder.file("ten.txt"), folder.file("link.txt"));
+    struct Case {
+        std::string path;
+        std::size_t limit;
+        std::optional<std::string> expected;
+        const char* reason;  // in the error when refused
+    };
+    const Case cases[] = {
+        {"/dev/zero", kMaxReadBytes, std::nullopt, "not a regular file"},
+        {folder.file("settings.txt"), kMaxReadBytes, std::nullopt, "not a regular file"},
+        {folder.file("link.txt"), kMaxReadBytes, "0123456789", ""},
+        {folder.file("ten.txt"), 10, "0123456789", ""},
+        {folder.file("ten.txt"), 9, std::nullopt, "larger than 9 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(readWholeFile(c.path, c.limit, &error), c.expected) << c.path << " limit " << c.limit;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.path << ": " << error;
+    }
+}
+
+// A folder that cannot be reached is not a folder full of copies.
+TEST(AtomicFile, MoveAsideInAFolderThatCannotBeReachedSaysSo) {
+    test::TempFolder folder;
+    std::filesystem::create_symlink(folder.file("loop"), folder.file("loop"));
+    const std::string longName(300, 'x');
+    for (const std::string& path : {folder.file("loop") + "/save.txt", folder.file(longName) + "/save.txt"}) {
+        std::string copy, error;
+        EXPECT_FALSE(moveAside(path, &copy, &error));
+        EXPECT_EQ(error.find("too many damaged copies"), std::string::npos) << error;
+        EXPECT_NE(error.find("cannot reach"), std::string::npos) << error;
+        EXPECT_NE(pathProblem(path), "") << path;
+    }
+    EXPECT_EQ(pathProblem(folder.file("missing.txt")), "");
+}
+
 TEST(AtomicFile, MoveAsideNeverReplacesAnEarlierDamagedCopy) {
     test::TempFolder folder;
     const std::string path = folder.file("save.txt");

@@ -146,5 +146,36 @@ TEST_F(SettingsBackup, SavingThatStopsWorkingWarnsOnceAndOnceMoreWhenItWorksAgai
     EXPECT_EQ(readRaw(path), "fases=6\n");
 }
 
+// A folder where the backup goes: the file itself is still saved each time, but saving is not
+// whole, and that is said once; "works again" comes only when the backup is written too.
+TEST_F(SettingsBackup, ABackupThatCannotBeWrittenIsReportedOnceUntilItIsWritten) {
+    SettingsStore store(path);
+    store.load();
+    store.setInt("fases", 1);
+    ASSERT_TRUE(store.flush());
+    std::filesystem::create_directory(backup);
+    CaptureStderr();
+    for (int value = 2; value <= 9; ++value) {  // save moments with and without changes
+        store.setInt("fases", value);
+        store.saveInBackground();
+        store.saveInBackground();
+        store.flush();
+    }
+    std::string warning = GetCapturedStderr();
+    EXPECT_EQ(test::countLines(warning), 1) << warning;
+    EXPECT_NE(warning.find("cannot save"), std::string::npos) << warning;
+    EXPECT_NE(warning.find(backup), std::string::npos) << warning;
+    EXPECT_EQ(readRaw(path), "fases=9\n");
+
+    std::filesystem::remove(backup);
+    CaptureStderr();
+    store.saveInBackground();  // nothing changed, but the backup is still owed
+    store.flush();
+    warning = GetCapturedStderr();
+    EXPECT_EQ(test::countLines(warning), 1) << warning;
+    EXPECT_NE(warning.find("works again"), std::string::npos) << warning;
+    EXPECT_EQ(readRaw(backup), "fases=8\n");  // the version before the one saved
+}
+
 }  // namespace
 }  // namespace vz

@@ -64,6 +64,13 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfBadLine, SettingsDamage,
                                          DamageCase{"ControlCharacter", "vol\x01ume=5"},
                                          DamageCase{"InvalidUtf8", "volume\xff=5"},
                                          DamageCase{"CutOffUtf8", "caf\xc3=5"},
+                                         DamageCase{"Surrogate", "vol\xed\xa0\x80ume=5"},
+                                         DamageCase{"OverlongThreeBytes", "vol\xe0\x80\x80ume=5"},
+                                         DamageCase{"OverlongFourBytes", "vol\xf0\x80\x80\x80ume=5"},
+                                         DamageCase{"AboveU10FFFF", "vol\xf4\x90\x80\x80ume=5"},
+                                         DamageCase{"TabInKey", "vol\tume=5"},
+                                         // Written first in the file, its mark would be skipped on reading.
+                                         DamageCase{"KeyStartingWithAByteOrderMark", "\xef\xbb\xbf" "aaa=5"},
                                          // The store refuses to write these, so the file cannot hold them.
                                          DamageCase{"KeyWithEquals", "a=b=3"},
                                          DamageCase{"RepeatedKeyKeepsTheFirst", "first=9"}),
@@ -98,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReadableCase{"WindowsLineEnds", "a=1\r\nb=2\r\n", {{"a", 1}, {"b", 2}}},
                     ReadableCase{"BlankLines", "\na=1\n\n\nb=2\n", {{"a", 1}, {"b", 2}}},
                     ReadableCase{"NoFinalLineBreak", "a=1\nb=2", {{"a", 1}, {"b", 2}}},
-                    ReadableCase{"EmptyFile", "", {}}),
+                    ReadableCase{"EmptyFile", "", {}},
+                    // A byte-order mark at the start is skipped: the first key is still "trofeu".
+                    ReadableCase{"ByteOrderMark", "\xef\xbb\xbftrofeu=52\nfases=3\n", {{"fases", 3}, {"trofeu", 52}}},
+                    ReadableCase{"TextOfEveryLength", "Mil trof\xc3\xa9us=3\n\xe2\x82\xac=4\n\xf0\x9f\x8f\x86=5\n\xf4\x8f\xbf\xbf=6\n",
+                                 {{"Mil trof\xc3\xa9us", 3}, {"\xe2\x82\xac", 4}, {"\xf0\x9f\x8f\x86", 5}, {"\xf4\x8f\xbf\xbf", 6}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsDamageRepeated, EachDamagedCopyIsKeptSeparately) {

@@ -29,7 +29,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveIntoANewInstance) {
         {"highest", std::numeric_limits<int32_t>::max()},
         {"zero", 0},
         {"Mil troféus", -12},
-        {"with spaces\tand tab", 3},
+        {"with spaces and \xf0\x9f\x8f\x86", 3},
     };
     {
         SettingsStore store(path);
@@ -135,7 +135,8 @@ TEST_F(SettingsStoreTest, KeysTheFileCannotHoldAreIgnoredWithOneWarningEach) {
     SettingsStore store(path);
     store.load();
     const std::vector<std::string> badKeys = {"", "two\nlines", "carriage\rreturn", "a=b", std::string("nul\0", 4),
-                                              "not\xffutf8"};
+                                              "not\xffutf8", "tab\tinside", "surrogate\xed\xa0\x80",
+                                              "\xef\xbb\xbfmarked"};
     for (const std::string& key : badKeys) {
         CaptureStderr();
         store.setInt(key, 1);

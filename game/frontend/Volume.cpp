@@ -1,0 +1,15 @@
+#include "game/frontend/Volume.h"
+
+#include "game/frontend/Volumes.h"
+#include "platform/core/Fields.h"
+
+namespace game {
+
+const vz::TypeInfo& Volume::type() {
+    static const vz::TypeInfo info = vz::TypeBuilder<Volume>("Volume").build();
+    return info;
+}
+
+void Volume::onCreate() { aplicarVolumes(engine()); }
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// On the persistent "GooglePlay": gives the engine the stored music and effects volumes when
+// the game starts, so every scene after it is heard at them.
+#include "platform/core/Behaviour.h"
+
+namespace game {
+
+class Volume : public vz::Behaviour {
+    VZ_BEHAVIOUR(Volume)
+public:
+    void onCreate() override;
+};
+
+}  // namespace game
