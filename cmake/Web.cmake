@@ -5,7 +5,10 @@ set(VZ_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 set_target_properties(varzeon PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_link_options(varzeon PRIVATE
   # The windowed loop keeps its shape and hands each pass back to the page (BrowserPage.h).
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  # (Every call that may lead there is made resumable: the engine's try blocks make indirect
+  # calls of the calls inside them, so Asyncify cannot be told to ignore those.) Optimised for
+  # size when linking, which keeps the page's files under 12 MB.
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -Oz
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sEXPORTED_RUNTIME_METHODS=FS -sEXPORTED_FUNCTIONS=_main,_vz_web_page_hidden
   -lidbfs.js -sMINIFY_HTML=0

@@ -18,6 +18,7 @@
 #include "platform/app/Engine.h"
 #include "platform/app/StateDump.h"
 #include "platform/core/MessageText.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Registry.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/app/FrameClock.h"
@@ -78,11 +79,7 @@ std::string sceneOptionProblem(const Options& o, const ContentLibrary& content) 
 }
 
 /// The shortest decimal text that reads back as exactly this number.
-std::string exactText(double value) {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::to_string(value);
-}
+std::string exactText(double value) { return realText(value); }
 
 std::unique_ptr<AudioDevice> openAudio(const Options& o) {
     if (o.headless || o.mute) return AudioDevice::createSilent();
@@ -260,7 +257,11 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
         if (std::exchange(state.toggleFullscreen, false)) toggleFullscreen(*b.renderer, fullscreen);
         if (!state.focused) {
             if (!state.suspended) suspend(state, b, engine);
+#ifdef __EMSCRIPTEN__
+            web::waitForNextPaint();  // the page must run to deliver the focus back
+#else
             SDL_WaitEventTimeout(nullptr, 100);
+#endif
             continue;
         }
         Uint64 now = SDL_GetPerformanceCounter();
@@ -339,6 +340,10 @@ int runApplication(const Options& o, const Registry& registry) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Android's Back arrives as a key (it pauses a level and backs out of panels) instead of closing the game.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#ifdef __EMSCRIPTEN__
+    // The loop hands control back to the page itself, once a pass; SDL would too at each present.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+#endif
     std::string contentDir = o.contentDir.value_or(defaultContentDir());
 
     std::optional<InputScript> script;

@@ -3,7 +3,7 @@
 // browser build's C++ library (emscripten 3.1's libc++) has them for whole numbers only;
 // there, float and double are read with strtod and strtof instead, held to from_chars' rules
 // (no leading space or '+', no hex, the longest number read, out of range reported as such),
-// and a float is written as to_chars writes it, from printf's digits.
+// and float and double are written as to_chars writes them, from printf's digits.
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -35,15 +35,18 @@ std::from_chars_result realFromText(const char* first, const char* last, Real& v
     return {stop, std::errc()};
 }
 
-/// As std::to_chars writes a float: the fewest significant digits that read back as the same
-/// float, in plain or scientific notation, whichever is shorter (plain on a tie).
-inline std::string shortestFloatText(float value) {
+/// As std::to_chars writes a float or a double: the fewest significant digits that read back
+/// as the same number, in plain or scientific notation, whichever is shorter (plain on a tie).
+template <typename Real>
+std::string shortestRealText(Real value) {
     if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    char text[48];
+    constexpr int kMostDigits = std::is_same_v<Real, float> ? 9 : 17;
+    char text[400];
     for (int digits = 1;; ++digits) {
         std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value || digits == 9) break;
+        Real back = std::is_same_v<Real, float> ? std::strtof(text, nullptr) : std::strtod(text, nullptr);
+        if (back == value || digits == kMostDigits) break;
     }
     std::string scientific = text;  // like "-6.4e+02"
     std::string sign = scientific[0] == '-' ? "-" : "";
@@ -78,14 +81,16 @@ std::from_chars_result fromChars(const char* first, const char* last, Number& va
         return std::from_chars(first, last, value);
 }
 
-/// The shortest text that reads back as the same float.
-inline std::string floatText(float value) {
+/// The shortest text that reads back as the same float or double.
+template <typename Real>
+std::string realText(Real value) {
+    static_assert(std::is_floating_point_v<Real>);
 #ifdef __EMSCRIPTEN__
-    return detail::shortestFloatText(value);
+    return detail::shortestRealText(value);
 #else
     char text[32];
     auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : "0";
+    return error == std::errc() ? std::string(text, end) : std::to_string(value);
 #endif
 }
 

@@ -7,7 +7,7 @@
 namespace vz {
 
 namespace {
-std::string number(float value) { return floatText(value); }
+std::string number(float value) { return realText(value); }
 
 std::string point(float x, float y) { return number(x) + " " + number(y); }
 

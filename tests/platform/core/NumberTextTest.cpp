@@ -42,14 +42,20 @@ TEST(NumberText, ReadsRealsAsFromCharsDoes) {
     }
 }
 
-TEST(NumberText, WritesFloatsAsToCharsDoes) {
-    const float values[] = {0.0f, -0.0f, 1.5f, -640.0f, 0.1f, 1.0f / 3, 123.456f, 1e-7f, 1e6f, 1234567.0f,
-                            123456792.0f, 3.4028235e38f, 1e-45f, 0.016666668f, 1280.0f, 719.5f, -0.00025f};
-    for (float value : values) {
-        char text[32];
-        auto [end, error] = std::to_chars(text, text + sizeof text, value);
-        ASSERT_EQ(error, std::errc());
-        EXPECT_EQ(vz::detail::shortestFloatText(value), std::string(text, end)) << "the float " << std::string(text, end);
+template <typename Real>
+void expectWrittenAsToCharsDoes(Real value) {
+    char text[400];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    ASSERT_EQ(error, std::errc());
+    EXPECT_EQ(vz::detail::shortestRealText(value), std::string(text, end)) << std::string(text, end);
+}
+
+TEST(NumberText, WritesRealsAsToCharsDoes) {
+    const double values[] = {0.0, -0.0, 1.5, -640.0, 0.1, 1.0 / 3, 123.456, 1e-7, 1e6, 1234567.0, 123456792.0,
+                             3.4028235e38, 1e-45, 1.0 / 60, 1280.0, 719.5, -0.00025, 1e300, 5e-324, 0.3};
+    for (double value : values) {
+        expectWrittenAsToCharsDoes(static_cast<float>(value));
+        expectWrittenAsToCharsDoes(value);
     }
 }
 
