@@ -41,6 +41,7 @@ const vz::TypeInfo& BossOrca::type() {
                                          .field("vermelho", &BossOrca::vermelho)
                                          .state("opcoes", &BossOrca::opcoes)
                                          .field("musica", &BossOrca::musica)
+                                         .field("texto", &BossOrca::texto)
                                          .state("explosoes", &BossOrca::explosoes)
                                          .operation("Pulando", &BossOrca::Pulando, vz::Access::Private)
                                          .operation("SoltandoAgua", &BossOrca::SoltandoAgua, vz::Access::Private)

@@ -54,6 +54,7 @@ const vz::TypeInfo& BossPorco::type() {
                                          .state("explosoes", &BossPorco::explosoes)
                                          .state("opcoes", &BossPorco::opcoes)
                                          .field("musica", &BossPorco::musica)
+                                         .field("texto", &BossPorco::texto)
                                          .operation("Lama", &BossPorco::Lama, vz::Access::Private)
                                          .operation("Corrida", &BossPorco::Corrida, vz::Access::Private)
                                          .operation("SoltandoCapanga", &BossPorco::SoltandoCapanga, vz::Access::Private)

@@ -127,6 +127,7 @@ void PadraoChefe::receberGolpe(const vz::Collider& outro, bool& vulneravel, int3
     levandoDano = true;
     vulneravel = false;
     vida -= 1;
+    if (vz::Object* dica = texto.get()) engine().destroy(*dica);
 }
 
 void PadraoChefe::mostrar(const vz::Ref<vz::Object>& objeto, bool visivel) {

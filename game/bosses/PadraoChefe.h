@@ -33,6 +33,9 @@ public:
     vz::TemplateRef objetoFumaca;
     vz::Ref<vz::Object> vermelho;
     vz::Ref<vz::Object> musica;
+    /// A hint shown until the first hit that counts (the orca's and the pig's; the chicken's
+    /// head keeps its own).
+    vz::Ref<vz::Object> texto;
 
     /// Ends the damage flash: white tint, `levandoDano` cleared (delayed call only).
     void VoltandoNormal();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Caixa.h"
 #include "game/Procura.h"
 #include "game/enemies/Proximidade.h"
 #include "game/player/Jogador.h"
@@ -15,21 +16,6 @@ namespace {
 // Within this of a wall's face the platform is put against it as it turns: the physics meets
 // shapes a little before they touch, and a step may take it a little into the wall.
 constexpr float kEncosto = 0.25f;
-
-struct Caixa {
-    float esquerda, direita, base, topo;
-};
-
-// A collider's box in the world (level geometry and platforms are not rotated).
-Caixa caixaDe(const vz::Collider& c) {
-    const vz::Object& o = c.object();
-    vz::Vec2 meio = o.transformPoint(c.offset());
-    vz::Vec2 escala = o.lossyScale();
-    vz::Vec2 tamanho = c.shape() == vz::ShapeKind::Circle ? vz::Vec2{c.radius() * 2, c.radius() * 2} : c.size();
-    float meiaLargura = tamanho.x * std::fabs(escala.x) * 0.5f;
-    float meiaAltura = tamanho.y * std::fabs(escala.y) * 0.5f;
-    return {meio.x - meiaLargura, meio.x + meiaLargura, meio.y - meiaAltura, meio.y + meiaAltura};
-}
 
 // The object whose body carries this collider: its own, or the nearest ancestor's.
 vz::Object* donoDoCorpo(vz::Collider& colisor) {

@@ -167,9 +167,14 @@ void GameGeral::perguntarZerar() {
     ativar(telaZerar, true);
 }
 
+// Behind the end-of-level panel the music stays paused: only time goes on again.
 void GameGeral::fecharPerguntaZerar() {
     ativar(telaZerar, false);
-    if (!aberto(telaPause)) DesPause();
+    if (aberto(telaPause)) return;
+    if (aberto(telaFinal))
+        engine().time().setTimeScale(1);
+    else
+        DesPause();
 }
 
 // The zero reaches the store with the next save of the balance.

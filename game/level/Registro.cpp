@@ -1,4 +1,5 @@
 #include "game/level/CameraArena.h"
+#include "game/level/ColocacaoLivre.h"
 #include "game/level/ContagemFase.h"
 #include "game/level/GameGeral.h"
 #include "game/level/Placa.h"
@@ -16,6 +17,7 @@ void registerLevel(vz::Registry& registry) {
     registry.add(Placa::type());
     registry.add(SomEfeito::type());
     registry.addSceneRule(conferirContagens);
+    registry.addSceneRule(conferirColocacao);
 }
 
 }  // namespace game

@@ -223,7 +223,7 @@ void resume(WindowState& state, Backends& b, FrameClock& clock) {
 
 /// F11 or Alt+Enter: the other mode, remembered for the next start.
 void toggleFullscreen(Renderer& renderer, const FullscreenChoice& choice) {
-    if (renderer.setFullscreen(!renderer.fullscreen())) choice.save(renderer.fullscreen());
+    choice.toggle(renderer.fullscreen(), [&](bool on) { return renderer.setFullscreen(on); });
 }
 
 /// With vsync the present has waited already; when nothing was drawn, sleeps until the next

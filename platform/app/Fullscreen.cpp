@@ -39,4 +39,11 @@ bool FullscreenChoice::save(bool fullscreen) const {
     return false;
 }
 
+bool FullscreenChoice::toggle(bool now, const std::function<bool(bool fullscreen)>& apply) const {
+    const bool wanted = !now;
+    if (!apply(wanted)) return now;
+    save(wanted);
+    return wanted;
+}
+
 }  // namespace vz

@@ -1,6 +1,7 @@
 #pragma once
 // Fullscreen: F11 or Alt+Enter toggles a borderless fullscreen window, and the choice is kept
 // in the save folder in a file of its own ("window.txt"), apart from the game's settings keys.
+#include <functional>
 #include <string>
 
 namespace vz {
@@ -19,6 +20,9 @@ public:
     bool load() const;
     /// Writes the choice (by temporary file and rename); false, with one line on stderr, if it cannot.
     bool save(bool fullscreen) const;
+    /// The toggle: asks `apply` for the mode other than `now` and, when the window took it,
+    /// remembers that mode for the next start. Returns the mode the window is in afterwards.
+    bool toggle(bool now, const std::function<bool(bool fullscreen)>& apply) const;
 
 private:
     std::string path_;

@@ -155,6 +155,24 @@ TEST(Chefes, EachOfTheThreeAttackKindsReachesEveryBossWeakSpot) {
         // The replays take no hit up to here: the flying kick's dash carries the player into the
         // orca's body, which must not cost the life the kick just won.
         EXPECT_EQ(jogador(r)["vida"], 3) << "the hit cost the player a life";
+        EXPECT_EQ(findObject(r.dump["objects"], "Dica"), nullptr) << "the hint goes with the first hit";
+    }
+}
+
+// Each fight opens with a hint at the foot of the screen saying where to hit.
+TEST(Chefes, EachBossFightShowsAHintUntilItsFirstHit) {
+    const std::pair<const char*, const char*> lutas[] = {{"Est1BossPre", "cabeça"}, {"Est2BossPre", "orca"}, {"Est3BossPre", "porco"}};
+    for (auto& [entry, alvo] : lutas) {
+        SCOPED_TRACE(entry);
+        RunFolder folder;
+        RunResult r = runGame(folder, {"--scene", entry, "--seed", "7", "--frames", "200"});
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        const nlohmann::json* dica = findObject(r.dump["objects"], "Dica");
+        ASSERT_NE(dica, nullptr) << "no hint";
+        EXPECT_EQ((*dica)["active"], true);
+        const nlohmann::json* texto = findObject((*dica)["children"], "Texto");
+        ASSERT_NE(texto, nullptr);
+        EXPECT_NE((*texto)["text"]["text"].get<std::string>().find(alvo), std::string::npos) << "names what to hit";
     }
 }
 
@@ -316,4 +334,28 @@ TEST(Chefes, ChicksNeverPileUpWhileThePlayerWaitsAtTheChickensWall) {
         EXPECT_FALSE(jogador(r)["morreu"].get<bool>()) << "the wall is a safe spot";
         EXPECT_LE(countObjects(r.dump["objects"], "Pintinho"), 3);
     }
+}
+
+// The pig charges 13 units left and back to where it stands: floor behind it, between its body
+// and the right wall, would be a spot its charges never reach, where the final fight is
+// waited out. No such floor is wider than the player's body.
+TEST(Chefes, ThePigsArenaHasNoCornerBehindItWhereThePlayerFits) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/content/scenes/Est3Boss.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    const nlohmann::json& tiles = scene["tiles"];
+    const nlohmann::json pig = contentObject("scenes/Est3Boss.json", "Boss Porco");
+    const nlohmann::json player = contentObject("templates/Jogador.json", "jogador");
+    const double pigBack = pig["position"][0].get<double>() + pig["colliders"][0]["offset"][0].get<double>() +
+                           pig["colliders"][0]["box"][0].get<double>() / 2;
+    const double playerWidth = player["colliders"][0]["box"][0].get<double>();
+    // The row of tiles just above the floor under the pig's feet.
+    const double originX = tiles["origin"][0], originY = tiles["origin"][1], size = tiles.value("size", 1.0);
+    const auto& rows = tiles["rows"];
+    const double feet = pig["position"][1].get<double>() - 1.3;
+    const int row = static_cast<int>(rows.size()) - 1 - static_cast<int>(std::floor((feet - originY) / size));
+    const std::string line = rows[static_cast<size_t>(row)];
+    size_t column = static_cast<size_t>(std::ceil((pigBack - originX) / size));
+    while (column < line.size() && line[column] == '.') ++column;
+    const double wall = originX + static_cast<double>(column) * size;
+    EXPECT_LT(wall - pigBack, playerWidth) << "floor from x " << pigBack << " to the wall at " << wall;
 }

@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Estadios, Replay,
                                            Estagio{"Est3Fase1", "est3fase1.txt", 15, "score13", 5400, true},
                                            Estagio{"Est3Fase2", "est3fase2.txt", 16, "score14", 4700, true},
                                            Estagio{"Est3Fase3", "est3fase3.txt", 17, "score15", 4300, true},
-                                           Estagio{"Est3Fase4", "est3fase4.txt", 18, "score16", 4100, true},
-                                           Estagio{"Est3Fase5", "est3fase5.txt", 19, "score17", 4200, true},
+                                           Estagio{"Est3Fase4", "est3fase4.txt", 18, "score16", 4500, true},
+                                           Estagio{"Est3Fase5", "est3fase5.txt", 19, "score17", 4200},  // with the punch
                                            Estagio{"Est3Fase6", "est3fase6.txt", 20, "score18", 5100, true, 3, 1}),
                          [](const auto& info) { return std::string(info.param.cena); });
 

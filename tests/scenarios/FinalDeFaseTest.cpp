@@ -137,3 +137,17 @@ TEST(FinalDeFase, ThePlayerStaysFrozenWhereHeStandsBehindThePanel) {
             << "axis " << axis;
     EXPECT_EQ(jogador(later)["vida"], jogador(soon)["vida"]);
 }
+
+// Answering Left Ctrl + R's question over the finished tally goes back to the panel as it was:
+// the music stays paused, the balance stays.
+TEST(FinalDeFase, TheBalanceQuestionOverTheFinishedPanelLeavesItAsItWas) {
+    RunFolder folder;
+    RunResult r = runGame(folder, {"--scene", "Est1Fase1", "--frames", "260", "--set", "trofeu=40"},
+                          "3 call GameGeral.FinalDaFase\n228 down LeftCtrl\n230 tap R\n236 tap Return\n");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_FALSE(active(r, "TelaZerar"));
+    EXPECT_TRUE(active(r, "TelaFinal"));
+    EXPECT_EQ(r.dump["timeScale"], 1);
+    EXPECT_EQ(object(r, "Musica")["audio"]["paused"], true);
+    EXPECT_EQ(r.dump["settings"]["trofeu"], 40);
+}

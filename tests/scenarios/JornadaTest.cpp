@@ -339,6 +339,9 @@ TEST(Jornada, AFreshSavePlaysEveryLevelInOrderThroughTheCelebrationsAndTheClosin
     ASSERT_TRUE(post) << "the title scene posts the record sum";
     EXPECT_EQ((*post)["score"], sum);
     EXPECT_EQ((*post)["leaderboard"], game::VarzeonServices::leaderboard_ranking_varzeon);
+    // The trophies on each stage's main way pay for the flying kick by the third stadium.
+    EXPECT_EQ(journey.replaysForTrophies(), 0) << "a stage had to be played again for the flying kick";
+    EXPECT_EQ(journey.bought().count(2), 1u) << "the flying kick was bought on the way";
     std::cout << "journey: " << entry << " frames, " << journey.replaysForTrophies()
               << " stage replays for trophies before buying\n";
 }

@@ -110,7 +110,7 @@ def est2boss():
 
     objects = boss_common(14, "music/chefe2.ogg", start=(-7, -1))
     boss = {
-        "name": "Boss Orca", "tag": "Inimigo", "layer": "Enemy", "position": [7, -0.65],
+        "name": "Boss Orca", "tag": "Inimigo", "layer": "EnemyWall", "position": [7, -0.65],
         "note": "The orca takes hits on its body, one per water attack, in the attack's first four seconds.",
         "body": {"type": "dynamic", "gravityScale": 0, "freezeRotation": True, "freezeX": True, "freezeY": True},
         "colliders": [{"box": [3.8, 1.7], "offset": [0.2, -0.2]}],
@@ -119,7 +119,7 @@ def est2boss():
         "behaviours": [{"type": "BossOrca", "tempoAtaque": 1.2, "objetoPeixe": "Peixe", "spawnPeixe": "Boss Orca/Boca",
                         "objetoOnda": "Onda", "spawnOnda": "Boss Orca/Onda", "local": "Boss Orca/Costas",
                         "local2": "Boss Orca/Cauda", "objetoFumaca": "ExplosaoChefe",
-                        "vermelho": "Boss Orca/Vermelho", "musica": "Musica"}],
+                        "vermelho": "Boss Orca/Vermelho", "musica": "Musica", "texto": "DicaCanvas/Dica"}],
         "children": [{"name": "Boca", "position": [-2.6, -0.3]},
                      {"name": "Onda", "position": [-3.0, -0.95]},
                      {"name": "Costas", "position": [0.5, 0.6]},
@@ -129,7 +129,7 @@ def est2boss():
                       "animator": {"initial": "a", "states": [{"name": "a", "frames": ["art/alvo_vermelho_0.png", "art/alvo_vermelho_1.png"], "fps": 6}]}}],
     }
     drops = [at("Gota", x, 4.45, name="Gota%d" % i) for i, x in enumerate(DROPS_X)]
-    objects += [boss] + drops
+    objects += [boss] + drops + [hint("Bata na orca quando ela piscar em vermelho!")]
     objects += arena_backdrop(-14, 16, -2, [0.6, 0.8, 1.0, 1], [0.55, 0.7, 0.9, 1])
     return {"note": "Stadium 2, the boss: the orca at the end of its pool leaps to send waves, spouts water that lets the drops fall, and sends fish.",
             "tiles": tiles, "objects": objects}
@@ -144,15 +144,15 @@ def est3boss():
     g = Grid(34, 16, -14, -5)
     g.fill(-14, -10, -5, 11, "S")          # left wall
     g.fill(-10, 11, -5, -1, "L")            # the pen's mud floor, top at y = -1
-    g.fill(11, 20, -5, 11, "S")             # right wall, behind the pig's corner
+    g.fill(9, 20, -5, 11, "S")              # right wall, right behind the pig: no corner a charge never reaches
     tiles = g.tiles()
     tiles["legend"]["L"] = "art/chao_lama.png"
 
     objects = boss_common(21, "music/chefe3.ogg", start=(-7, 0))
     boss = {
-        "name": "Boss Porco", "tag": "Inimigo", "layer": "Enemy", "position": [7, 0.35],
+        "name": "Boss Porco", "tag": "Inimigo", "layer": "EnemyWall", "position": [7, 0.35],
         "note": "The pig takes hits on its body while its stakes are down at the start of a charge. It runs 13 units left "
-                "and back; the corner behind it (x 8.6 to 11) is the spot that a charge never reaches.",
+                "and back; the wall stands right behind it, so there is no corner its charge never reaches.",
         "body": {"type": "dynamic", "mass": 20, "gravityScale": 3, "freezeRotation": True},
         "colliders": [{"box": [3.0, 2.0], "offset": [0, -0.3], "friction": 0}],
         "sprite": {"image": "art/boss_porco_idle_0.png", "size": [3.6, 2.7], "order": 6},
@@ -161,7 +161,7 @@ def est3boss():
                         "spawnPorco": "Boss Porco/Pe", "objetoPorco": "Leitao",
                         "spawnLama": "Boss Porco/Focinho", "objetoLama": "Lama", "objetoFumaca": "ExplosaoChefe",
                         "local1": "Boss Porco/Costas", "local2": "Boss Porco/Cabeca", "local3": "Boss Porco/Rabo",
-                        "vermelho": "Boss Porco/Vermelho", "musica": "Musica"}],
+                        "vermelho": "Boss Porco/Vermelho", "musica": "Musica", "texto": "DicaCanvas/Dica"}],
         "children": [{"name": "Pe", "position": [-2.0, -0.6]},
                      {"name": "Focinho", "position": [-2.2, -0.95]},
                      {"name": "Costas", "position": [0.4, 0.8]},
@@ -175,7 +175,7 @@ def est3boss():
               "note": "The pig's stakes: raised at y = -0.1 they hurt, lowered to -1.5 in its weak moment they are below the feet.",
               "colliders": [{"box": [2.8, 0.6], "offset": [0, 0.15], "trigger": True}],
               "sprite": {"image": "art/estacas.png", "size": [3, 1.4], "order": -12}}
-    objects += [boss, stakes]
+    objects += [boss, stakes, hint("Bata no porco quando ele piscar em vermelho!")]
     objects += arena_backdrop(-14, 20, -1, [1.0, 0.7, 0.6, 1], [0.8, 0.6, 0.5, 1])
     return {"note": "Stadium 3, the boss: the pig behind its stakes slams mud, calls piglets and charges 13 units each way.",
             "tiles": tiles, "objects": objects}

@@ -159,13 +159,15 @@ def props(scene, kinds):
 
 
 def rain(scene, picture):
-    """Rain falling over the whole stage, in pieces: see-through streaks over the backdrop."""
-    x0, x1, y0, y1, ground = extent(scene)
+    """Rain falling over the whole stage down to the ground's top, in pieces: see-through streaks
+    over the backdrop. None under the ground, where the tiles would hide it and the water should
+    not show it, and where its pieces would still cost their drawing."""
+    x0, x1, _, y1, ground = extent(scene)
     frames = [picture.replace(".png", "_%d.png" % i) for i in range(4)]
     top = max(y1, ground + SKY_RISE)
     out = []
     for x in range(int(x0) - RAIN_PIECE, int(x1) + RAIN_PIECE, RAIN_PIECE):
-        for y in range(int(y0), int(top), RAIN_PIECE):
+        for y in range(int(ground), int(top), RAIN_PIECE):
             out.append({"name": "Chuva%d" % len(out), "position": [x + RAIN_PIECE / 2, y + RAIN_PIECE / 2],
                         "sprite": {"image": frames[0], "size": [RAIN_PIECE, RAIN_PIECE], "order": RAIN_ORDER},
                         "animator": {"initial": "cai", "states": [{"name": "cai", "frames": frames, "fps": RAIN_FPS}]}})

@@ -1,6 +1,6 @@
 """The first stadium's stages."""
 from grid import Grid
-from stages import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, pit, goal_end, spike_bed, platform
+from stages import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, pit, goal_end, spike_bed, platform, terrace
 
 
 def est1fase1():
@@ -147,11 +147,11 @@ def est1fase2():
                + row("Trofeu", 50, 54.5, -1.2) + row("Trofeu", 58, 62.5, 0.8)
                + arc("Trofeu", 63.5, 0.75, 5)
                + row("Trofeu", 74, 78, 3.8)                       # on the runner's ledge
-               + row("Trofeu", 84, 88.5, -1.2) + row("Trofeu", 94, 97, -1.4)
+               + row("Trofeu", 84.5, 89, -1.2) + row("Trofeu", 94, 97, -1.4)
                + row("Trofeu", 109, 111, 2.8)
                + arc("Trofeu", 111.6, 2.75, 6)                     # high over the pit
                + [at("Trofeu", 119, 2.8), at("Trofeu", 120.2, 2.8)]
-               + arc("Trofeu", 111.6, -3.25, 5)                    # the low road's jump
+               + arc("Trofeu", 111.6, -3.25, 4)                    # the low road's jump, under the ledge
                + row("Trofeu", 126, 147, -3.2, 1.5)                # the calm stretch
                + row("Trofeu", 151, 154, -1.2) + row("Trofeu", 156, 159, 0.8) + row("Trofeu", 161, 164, 2.8)
                + row("Trofeu", 170, 185, 4.8, 1.5)
@@ -174,6 +174,14 @@ def est1fase2():
 def puddle(x0, x1, ground_top=-4):
     """Shallow water standing on flat ground from x0 to x1: the player wades at half speed."""
     return scaled("AguaRasa", (x0 + x1) / 2, ground_top + 0.4, x1 - x0, 0.8)
+
+
+def sunk_puddle(grid, x0, x1, ground_top=-4):
+    """A puddle lying in a hollow one tile deep from x0 to x1, its surface a little under the
+    ground around it: the player steps down into it, wades at half speed and hops out."""
+    grid.fill(x0, x1, ground_top - 1, ground_top, ".")
+    grid.ground(x0, x1, ground_top - 1)
+    return scaled("AguaRasa", (x0 + x1) / 2, ground_top - 0.6, x1 - x0, 0.8)
 
 
 def est1fase3():
@@ -200,25 +208,25 @@ def est1fase3():
     g.ground(239, 292, -4)
     g.fill(250, 252, -4, -2, "=")
     g.fill(292, 298, -12, 10, "S")
-    hz += [puddle(10, 16), puddle(56, 66), scaled("Agua", 82, -6, 8, 4), puddle(96, 104),
-           puddle(127, 136), puddle(162, 176), puddle(208, 228, -2)]
+    hz += [sunk_puddle(g, 10, 16), sunk_puddle(g, 56, 66), scaled("Agua", 82, -6, 8, 4), sunk_puddle(g, 96, 104),
+           sunk_puddle(g, 127, 136), sunk_puddle(g, 162, 176), sunk_puddle(g, 208, 228, -2)]
 
     objects = level_common(3, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
-    pickups = (row("Trofeu", 2, 6, -3.2) + row("Trofeu", 11, 15, -3.2)
+    pickups = (row("Trofeu", 2, 6, -3.2) + row("Trofeu", 11, 15, -4.2)
                + row("Trofeu", 22, 26.5, -3.2) + row("Trofeu", 34, 40, -3.2)
                + arc("Trofeu", 44.5, -3.25, 6)
-               + row("Trofeu", 57, 65, -3.2, 2) + row("Trofeu", 58, 64, -0.6, 2)   # wade, or jump along
+               + row("Trofeu", 57, 65, -4.2, 2) + row("Trofeu", 58, 64, -0.6, 2)   # wade, or jump along
                + arc("Trofeu", 76, -3.25, 3) + [at("Trofeu", 80.5, -5.0), at("Trofeu", 82.5, -5.4), at("Trofeu", 84.5, -5.0)]
                + row("Trofeu", 88, 93, -3.2)
-               + row("Trofeu", 97, 103, -3.2, 2)
+               + row("Trofeu", 97, 103, -4.2, 2)
                + row("Trofeu", 108, 116, -3.2, 2)
-               + arc("Trofeu", 122.5, -3.25, 5) + row("Trofeu", 128.5, 134.5, -3.2, 2) + arc("Trofeu", 134.6, -3.25, 5)
+               + arc("Trofeu", 122.5, -3.25, 5) + row("Trofeu", 128.5, 134.5, -4.2, 2) + arc("Trofeu", 134.6, -3.25, 5)
                + row("Trofeu", 140, 145, -3.2) + row("Trofeu", 146.5, 150, -1.2)   # a rest, a block to jump on
                + row("Trofeu", 152, 158, -3.2)
-               + row("Trofeu", 163, 175, -3.2, 2)
+               + row("Trofeu", 163, 175, -4.2, 2)
                + row("Trofeu", 180, 194, -3.2, 2)
                + row("Trofeu", 203, 207, -1.2, 2)                    # up on the terrace
-               + row("Trofeu", 209, 227, -1.2, 2)                    # in its puddle
+               + row("Trofeu", 209, 227, -2.2, 2)                    # in its puddle
                + row("Trofeu", 210, 225, 1.4, 3)                     # or jumped along over it
                + arc("Trofeu", 234.5, -1.25, 5)                      # the hop down over the pit
                + row("Trofeu", 242, 248, -3.2, 2)
@@ -226,6 +234,10 @@ def est1fase3():
     enemies = [at("Galinha", 30, -2), at("Galinha", 64, -1.5), at("Galinha", 93, -1), at("Galinha", 104, -2),
                at("Cabeludo", 118, -3.25), at("Galinha", 135, -0.5), at("Galinha", 170, -1.5), at("Galinha", 176, -0.5),
                at("Galinha", 220, 0.5)]
+    # Steps two tiles up: the first chicken's ground after the first puddle, the runner's after
+    # the third, and the ground from the last puddle that runs on into the terrace.
+    for x0, x1 in ((19, 42), (106, 120), (178, 202)):
+        terrace(g, pickups + hz + enemies, x0, x1)
     objects += pickups + hz + enemies + goal_end(262, 284, -4) + backdrop(-6, 292, -4)
     return stage_scene("Stadium 1, stage 3: puddles and chickens. Wading at half speed while chickens fly in, "
                        "a small pool, a chicken guarding a puddle between two pits, two chickens over a puddle, then a "
@@ -291,7 +303,7 @@ def est1fase4():
                + row("Trofeu", 133, 147, -3.2, 2)
                + row("Trofeu", 153, 159, -2.5, 2)
                + row("Trofeu", 165, 175, -3.2, 2)
-               + row("Trofeu", 185, 187, -1.2, 1) + row("Trofeu", 191, 197, 2.8, 1)   # up the stairs
+               + row("Trofeu", 185, 187, 0.8, 1) + row("Trofeu", 191, 197, 2.8, 1)   # up the stairs
                + row("Trofeu", 200, 204, -3.2, 2) + row("Trofeu", 208, 210, -3.2, 2))
     # The platforms wait at the near wall and start as the player steps on.
     # The first platform waits at the far wall with a referee aboard and brings him over; the
@@ -299,8 +311,13 @@ def est1fase4():
     bridges = [platform(128.5, -2.5, 12), platform(152, sight=2)]
     enemies = [referee(16), at("Cabeludo", 44, -3.25), referee(66, facing=-1),
                referee(86), referee(100, facing=-1), referee(128.5, facing=-1),
-               referee(141, facing=-1, keeps_to_ground=True), at("Cabeludo", 176, -3.25),
-               referee(212, facing=-1)]
+               referee(141, facing=-1, keeps_to_ground=True), at("Cabeludo", 173, -3.25),
+               referee(206, facing=-1)]
+    # Terraces two tiles up: the start to the block the first referee turns at, the open ground
+    # over the first pit up to the pitch's wall, the ground before the stairs and the stretch
+    # under the high ledge's end.
+    for x0, x1 in ((4, 30), (51, 80), (168, 178), (198, 211)):
+        terrace(g, pickups + hz + bridges + enemies, x0, x1)
     objects += pickups + hz + bridges + enemies + goal_end(218, 226, -4) + backdrop(-6, 230, -4)
     return stage_scene("Stadium 1, stage 4: the referee's pitch. Referees take two punches and card whoever runs into "
                        "them: one walking away, one coming on, two pacing a pitch between two walls, one pacing the bank "
@@ -356,7 +373,7 @@ def est1fase5():
 
     objects = level_common(5, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
     pickups = (row("Trofeu", 2, 6, -3.2) + row("Trofeu", 9, 13, -3.2)
-               + row("Trofeu", 20, 23, -3.2) + arc("Trofeu", 24.5, -3.25, 5)
+               + row("Trofeu", 20, 23, -3.2) + arc("Trofeu", 25.5, -1.25, 5)   # from the step
                + row("Trofeu", 32, 38, -3.2)
                + arc("Trofeu", 40.5, -3.25, 5)
                + row("Trofeu", 47, 53, -3.2, 2)                    # on the old man's island
@@ -383,6 +400,11 @@ def est1fase5():
     enemies = [old_man(18, facing=-1), old_man(50), old_man(88, facing=-1),
                old_man(118, facing=-1, keeps_to_ground=True), old_man(182, facing=-1),
                old_man(286, facing=-1)]
+    # Steps two tiles up: the start to the first bed, the bank after the first ride up to the
+    # block, the ground after the short bed up to the stairs, the ground under the high ledges'
+    # end with its old man, and the last old man's ground after the slow ride.
+    for x0, x1 in ((3, 26), (82, 92), (140, 150), (171, 198), (270, 300)):
+        terrace(g, pickups + hz + bridges + enemies, x0, x1)
     objects += pickups + hz + bridges + enemies + goal_end(304, 326, -4) + backdrop(-6, 334, -4)
     return stage_scene("Stadium 1, stage 5: old men and spikes. Old men swinging canes, beds of spikes in plain view "
                        "to jump, moving platforms over the long ones, an old man whose cane sweeps the landing "
@@ -433,7 +455,7 @@ def est1fase6():
     objects = level_common(6, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
     pickups = (row("Trofeu", 2, 8, -3.2)
                + row("Trofeu", 12, 18, -1.2, 2)                     # a jump's height over the runners' way
-               + arc("Trofeu", 31.5, -3.25, 6)                      # over the glass
+               + arc("Trofeu", 31.2, -1.25, 6)                      # over the glass, off the step
                + arc("Trofeu", 42.8, -3.25, 5) + arc("Trofeu", 49.9, -3.25, 5)    # over the pits
                + row("Trofeu", 61, 71, -3.2, 2)                     # in the puddle
                + row("Trofeu", 62, 70, -0.6, 2)                     # or jumped along over it
@@ -445,7 +467,7 @@ def est1fase6():
                + row("Trofeu", 144, 148, -2.2, 2)
                + row("Trofeu", 160, 164, -2.2, 2)
                + [at("Trofeu", 137.5, -3.2), at("Trofeu", 154.5, -3.2)]   # on the pillars
-               + row("Trofeu", 188, 199, -3.2, 1.5)                 # the rest
+               + row("Trofeu", 188, 199, -3.4, 1.5)                 # the rest, clear of the first ledge over it
                + [at("Trofeu", 195.5, -1.2), at("Trofeu", 200.5, 0.8), at("Trofeu", 205.5, 2.8),
                   at("Trofeu", 210.5, 4.8)]                         # up the ledges, out of sight
                + [at("TrofeuMaster", 215.5, 7.0)]
@@ -457,6 +479,11 @@ def est1fase6():
                at("Galinha", 65, -1.5), at("Galinha", 71, -1.0),
                at("Juiz", 108, -3.25, scale=[-1, 1]), at("Juiz", 116, -3.25, scale=[-1, 1]),
                at("Veio", 178, -3.25, scale=[-1, 1]), at("Veio", 185, -3.25, scale=[-1, 1])]
+    pickups += row("Trofeu", 170, 185, -3.2, 1.5)                     # along the far bank, by the old men
+    # Steps two tiles up: the runners' way from the start to the glass, the referees' ground from
+    # the block after the pool, and the old men's ground on the far bank.
+    for x0, x1 in ((3, 32), (98, 117), (170, 187)):
+        terrace(g, pickups + hz + bridges + enemies, x0, x1)
     objects += pickups + hz + bridges + enemies + goal_end(224, 240, -4) + backdrop(-6, 246, -4)
     return stage_scene("Stadium 1, stage 6: the neighbourhood gauntlet. Runners, chickens, referees and old men in pairs, "
                        "broken glass and pits in pairs, a puddle and a pool, a long crossing on three moving platforms "

@@ -1,6 +1,6 @@
 """The second stadium's stages."""
 from grid import Grid
-from stages import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, goal_end
+from stages import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, goal_end, terrace
 
 
 
@@ -95,10 +95,12 @@ def est2fase1():
                 + row("Trofeu", 104, 112, -9.5, 2) + [at("Trofeu", x, -9.5) for x in (120, 122, 126, 128)]
                 + row("Trofeu", 134, 146, -0.6, 3)
                 + arc("Trofeu", 159.4, -3.2, 5) + arc("Trofeu", 167.4, -3.2, 5) + arc("Trofeu", 175.4, -3.2, 5)
-                + row("Trofeu", 186, 190, -10.2, 2)                         # deep in the last gap
+                + row("Trofeu", 184.5, 187.5, -10.2, 1.5)                   # deep in the last gap
                 + row("Trofeu", 200, 220, -0.6, 4))
     enemies = [at("Galinha", 48, -2), at("Galinha", 96.5, -2), at("Galinha", 141.5, -2)]
     bedrock(g)
+    # On the way itself: the dry run after the narrow bank and the last stretch to the ball.
+    pickups += row("Trofeu", 148, 158.5, -3.2, 1.5) + row("Trofeu", 227, 234.5, -3.2, 1.5)
     objects += pickups + water + enemies + goal_end(236, 250, -4) + backdrop(-6, 260, -4)
     return stage_scene("Stadium 2, stage 1: the flooded stands. A puddle and a small pool to learn swimming, a dive from "
                        "the stands into a long pool with trophies deep down and on a ledge above it, two pools with a "
@@ -188,6 +190,7 @@ def est2fase2():
         at("Ladrao", 284, THIEF_Y),                         # past the drain, walking away
     ]
     bedrock(g)
+    pickups += row("Trofeu", 273, 282, -3.2, 1.5)                     # on the way after the drain
     objects += pickups + hazards + water + enemies + goal_end(300, 308, -4) + backdrop(-6, 314, -4)
     return stage_scene("Stadium 2, stage 2: the thief's alley. Thieves shoot along the ground; stone walls two tiles high "
                        "hide the player, also from on top; one in the open to jump over, a pit, a flooded yard, the "
@@ -260,7 +263,7 @@ def est2fase3():
     # The cellar: along both swims, deep for a dive from the bank and the island, over the
     # island for a jump, and over the sunken pillar.
     pickups += (row("Trofeu", 140, 158, -5.0, 6) + arc("Trofeu", 164.4, -3.2, 4) + row("Trofeu", 176, 200, -5.0, 6)
-                + row("Trofeu", 188.5, 191.5, -8.2, 1.5) + row("Trofeu", 192, 200, -10.2, 4))
+                + row("Trofeu", 188.5, 191.5, -8.2, 1.5) + row("Trofeu", 193, 201, -10.2, 4))
     # The stage's extra life, in the hollow under the island: a hop back off the island sinks to it.
     pickups.append(at("Vida", 166.5, -10.2))
     # The terraces: on every step, along the walkway, on the ledge above it (the richest row),
@@ -279,7 +282,7 @@ def est2fase3():
         at("Cabeludo", 90, -3.25),
         at("Cabeludo", 122, -3.25),             # on the bank before the cellar
         at("Cabeludo", 224, -3.25),             # at the foot of the terraces
-        at("Cabeludo", 252, 4.75),              # on the walkway, under the ledge
+        at("Cabeludo", 251.6, 4.75),            # on the walkway, clear of the ledge
     ]
     bedrock(g)
     objects += pickups + hazards + water + stalactites + enemies + goal_end(326, 333, -4) + backdrop(-6, 338, -4)
@@ -314,7 +317,8 @@ def est2fase4():
     g.ground(174, 312, -4)
     g.fill(184, 188, -4, -2, "=")           # a step up to the boardwalk
     g.fill(188, 220, -1, 0, "=")            # the boardwalk
-    g.ground(232, 260, -5)                  # the tide pools: half speed
+    g.fill(232, 260, -5, -4, ".")
+    g.ground(232, 260, -5)                  # the tide pools, a tile down: half speed
     # 4. Conclude: over a lifeguard tower, a drunkard at its foot; from the jetty, two tiles up,
     # a raft (a moving platform) crosses the water to a block set back on the far bank, so a
     # player who falls in swims out and climbs under its way. It brings a drunkard over to the
@@ -380,6 +384,12 @@ def est2fase4():
     # is on its way by the time he stands on the jetty.
     raft = at("Movel", RAFT_X, -2.25, behaviours=[{"type": "Movel", "velocidade": -2, "visao": 44}])
     bedrock(g)
+    # On the way itself: under the tower's far side to the jetty, and the beach to the ball.
+    pickups += row("Trofeu", 293, 304, -3.2, 1.5) + row("Trofeu", 335, 346, -3.2, 1.5)
+    # Steps two tiles up: the sand before the sea, the far beach up to the boardwalk's step, the
+    # ground from the tower's last step to the jetty, and from the raft's block toward the ball.
+    for x0, x1 in ((112, 124), (176, 184), (292, 306), (334, 342)):
+        terrace(g, pickups + hazards + water + enemies + [raft], x0, x1)
     objects += pickups + hazards + water + enemies + [raft] + goal_end(348, 358, -4) + backdrop(-6, 364, -4)
     return stage_scene("Stadium 2, stage 4: the beach bar. Drunkards lob bottles at where the player stands, broken glass "
                        "on the sand, one on the bar counter, one beyond a pit; the sea to swim, a boardwalk with a drunkard "
@@ -439,6 +449,8 @@ def est2fase5():
     pickups += (row("Trofeu", 6, 12, -0.6, 2) + row("Trofeu", 22, 28, -9.5, 3) + row("Trofeu", 33, 35, -3.2, 2)
                 + row("Trofeu", 42, 50, -0.6, 2) + row("Trofeu", 64, 88, -8.5, 4)
                 + row("Trofeu", 150, 162, -0.6, 3))
+    # On the way itself: the bank after the first crossing and the towpath's end.
+    pickups += row("Trofeu", 164, 178, -3.2, 1.5) + row("Trofeu", 272, 278, -3.2, 1.5)
     # High over the basin, for a jump from the barge's deck.
     pickups += row("Trofeu", 200, 212, 1.4, 2)
     thieves = [at("Ladrao", 45, THIEF_Y),                       # alone, walking away
@@ -446,6 +458,8 @@ def est2fase5():
                at("Ladrao", 150, THIEF_Y)]                      # past the platform, walking away
     goal = [at("Movel", 120, -2.25), at("Movel", 188, -2.25)] + goal_end(280, 290, -4)
     bedrock(g)
+    # The calm towpath runs on a step two tiles up, level with the far block the barge turns at.
+    terrace(g, pickups + water + thieves + goal, 228, 269)
     objects += pickups + water + thieves + goal + backdrop(-6, 294, -4)
     return stage_scene("Stadium 2, stage 5: the canal. Long swims under the thieves' line of sight, thieves on the "
                        "banks between them, one behind a stone wall, a moving platform over a stretch of water, "
@@ -513,6 +527,7 @@ def est2fase6():
                 + [at("Trofeu", 211, -1.2), at("Trofeu", 217, 0.8), at("Trofeu", 223, 2.8)]
                 + row("Trofeu", 228, 252, 4.8, 6) + row("Trofeu", 244, 250, 7.0, 2)
                 + row("Trofeu", 280, 296, -5.0, 8) + row("Trofeu", 322, 328, -3.2, 3))
+    pickups += row("Trofeu", 301, 319, -3.2, 1.5)                     # along the run under the last stalactites
     stalactites = [at("Estalac", x, STALACTITE_Y) for x in (16, 22, 27, 46, 52, 58, 186, 194, 302, 308, 314)]
     thieves = [at("Ladrao", 64, THIEF_Y), at("Ladrao", 100, THIEF_Y),
                at("Ladrao", 182, THIEF_Y, scale=[-1, 1]),       # facing the water behind the wall

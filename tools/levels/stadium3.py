@@ -1,6 +1,6 @@
 """The third stadium's stages."""
 from grid import Grid
-from stages import at, climb, level_common, backdrop, stage_scene, goal_end, row, arc, pit, spike_bed, platform
+from stages import at, climb, level_common, backdrop, stage_scene, goal_end, row, arc, pit, spike_bed, platform, terrace
 
 PIG_Y = -3.55     # a pig standing on ground whose top is at -4
 KICKER_Y = -3.25  # a ball kicker standing on ground whose top is at -4
@@ -71,11 +71,11 @@ def est3fase1():
     objects = level_common(15, "music/level1.wav", tempo_max=150, trofeu_max=0, inimigo_max=0)
     pickups = (row("Trofeu", 4, 7, -3.2)
                + on_walls(14, 56, 66, 174, 212, 258)              # on the first wall of each pen
-               + arc("Trofeu", 37.2, -3.25, 5)                   # over the first pit
+               + arc("Trofeu", 37.2, -1.25, 5)                   # over the first pit, off the step
                + row("Trofeu", 132, 146, -3.2, 2)                # the calm stretch
                + row("Trofeu", 152, 158, -2.2, 2)                # at the rider's head over the spikes
                + row("Trofeu", 180, 194, -3.2, 3.5)              # along the long pen's floor
-               + arc("Trofeu", 241.2, -3.25, 5)                  # over the second pit
+               + arc("Trofeu", 241.2, -1.25, 5)                  # over the second pit, off the step
                + row("Trofeu", 276, 286, -2.2, 2.5)              # at the rider's head over the second bed
                + row("Trofeu", 294, 318, -3.2, 4))               # the calm run to the goal
     # Off the way: stands over the pens, climbed from the pen walls two tiles up at a time
@@ -105,6 +105,12 @@ def est3fase1():
         at("Porco", 228, PIG_Y, scale=[-1, 1]),
         at("Porco", 252, PIG_Y, scale=[-1, 1]),      # beyond the second pit
     ]
+    # Steps two tiles up between the pens, level with their walls: from the start to the first
+    # pen, from its far wall to the pit, between the pit's pen and the wide pen, at the end of
+    # the calm stretch, up to the long pen, between the long pen and the last, from the last to
+    # the second pit; and the calm run to the ball.
+    for x0, x1 in ((4, 14), (32, 38), (58, 66), (129, 145), (162, 174), (200, 212), (236, 242), (292, 322)):
+        terrace(g, pickups + hazards + bridges + enemies, x0, x1)
     objects += pickups + hazards + bridges + enemies + goal_end(326, 344, -4) + backdrop(-6, 356, -4)
     return stage_scene("Stadium 3, stage 1: the pig pen. Pigs pace pens walled two tiles high and charge whoever they "
                        "see within 5 units; one beyond a pit, two sharing a pen, a climb of stands over a calm stretch, "
@@ -288,6 +294,7 @@ def est3fase4():
     g.fill(14, 22, -1, 0, "=")               # ...and a stand two above it
     # 2. Develop: the open pitch, a thief and a pig on it at once; a pit at its end.
     g.fill(38, 40, -4, -2, "=")              # a block at the pitch's near end
+    g.fill(32, 35, -6, -4, ".")
     g.ground(32, 35, -6)                     # a dip in the turf, trophies at its bottom
     g.fill(42, 52, -1, 0, "=")               # the first stand over the pitch
     g.fill(56, 62, 1, 2, "=")                # and a higher one
@@ -323,7 +330,7 @@ def est3fase4():
                + row("Trofeu", 43, 51, 0.8, 2)                    # on the stand over the pitch
                + row("Trofeu", 57, 61, 2.8)                       # and the higher one
                + row("Trofeu", 66, 70, -3.2, 2)
-               + arc("Trofeu", 75.2, -3.25, 7)                    # over the pit
+               + arc("Trofeu", 75.2, -1.25, 7)                    # over the pit, from the pitch's terrace
                + row("Trofeu", 86, 96, -3.2, 2)
                + row("Trofeu", 102, 108, -1.2, 2)                 # on the kicker's terrace
                + row("Trofeu", 113, 117, 0.8)                     # on the stand above it
@@ -354,6 +361,10 @@ def est3fase4():
         *pair,                                     # the second half: a pig and a referee together
         at("Porco", 266, PIG_Y, scale=[-1, 1]),    # pacing the second pen
     ]
+    # The pitch stands on a terrace two tiles up, from the block at its near end to the pit, and
+    # the second half from the block past its pit to a drop before the ball.
+    terrace(g, pickups + hazards + enemies, 40, 76)
+    terrace(g, pickups + hazards + enemies, 224, 306)
     objects += pickups + hazards + enemies + goal_end(310, 324, -4) + backdrop(-6, 328, -4)
     return stage_scene("Stadium 3, stage 4: the derby. Pigs, ball kickers, thieves and referees, two kinds at once "
                        "on open ground; brick stands over the pitches hold trophies for whoever climbs; a second half "
@@ -508,6 +519,11 @@ def est3fase6():
                at("Porco", 140, PIG_Y, scale=[-1, 1]),           # the open pitch: a pig...
                kicker(147),                                      # ...and a kicker together
                *pair]                                            # the last stretch: a pig and a referee
+    # Terraces two tiles up: a step up to the first pen's wall, the kicker's flat from its far
+    # wall, the calm run after the kerb, the ground behind the pair up to the tower's step, and
+    # the run from the tower to a drop before the ball.
+    for x0, x1 in ((4, 14), (32, 46), (156, 192), (226, 240), (247, 267)):
+        terrace(g, pickups + hz + bridges + stalactites + enemies, x0, x1)
     objects += pickups + hz + bridges + stalactites + enemies + goal_end(272, 286, -4) + backdrop(-6, 294, -4)
     return stage_scene("Stadium 3, stage 6: the final gauntlet. A pig in its pen and a kicker, a bridge over spikes "
                        "toward a drunkard, stalactites over a thief, a bridge bringing a pig, a pig and a kicker "

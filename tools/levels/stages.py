@@ -137,6 +137,21 @@ def climb(grid, x0, top0, steps, width=2, rise=2):
     return x, top
 
 
+def terrace(grid, placed, x0, x1, rise=2):
+    """Lifts the stretch x0 <= x < x1 of a laid-out stage by `rise` tiles, everything on it
+    included: the columns of the grid move up (earth fills in under them) and so does every
+    object of `placed` standing in the stretch. The way climbs a step at x0 and drops at x1."""
+    for col in range(grid.col_of(x0), grid.col_of(x1)):
+        column = [grid.cells[r][col] for r in range(grid.height)]
+        assert all(c == "." for c in column[:rise]), "no room over the stretch to lift it"
+        column = column[rise:] + ["#"] * rise
+        for r in range(grid.height):
+            grid.cells[r][col] = column[r]
+    for o in placed:
+        if x0 <= o["position"][0] < x1:
+            o["position"] = [o["position"][0], o["position"][1] + rise]
+
+
 def spike_bed(grid, x0, x1, floor=-7):
     """A trench from x0 to x1 in ground whose top is at -4, floored with spikes in plain view:
     the floor is 3 below the ground, within what the camera shows under the player's feet."""

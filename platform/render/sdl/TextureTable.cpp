@@ -124,6 +124,20 @@ std::vector<ScaledImage::Band> bandsOf(SDL_Surface* surface) {
     return bands;
 }
 
+/// Multiplies every pixel's colour by the tint's, as SDL's colour modulation does (c * m / 255).
+void bakeColour(SDL_Surface* surface, SDL_Color tint) {
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 p = row[x];  // ARGB8888
+            Uint32 r = ((p >> 16) & 0xff) * tint.r / 255, g = ((p >> 8) & 0xff) * tint.g / 255, b = (p & 0xff) * tint.b / 255;
+            row[x] = (p & 0xff000000u) | r << 16 | g << 8 | b;
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
+
 SurfacePtr makeChecker() {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kCheckerSize, kCheckerSize, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
@@ -195,7 +209,9 @@ const ScaledImage* TextureTable::scaled(TextureId id, int w, int h, bool flipX, 
     if (!keepPixels_ || !find(id) || w <= 0 || h <= 0 || w > kLargest || h > kLargest) return nullptr;
     const Entry& entry = entries_[id - 1];
     if (!entry.pixels) return nullptr;
-    ScaledKey key{id, w, h, flipX};
+    SDL_Color mod = toSdlColor(tint);
+    const bool bake = mod.a == 255;
+    ScaledKey key{id, w, h, flipX, bake ? Uint32(mod.r) << 16 | Uint32(mod.g) << 8 | mod.b : 0xffffffu};
     auto found = scaled_.find(key);
     if (found == scaled_.end()) {
         SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, entry.pixels->format->format));
@@ -211,12 +227,13 @@ const ScaledImage* TextureTable::scaled(TextureId id, int w, int h, bool flipX, 
             }
             SDL_UnlockSurface(copy.get());
         }
+        if (key.colour != 0xffffffu) bakeColour(copy.get(), mod);
         TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, copy.get()));
         if (!texture) return nullptr;
         found = scaled_.emplace(key, Scaled{{std::move(texture), bandsOf(copy.get())}, frame_}).first;
     }
     found->second.lastUsedFrame = frame_;
-    applyTint(found->second.image.texture.get(), tint);
+    applyTint(found->second.image.texture.get(), bake ? Color::white() : tint);
     return &found->second.image;
 }
 

@@ -64,8 +64,10 @@ public:
     SDL_Texture* tinted(TextureId id, Color tint) const;
     /// For SDL's software renderer, which blits a scaled or flipped texture pixel by pixel in its
     /// slowest paths: a copy of the image scaled to w x h pixels (and flipped), kept while it is
-    /// drawn, tinted (its blend mode is left to the caller). nullptr on other renderers, for
-    /// unknown ids and huge sizes.
+    /// drawn, tinted (its blend mode is left to the caller). The colour of a tint without
+    /// translucency is baked into the copy's pixels (as SDL's colour modulation would work it
+    /// out), so its solid parts are copied as they are. nullptr on other renderers, for unknown
+    /// ids and huge sizes.
     const ScaledImage* scaled(TextureId id, int w, int h, bool flipX, Color tint);
     /// Drops scaled copies not drawn for kFramesKeptUnused frames.
     void endFrame();
@@ -81,6 +83,7 @@ private:
         TextureId id;
         int w, h;
         bool flipX;
+        Uint32 colour;  ///< the tint's colour baked into the copy's pixels (0xffffff: none)
         auto operator<=>(const ScaledKey&) const = default;
     };
     struct Scaled {

@@ -170,6 +170,63 @@ TEST_F(Vigias, ThiefFiresAtOnceThenEveryTaxaTiroAndForThreeSecondsAfterLosingSig
     EXPECT_FLOAT_EQ(corpo("Ladrao").velocity().x, 1.5f) << "patrolling again";
 }
 
+// The frame the player comes near only wakes the thief: he looks and shoots from the next.
+TEST_F(Vigias, ThiefWakesOnOneFrameAndLooksAndShootsFromTheNext) {
+    iniciarCena(alvo(5) + "," + kChaoLargo + "," + vigia("Ladrao", ladrao(1.5f)));
+    auto& ladrao = t.behaviour<game::Ladrao>("Ladrao");
+    t.frames(1);
+    ASSERT_TRUE(ladrao.podeMover);
+    EXPECT_EQ(tiros(), 0) << "a shot on the wake frame";
+    EXPECT_FALSE(ladrao.colidiuJogador) << "a look on the wake frame";
+    t.frames(1);
+    EXPECT_EQ(tiros(), 1);
+}
+
+// Shooting, he neither turns nor drives himself: not at a ledge, not at a wall.
+TEST_F(Vigias, AShootingThiefDoesNotTurnAtALedgeOrAWall) {
+    const std::pair<const char*, std::string> lugares[] = {
+        // His ground ends under his feet; the player stands beyond the gap.
+        {"ledge", R"({"name": "Chao", "tag": "plataformas", "layer": "Ground", "position": [-5, -1], "colliders": [{"box": [10.4, 1]}]},
+                     {"name": "Alem", "tag": "plataformas", "layer": "Ground", "position": [8, -1], "colliders": [{"box": [6, 1]}]})"},
+        // A low wall at his knees, under the sight ray.
+        {"wall", kChaoLargo + R"(, {"name": "Mureta", "tag": "plataformas", "layer": "Ground", "position": [0.9, -0.35], "colliders": [{"box": [0.2, 0.3]}]})"},
+    };
+    for (auto& [lugar, chao] : lugares) {
+        SCOPED_TRACE(lugar);
+        vztest::TestEngine local{game::behaviours()};
+        local.content.templ("Bala", kBala);
+        local.content.buildOrder({"Fase"});
+        local.content.scene("Fase", "[" + gameGeral() + "," + alvo(6) + "," + chao + "," + vigia("Ladrao", ladrao(1.5f)) + "]");
+        local.start();
+        local.frames(3);
+        ASSERT_TRUE(local.behaviour<game::Ladrao>("Ladrao").colidiuJogador) << "he sees the player";
+        local.frames(60);
+        EXPECT_EQ(local.object("Ladrao").localScale().x, 1) << "he turned while shooting";
+        EXPECT_GE(local.object("Ladrao").audio()->plays(), 2);
+    }
+}
+
+// His shots follow the game clock, which runs on across scenes: a thief in a level loaded
+// ten seconds into the game still fires every taxaTiro, neither every frame nor never again.
+TEST_F(Vigias, ThiefShotsFollowTheGameClockInALaterLevel) {
+    iniciarCena(alvo(5) + "," + kChaoLargo + "," + vigia("Ladrao", ladrao(0)));
+    t.frames(600);
+    const vz::Object* antigo = &t.object("Ladrao");
+    t.engine->loadScene("Fase");
+    t.frames(1);
+    ASSERT_NE(&t.object("Ladrao"), antigo) << "a new level";
+    ASSERT_GT(t.engine->time().gameTime() - t.engine->time().levelTime(), 9.9f);
+    int quadros = 0;
+    while (tiros() == 0 && quadros < 10) t.frames(1), ++quadros;
+    ASSERT_EQ(tiros(), 1) << "the new level's thief fires as soon as he sees the player";
+    EXPECT_NEAR(t.behaviour<game::Ladrao>("Ladrao").proximoTiro, t.engine->time().gameTime() + 0.5f, 0.02f)
+        << "the next shot is due on the game clock";
+    t.frames(29);
+    EXPECT_EQ(tiros(), 1) << "not again within 0.5 s";
+    t.frames(33);
+    EXPECT_EQ(tiros(), 3) << "one every 0.5 s";
+}
+
 struct CasoTiro {
     const char* nome;
     float escala;    // the thief's facing

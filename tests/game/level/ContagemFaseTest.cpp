@@ -2,9 +2,7 @@
 // and master trophies by their tags, enemies by their damage receivers. Boss levels are left alone.
 #include <gtest/gtest.h>
 
-#include "game/registry.h"
-#include "platform/app/Application.h"
-#include "tests/support/TestEngine.h"
+#include "tests/game/level/Conferencia.h"
 
 namespace {
 
@@ -35,17 +33,7 @@ TEST_P(ContagemFaseTeste, TheCheckerComparesTheMaximaWithWhatIsPlaced) {
     content.buildOrder({"Inicio", "Fase"});
     content.scene("Inicio", "[]");
     content.scene("Fase", fase(c));
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
-    int code = vz::checkContent(content.path(), game::behaviours());
-    std::string err = testing::internal::GetCapturedStderr();
-    testing::internal::GetCapturedStdout();
-    if (std::string(c.esperado).empty()) {
-        EXPECT_EQ(code, vz::kExitOk) << err;
-    } else {
-        EXPECT_EQ(code, vz::kExitBadInput);
-        EXPECT_NE(err.find(c.esperado), std::string::npos) << err;
-    }
+    vztest::esperaConferencia(content, c.esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(

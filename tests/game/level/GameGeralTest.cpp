@@ -175,7 +175,9 @@ TEST_F(FaseTeste, TheStoredUnlockOnlyEverRises) {
         bool placar;  // the tally starts
     };
     const Caso casos[] = {{0, 1, 1, true},    {4, 2, 4, true},    {6, 7, 7, false},  {9, 7, 9, false},
-                          {13, 14, 14, false}, {20, 21, 21, false}, {21, 22, 22, true}, {0, -1, 0, true}};
+                          {13, 14, 14, false}, {20, 21, 21, false}, {21, 22, 22, true}, {0, -1, 0, true},
+                          // multiples of 7 outside the table are stages to tally, not bosses
+                          {0, 0, 0, true},     {0, 28, 28, true},   {0, -7, 0, true}};
     abrir();
     for (const Caso& c : casos) {
         game::GameGeral& g = gameGeral();

@@ -4,6 +4,7 @@
 #include "platform/core/Components.h"
 #include "platform/render/Renderer.h"
 #include "tests/platform/app/EngineFixture.h"
+#include "tests/platform/render/RenderTestSupport.h"
 
 namespace vztest {
 namespace {
@@ -47,6 +48,51 @@ TEST_F(Drawing, AStillScreenIsDrawnOnceUntilSomethingChanges) {
     engine->renderWith(offscreen.get());
     engine->renderWith(offscreen.get());
     EXPECT_EQ(offscreen->framesDrawn(), 2u) << "offscreen every frame is wanted (screenshots)";
+}
+
+}  // namespace
+}  // namespace vztest
+
+namespace vztest {
+namespace {
+
+/// How many pixels of the last frame inside the rectangle differ from the board's brown.
+int pixelsOffBoard(vz::Renderer& r, int x0, int y0, int x1, int y1) {
+    vz::FramePixels frame;
+    std::string error;
+    EXPECT_TRUE(r.readLastFrame(frame, &error)) << error;
+    int off = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            vz::Rgba8 p = frame.at(x, y);
+            off += !(p.r == 0x80 && p.g == 0x40 && p.b == 0x20);
+        }
+    return off;
+}
+
+// A sign: a world sprite with a text label gets its text written over it, in its box, and
+// the text goes where the camera shows the sprite.
+TEST_F(EngineTest, AWorldObjectsTextIsWrittenOverItsSpriteThroughTheCamera) {
+    content.scene("S", R"([
+        {"name": "Camera", "camera": {"height": 10}},
+        {"name": "Placa", "position": [0, 0], "sprite": {"size": [4, 1], "fill": "#804020"},
+         "text": {"text": "F para atacar", "size": 26, "color": "#ffffff"}}])");
+    content.buildOrder({"S"});
+    start();
+    frames(1);
+    auto r = vz::Renderer::createOffscreen();
+    ASSERT_TRUE(r->setFont(vz::test::kTestFont));
+    // The board spans x 496..784 and y 324..396 on the 1280x720 screen (72 pixels a unit).
+    engine->renderWith(r.get());
+    EXPECT_GT(pixelsOffBoard(*r, 500, 330, 780, 390), 100) << "letters on the board";
+    engine->find("Placa")->text()->text = "";
+    engine->renderWith(r.get());
+    EXPECT_EQ(pixelsOffBoard(*r, 500, 330, 780, 390), 0) << "a bare board";
+    engine->find("Placa")->text()->text = "F para atacar";
+    engine->find("Camera")->setLocalPosition({4, 0, 0});
+    frames(1);
+    engine->renderWith(r.get());
+    EXPECT_GT(pixelsOffBoard(*r, 212, 330, 492, 390), 100) << "the text moved with the board, 4 units left";
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ TEST(FrameClock, RunsSixtyTicksASecondOnAnyDisplay) {
         {"60 Hz with a tenth of a millisecond of wobble", 1.0 / 60, 120, 120, 1},
         {"30 Hz", 1.0 / 30, 60, 120, 2},
         {"20 Hz", 1.0 / 20, 40, 120, 3},
+        {"15 Hz, a slow machine", 1.0 / 15, 30, 120, 4},
+        {"12 Hz, the slowest kept at full speed", 1.0 / 12, 24, 120, 5},
         {"90 Hz", 1.0 / 90, 180, 120, 1},
         {"120 Hz", 1.0 / 120, 240, 120, 1},
         {"144 Hz", 1.0 / 144, 288, 120, 1},
@@ -46,7 +48,7 @@ TEST(FrameClock, RunsSixtyTicksASecondOnAnyDisplay) {
 TEST(FrameClock, AStallRunsAFewTicksAndThenTheGameCarriesOn) {
     FrameClock clock;
     EXPECT_EQ(clock.advance(1.0 / 60), 1);
-    EXPECT_EQ(clock.advance(2.0), FrameClock::kMaxTicksPerDraw) << "two seconds lost are not replayed as 120 ticks";
+    EXPECT_EQ(clock.advance(2.0), 5) << "two seconds lost are not replayed as 120 ticks, only five";
     EXPECT_EQ(clock.advance(1.0 / 60), 1) << "the next drawn frame is an ordinary one";
     EXPECT_EQ(clock.advance(1.0 / 60), 1);
 }

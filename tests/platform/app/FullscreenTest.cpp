@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/app/Fullscreen.h"
 #include "platform/app/Program.h"
@@ -59,6 +60,28 @@ TEST_F(FullscreenFile, TheChoiceIsRememberedAndAMissingFileMeansAWindow) {
     EXPECT_TRUE(FullscreenChoice(path).load());
     ASSERT_TRUE(choice.save(false));
     EXPECT_FALSE(FullscreenChoice(path).load());
+}
+
+// The toggle remembers the mode the window went into, not the one it left; a window that
+// refuses the change leaves the choice as it was.
+TEST_F(FullscreenFile, TheToggleRemembersTheModeTheWindowWentInto) {
+    struct Case {
+        bool now, windowTakesIt, after;  ///< the window's mode before and after the toggle
+    };
+    const Case cases[] = {{false, true, true}, {true, true, false}, {false, false, false}, {true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.now ? "fullscreen" : "windowed") + (c.windowTakesIt ? "" : ", refused"));
+        FullscreenChoice choice(path);
+        ASSERT_TRUE(choice.save(c.now));  // remembered from the last start
+        std::vector<bool> asked;
+        bool after = choice.toggle(c.now, [&](bool on) {
+            asked.push_back(on);
+            return c.windowTakesIt;
+        });
+        EXPECT_EQ(asked, std::vector<bool>{!c.now}) << "asks once for the other mode";
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(FullscreenChoice(path).load(), c.after) << "the next start opens as the window is now";
+    }
 }
 
 TEST_F(FullscreenFile, ADamagedFileIsReportedAndStartsInAWindow) {

@@ -41,6 +41,7 @@ protected:
         registry.add(Collector::type());
         content.buildOrder({"S"});
         content.scene("S", R"([
+            {"name": "Dono", "position": [0, 5]},
             {"name": "Trofeu", "tag": "Trofeu", "layer": "Pickup", "position": [0, 5],
              "colliders": [{"circle": 0.3, "trigger": true}], "behaviours": [{"type": "Recorder", "label": "trofeu"}]},
             {"name": "jogador", "position": [0, 5], "body": {"type": "dynamic", "gravityScale": 0},
@@ -54,6 +55,14 @@ protected:
         start();
     }
     int taken(const std::string& name) { return engine->find(name)->behaviour<Collector>()->taken; }
+    /// With the trophy on its way out, a frame of two steps in which another trigger comes on over it.
+    void expectTheTrophyMeetsNothing() {
+        engine->find("Outro")->setActive(true);
+        engine->runFrame(2.0 / 60);
+        EXPECT_EQ(taken("Trigger") + taken("Outro"), 0);
+        EXPECT_EQ(logCount("trofeu:triggerEnter:Trigger"), 0u);
+        EXPECT_EQ(logCount("trofeu:triggerEnter:Outro"), 0u);
+    }
 };
 
 }  // namespace
@@ -69,9 +78,13 @@ TEST_F(LeavingObjects, APickupCountsOnceAcrossTheTriggerSwapInTheSameFrame) {
 
 TEST_F(LeavingObjects, AnObjectWhoseDestructionWasAskedForMeetsNothingInLaterSteps) {
     engine->destroy(*engine->find("Trofeu"));
-    engine->find("Outro")->setActive(true);
-    engine->runFrame(2.0 / 60);
-    EXPECT_EQ(taken("Trigger") + taken("Outro"), 0);
-    EXPECT_EQ(logCount("trofeu:triggerEnter:Trigger"), 0u);
-    EXPECT_EQ(logCount("trofeu:triggerEnter:Outro"), 0u);
+    expectTheTrophyMeetsNothing();
+}
+
+// The old man's cane: what hangs from an object on its way out is leaving too, so the cane
+// of an old man defeated in this frame hurts no one in its later steps.
+TEST_F(LeavingObjects, WhatHangsFromAnObjectOnItsWayOutMeetsNothingEither) {
+    engine->find("Trofeu")->setParent(engine->find("Dono"));
+    engine->destroy(*engine->find("Dono"));
+    expectTheTrophyMeetsNothing();
 }

@@ -25,7 +25,9 @@ protected:
             {"name": "Perto2", "position": [40, 0], "audio": {"clip": "perto2.wav", "loop": true, "playOnStart": true, "fadeDistance": 40}},
             {"name": "Musica", "position": [40, 0], "audio": {"clip": "musica.wav", "loop": true, "playOnStart": true,
                                                                "volume": 0.7, "spatial": false}},
-            {"name": "Botao", "ui": {"size": [10, 10]}, "audio": {"clip": "botao.wav"}}])");
+            {"name": "Botao", "ui": {"size": [10, 10]}, "audio": {"clip": "botao.wav"}},
+            {"name": "Painel", "position": [40, 0], "ui": {"size": [10, 10]}, "audio": {"clip": "painel.wav"},
+             "children": [{"name": "Clique", "position": [40, 0], "audio": {"clip": "clique.wav"}}]}])");
         start();
         frames(1);
     }
@@ -48,6 +50,14 @@ TEST_F(SoundsHeard, WorldSourcesFadeBeyondTheViewAndMusicIsFlat) {
     EXPECT_NEAR(effective("Borda"), 0.5f, 1e-3) << "halfway through its 10 units of fading";
     engine->find("Botao")->audio()->play();
     EXPECT_NEAR(device.startVolume("botao.wav"), 1.0f, 1e-6) << "a UI sound is not in the world";
+    // Wherever the element's transform would put it in the world, it is heard alike: on a
+    // UI element and on an object under one.
+    for (const char* ui : {"Painel", "Clique"}) {
+        engine->find(ui)->audio()->play();
+        EXPECT_NEAR(effective(ui), 1.0f, 1e-6) << ui;
+    }
+    EXPECT_NEAR(device.startVolume("painel.wav"), 1.0f, 1e-6);
+    EXPECT_NEAR(device.startVolume("clique.wav"), 1.0f, 1e-6);
 }
 
 TEST_F(SoundsHeard, MovingTheCameraBringsOneSoundInAndTakesTheOtherOut) {

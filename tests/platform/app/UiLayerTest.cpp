@@ -179,6 +179,26 @@ TEST_F(MenuFocus, EnterSpaceAndSouthPressTheFocusedButtonAndTheGameDoesNotSeeThe
     EXPECT_EQ(focused(), "C") << "the mouse moves the focus";
 }
 
+// A disabled button (a locked choice) is passed over: it never takes the focus, and Enter
+// cannot press it.
+TEST_F(MenuFocus, ADisabledButtonTakesNoFocusAndEnterDoesNotPressIt) {
+    ASSERT_EQ(focused(), "A");
+    engine->find("A")->button()->interactable = false;
+    engine->find("B")->button()->interactable = false;
+    EXPECT_NE(focused(), "A") << "the focus leaves it";
+    EXPECT_NE(focused(), "B");
+    tap(vz::Key::Return);
+    EXPECT_EQ(recorder("A")->pings, 0);
+    EXPECT_EQ(recorder("B")->pings, 0);
+    for (vz::Key key : {vz::Key::Left, vz::Key::Up, vz::Key::Right, vz::Key::Down}) {
+        tap(key);
+        EXPECT_NE(focused(), "A") << "after key " << static_cast<int>(key);
+        EXPECT_NE(focused(), "B") << "after key " << static_cast<int>(key);
+    }
+    tap(vz::Key::Return);
+    EXPECT_EQ(recorder("A")->pings + recorder("B")->pings, 0);
+}
+
 TEST_F(MenuFocus, FocusStaysInsideAnOpenPanelAndComesBackWhenItCloses) {
     tap(vz::Key::Right);
     ASSERT_EQ(focused(), "B");
