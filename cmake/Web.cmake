@@ -13,13 +13,14 @@ target_link_options(varzeon PRIVATE
   -sEXPORTED_RUNTIME_METHODS=FS -sEXPORTED_FUNCTIONS=_main,_vz_web_page_hidden
   -lidbfs.js -sMINIFY_HTML=0
   "SHELL:--js-library ${VZ_WEB_DIR}/library.js"
-  "SHELL:--shell-file ${VZ_WEB_DIR}/shell.html" "SHELL:--pre-js ${VZ_WEB_DIR}/page.js"
+  "SHELL:--shell-file ${PROJECT_SOURCE_DIR}/app/web/shell.html" "SHELL:--pre-js ${VZ_WEB_DIR}/page.js"
   # The content, the replays the browser tests play, and the font the desktop takes from the system.
   # (SHELL: keeps CMake from merging the repeated option)
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/tests/scenarios/replays@/replays"
   "SHELL:--preload-file ${VZ_WEB_FONT}@${VZ_WEB_FONT}")
-set_property(TARGET varzeon APPEND PROPERTY LINK_DEPENDS ${VZ_WEB_DIR}/shell.html ${VZ_WEB_DIR}/page.js
+# The page around the canvas is the game's own (its title and words), kept in app/ with its names.
+set_property(TARGET varzeon APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/app/web/shell.html ${VZ_WEB_DIR}/page.js
   ${VZ_WEB_DIR}/library.js)
 # Packed files are read at link time: a changed picture or replay links the page again.
 file(GLOB_RECURSE VZ_WEB_PACKED CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*
