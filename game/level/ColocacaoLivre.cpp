@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/Caixa.h"
 #include "platform/app/StateDump.h"
 #include "platform/core/Components.h"
 #include "platform/core/Object.h"
@@ -16,10 +17,6 @@ namespace {
 // How deep a shape must reach into a tile to count: resting contact and float rounding stay clear.
 constexpr float kFolga = 0.02f;
 
-struct Caixa {
-    float x0, y0, x1, y1;
-};
-
 /// What the player has to reach or meet: every collider of a pickup or the ball, the solid
 /// colliders of an enemy with a body (a hurting trigger around it may overlap) and of the player.
 bool conta(const vz::Object& o, const vz::Collider& c) {
@@ -30,8 +27,8 @@ bool conta(const vz::Object& o, const vz::Collider& c) {
 }
 
 float distanciaAte(const Caixa& celula, float x, float y) {
-    float dx = std::max({celula.x0 - x, 0.0f, x - celula.x1});
-    float dy = std::max({celula.y0 - y, 0.0f, y - celula.y1});
+    float dx = std::max({celula.esquerda - x, 0.0f, x - celula.direita});
+    float dy = std::max({celula.base - y, 0.0f, y - celula.topo});
     return std::sqrt(dx * dx + dy * dy);
 }
 
@@ -42,14 +39,14 @@ bool invade(const vz::Object& o, const vz::Collider& c, const Caixa& celula) {
     if (c.shape() == vz::ShapeKind::Circle) {
         vz::Vec2 escala = m.scale();
         float raio = c.radius() * std::max(std::fabs(escala.x), std::fabs(escala.y));
-        if (centro.x >= celula.x0 && centro.x <= celula.x1 && centro.y >= celula.y0 && centro.y <= celula.y1) return true;
+        if (centro.x >= celula.esquerda && centro.x <= celula.direita && centro.y >= celula.base && centro.y <= celula.topo) return true;
         return distanciaAte(celula, centro.x, centro.y) < raio - kFolga;
     }
     // A box's outline in the world (turned or mirrored, its bounds).
     vz::Vec2 meio = c.size() * 0.5f, eixoX = m.applyVector({meio.x, 0}), eixoY = m.applyVector({0, meio.y});
     float ax = std::fabs(eixoX.x) + std::fabs(eixoY.x), ay = std::fabs(eixoX.y) + std::fabs(eixoY.y);
-    float fundoX = std::min(centro.x + ax, celula.x1) - std::max(centro.x - ax, celula.x0);
-    float fundoY = std::min(centro.y + ay, celula.y1) - std::max(centro.y - ay, celula.y0);
+    float fundoX = std::min(centro.x + ax, celula.direita) - std::max(centro.x - ax, celula.esquerda);
+    float fundoY = std::min(centro.y + ay, celula.topo) - std::max(centro.y - ay, celula.base);
     return fundoX > kFolga && fundoY > kFolga;
 }
 
@@ -64,7 +61,7 @@ std::vector<Caixa> celulasSolidas(vz::Scene& scene) {
                 if (tipo < 0 || !mapa->kinds[static_cast<size_t>(tipo)].solid) continue;
                 vz::Vec2 c = mapa->cellCenter(col, r);
                 float h = mapa->cellSize * 0.5f;
-                celulas.push_back({c.x - h, c.y - h, c.x + h, c.y + h});
+                celulas.push_back({c.x - h, c.x + h, c.y - h, c.y + h});
             }
     });
     return celulas;
@@ -89,8 +86,8 @@ void conferirColocacao(vz::Scene& scene, std::vector<std::string>& issues) {
             if (dentro == celulas.end()) continue;
             vz::Vec3 p = o.position();
             issues.push_back(arquivo + vz::pathOf(o) + " at (" + numero(p.x) + ", " + numero(p.y) +
-                             ") overlaps the solid tile from (" + numero(dentro->x0) + ", " + numero(dentro->y0) +
-                             ") to (" + numero(dentro->x1) + ", " + numero(dentro->y1) + ")");
+                             ") overlaps the solid tile from (" + numero(dentro->esquerda) + ", " + numero(dentro->base) +
+                             ") to (" + numero(dentro->direita) + ", " + numero(dentro->topo) + ")");
             return;  // one line per object
         }
     });
