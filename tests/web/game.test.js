@@ -67,6 +67,33 @@ test('a tap on "Jogar" opens the intro', async () => {
   assert.deepEqual(dump.scenes.map(s => s.name), ['Inicio', 'TelaInicial', 'CutScene']);
 });
 
+test('a window of another shape letterboxes the screen, and a click lands where the button is drawn', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 900, height: 700 });
+  page.lines = [];
+  await page.goto(server.url + '?arg=--until-scene&arg=CutScene&arg=--dump&arg=/dump.json');
+  // 900 wide shows the 1280x720 screen at 0.703, 506 high, between bars of 97 above and below.
+  const scale = 900 / 1280, top = (700 - 720 * scale) / 2;
+  const jogar = { x: 470 * scale, y: top + 385 * scale };  // inside JOGAR, below and left of its word
+  const colourAt = async (x, y) => {
+    const shot = picture(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }));
+    return [...shot.data.subarray(0, 3)];
+  };
+  await page.waitForFunction(() => typeof FS !== 'undefined' && FS.analyzePath('/libsdl').exists, { timeout: 20000 });
+  for (let tries = 0; ; tries++) {
+    const [r, g, b] = await colourAt(jogar.x, jogar.y);
+    if (g > 120 && g > r + 40 && g > b + 40) break;  // JOGAR's green
+    assert.ok(tries < 200, `the title shows JOGAR where the letterbox puts it (${[r, g, b]} at ${jogar.x},${jogar.y})`);
+    await new Promise(done => setTimeout(done, 50));
+  }
+  assert.deepEqual(await colourAt(450, top / 2), [0, 0, 0], 'a black bar above');
+  assert.deepEqual(await colourAt(450, 700 - top / 2), [0, 0, 0], 'and below');
+  await page.mouse.click(jogar.x, jogar.y);
+  const dump = JSON.parse(await waitForFile(page, '/dump.json', 20000));
+  assert.equal(dump.scene, 'CutScene');
+});
+
 test("the first stage's replay wins it as on the desktop, and a reload keeps the progress", async t => {
   const page = await freshPage([...replay, '--input', '/replays/est1fase1.txt', '--dump', '/dump.json']);
   const web = JSON.parse(await waitForFile(page, '/dump.json', 300000));
