@@ -115,7 +115,8 @@ void SceneBuilder::report(const std::string& message) {
 
 std::string SceneBuilder::withCopy(const std::string& message) const {
     // A fault inside a template names the template file; the copy tells which scene it broke.
-    if (copyAt_.empty() || message.rfind(building_ + ":", 0) == 0) return message;
+    if (copyAt_.empty() || message.rfind(building_ + ":", 0) == 0 || message.find(kCopyNote) != std::string::npos)
+        return message;
     return message + kCopyNote + copyAt_ + ")";
 }
 
@@ -308,10 +309,11 @@ void SceneBuilder::applyObjectKeys(Object& o, const JsonIn& def, Pending& pendin
     guarded([&] {
         if (!def.has("button")) return;
         JsonIn b = def.at("button");
-        b.allowOnly({"onPress", "onRelease", "onClick", "interactable", "focus", "shortcuts"});
+        b.allowOnly({"onPress", "onRelease", "onClick", "interactable", "focus", "focusOnOpen", "shortcuts"});
         Button& button = o.button() ? *o.button() : o.addButton();
         button.interactable = b.flag("interactable", button.interactable);
         button.focusable = b.flag("focus", button.focusable);
+        button.focusOnOpen = b.flag("focusOnOpen", button.focusOnOpen);
         if (b.has("shortcuts")) button.shortcuts = readShortcuts(b.at("shortcuts"));
         auto actions = [&](const char* key, std::vector<ButtonAction>& list) {
             if (b.has(key)) pending.actions.push_back({&list, b.at(key), &o});

@@ -189,6 +189,12 @@ Object* UiLayer::focus() {
     if (inSet(focus_)) return focus_->object;
     if (focus_ && focus_->object) remember(focus_);
     focus_.reset();
+    // A question opens on its safe answer every time, not where the player left it last time.
+    for (Object* o : set)
+        if (o->button()->focusOnOpen) {
+            focus_ = o->life();
+            return o;
+        }
     for (auto it = history_.rbegin(); it != history_.rend(); ++it)
         if (inSet(*it)) {
             focus_ = *it;

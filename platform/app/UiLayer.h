@@ -13,8 +13,9 @@
 // focus, not hidden) and that a press on their centre would reach are the focus set: with
 // a panel open, the panel's buttons. Arrows or the d-pad move the focus to the nearest
 // button in that direction; Enter, Space or the gamepad's south button press it. When the
-// focused button leaves the set (a panel opens or closes), the focus goes back to the last
-// button that had it among those now in reach, else to the first of the set in tree order.
+// focused button leaves the set (a panel opens or closes), the focus goes to a button of the
+// set marked to take it on opening (a question's safe answer), else back to the last button
+// that had it among those now in reach, else to the first of the set in tree order.
 // A finger or the mouse moves the focus to the button it presses.
 //
 // Shortcuts. Escape, Android's Back and the gamepad's east button click the topmost

@@ -69,6 +69,7 @@ public:
     std::vector<ButtonAction> onPress, onRelease, onClick;
     bool interactable = true;
     bool focusable = true;                ///< false keeps it out of key and gamepad focus (play controls)
+    bool focusOnOpen = false;             ///< takes the focus whenever its panel opens (a question's safe answer)
     std::vector<std::string> shortcuts;   ///< menu commands that click it: "back", "pause"
     bool pressed() const { return !fingers.empty(); }
     std::vector<long long> fingers;  ///< fingers holding it now (engine-side)

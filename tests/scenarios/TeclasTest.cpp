@@ -226,6 +226,12 @@ TEST(Teclas, NothingDestructiveHappensByAccident) {
         {"the east button on the title", kTitle, taps(10, "GamepadEast"), false, {"TelaSair"}, nullptr},
         {"a tap on Sair", kTitle, "10 touch 1170 680 down\n11 touch 1170 680 up\n", false, {"TelaSair"}, nullptr},
         {"Escape twice", kTitle, taps(10, "Escape Escape"), false, {}, nullptr},
+        {"the question opened again after moving to Sim", kTitle, taps(10, "Escape Left Escape Escape"), false,
+         {"TelaSair"}, focusOn("Menu/Canvas/TelaSair/Nao")},
+        {"the purchase asked again after moving to Sim", {"--set", "trofeu=700", "--set", "fogo=0"},
+         "3 call MenuGeral.Loja\n4 call MenuGeral.AtaqueFogo\n5 call MenuGeral.Comprando\n" + taps(10, "Left Escape") +
+             "20 call MenuGeral.Comprando\n",
+         false, {}, focusOn("Menu/Canvas/TelaConfirm/Nao")},
         {"Escape then Enter", kTitle, taps(10, "Escape Return"), false, {}, nullptr},
         {"Escape, Sim", kTitle, "3 call MenuGeral.Som\n" + taps(10, "Escape Left Return"), true, {},
          [](const RunResult& r) { EXPECT_EQ(r.dump["settings"]["opcoes"], 2) << "the title stored its options on the way out"; }},

@@ -54,7 +54,8 @@ def confirm_screens():
     confirm = panel("TelaConfirm", "Confirmar a compra?", [
         label("Aviso", (0.5, 0.5), (0, -40), (600, 50), "", 30),
         # Não comes first so that the dialog opens on it: a second Enter must not spend the trophies.
-        button("Nao", (0.5, 0.5), (130, 80), (220, 72), [op("Nao")], "Não", fill="#7a1f1f", shortcuts=["back"]),
+        button("Nao", (0.5, 0.5), (130, 80), (220, 72), [op("Nao")], "Não", fill="#7a1f1f", shortcuts=["back"],
+               focus_on_open=True),
         button("Sim", (0.5, 0.5), (-130, 80), (220, 72), [op("Sim")], "Sim", fill="#2a9d4b"),
     ], size=(640, 360))
     short = panel("TrofeusInsuf", "Troféus insuficientes", [
@@ -67,7 +68,8 @@ def confirm_screens():
 def quit_screen():
     """Leaving the game asks first; Não comes first, so the question opens on it."""
     return panel("TelaSair", "Sair do jogo?", [
-        button("Nao", (0.5, 0.5), (130, 60), (220, 72), [op("Nao")], "Não", fill="#7a1f1f", shortcuts=["back"]),
+        button("Nao", (0.5, 0.5), (130, 60), (220, 72), [op("Nao")], "Não", fill="#7a1f1f", shortcuts=["back"],
+               focus_on_open=True),
         button("Sim", (0.5, 0.5), (-130, 60), (220, 72), [op("Sair")], "Sim", fill="#2a9d4b"),
     ], size=(640, 320))
 

@@ -38,14 +38,17 @@ def image(name, anchor, offset, size, path, active=True, tint=None):
 
 
 def button(name, anchor, offset, size, actions, text="", fill="#1d3557", px=34, image_path=None, active=True,
-           children=None, shortcuts=None):
+           children=None, shortcuts=None, focus_on_open=False):
     """A button clicked by a finger, the mouse or, through the focus, a key; `shortcuts` are the
-    menu commands that also click it ("back": Escape or the gamepad's east button)."""
+    menu commands that also click it ("back": Escape or the gamepad's east button); `focus_on_open`
+    gives it the focus whenever its panel opens (a question's safe answer)."""
     o = {"name": name, "ui": rect(anchor, offset, size),
          "sprite": {"image": image_path} if image_path else {"fill": fill},
          "button": {"onClick": list(actions)}}
     if shortcuts:
         o["button"]["shortcuts"] = list(shortcuts)
+    if focus_on_open:
+        o["button"]["focusOnOpen"] = True
     kids = []
     if text:
         kids.append(label("Texto", (0.5, 0.5), (0, 0), size, text, px))
