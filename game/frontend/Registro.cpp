@@ -6,6 +6,7 @@
 #include "game/frontend/FinalScene.h"
 #include "game/frontend/MenuGeral.h"
 #include "game/frontend/Reset.h"
+#include "game/frontend/Teclado.h"
 #include "game/frontend/Volume.h"
 #include "game/frontend/chao.h"
 #include "game/frontend/cutscene.h"
@@ -28,6 +29,7 @@ void registerFrontend(vz::Registry& registry) {
     registry.add(chao::type());
     registry.add(Volume::type());
     registry.add(Ajustes::type());
+    registry.add(Teclado::type());
 }
 
 }  // namespace game
