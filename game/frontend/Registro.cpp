@@ -4,6 +4,7 @@
 #include "game/frontend/CutFinal.h"
 #include "game/frontend/FasesGeral.h"
 #include "game/frontend/FinalScene.h"
+#include "game/frontend/Idioma.h"
 #include "game/frontend/MenuGeral.h"
 #include "game/frontend/Reset.h"
 #include "game/frontend/Volume.h"
@@ -28,6 +29,7 @@ void registerFrontend(vz::Registry& registry) {
     registry.add(chao::type());
     registry.add(Volume::type());
     registry.add(Ajustes::type());
+    registry.add(Idioma::type());
 }
 
 }  // namespace game
