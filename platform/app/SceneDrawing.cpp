@@ -220,7 +220,8 @@ void Engine::renderWith(Renderer* r) {
         key.add(topLeft).add(size);
         if (Sprite* s = o->sprite(); s && s->visible) {
             d.sprite = s;
-            const std::string& image = imageOf(*o);
+            // A picture with words in it (a story caption) has one per language, by path.
+            const std::string image = shownWords(imageOf(*o));
             if (!image.empty()) d.image = r->loadImage(setup_.content->path(image));
             key.add(d.image).add(s->tint).add(s->fill);
         }
