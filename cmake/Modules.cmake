@@ -5,6 +5,9 @@
 function(vz_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;BACKENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "/web/[^/]*\\.cpp$")  # the browser build's own parts
+  endif()
   add_library(vz_${name} STATIC ${sources})
   target_include_directories(vz_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(vz_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_BACKENDS})

@@ -1,12 +1,12 @@
 #include "platform/animation/AnimatorClock.h"
 
-#include <bit>
+#include "platform/core/FloatBits.h"
 
 namespace vz {
 
 void AnimatorClock::pass(float dt) {
     // Compared bit for bit, so a NaN step (which equals nothing) still extends its run.
-    if (runs_.empty() || std::bit_cast<uint32_t>(runs_.back().dt) != std::bit_cast<uint32_t>(dt))
+    if (runs_.empty() || floatBits(runs_.back().dt) != floatBits(dt))
         runs_.push_back({passes_, dt});
     ++passes_;
 }

@@ -18,6 +18,7 @@
 #include "platform/app/Engine.h"
 #include "platform/app/StateDump.h"
 #include "platform/core/MessageText.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Registry.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/app/FrameClock.h"
@@ -32,6 +33,9 @@
 #include "platform/settings/AtomicFile.h"
 #include "platform/settings/SaveFolderLock.h"
 #include "platform/settings/SettingsStore.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/app/web/BrowserPage.h"
+#endif
 
 #ifndef VZ_CONTENT_DIR
 #define VZ_CONTENT_DIR "content"
@@ -75,11 +79,7 @@ std::string sceneOptionProblem(const Options& o, const ContentLibrary& content) 
 }
 
 /// The shortest decimal text that reads back as exactly this number.
-std::string exactText(double value) {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::to_string(value);
-}
+std::string exactText(double value) { return realText(value); }
 
 std::unique_ptr<AudioDevice> openAudio(const Options& o) {
     if (o.headless || o.mute) return AudioDevice::createSilent();
@@ -226,6 +226,16 @@ void toggleFullscreen(Renderer& renderer, const FullscreenChoice& choice) {
     choice.toggle(renderer.fullscreen(), [&](bool on) { return renderer.setFullscreen(on); });
 }
 
+/// With vsync the present has waited already; when nothing was drawn, sleeps until the next
+/// tick is due. In a browser the page paces the loop instead: one pass per animation frame.
+void waitForNextPass(bool drawn, const FrameClock& clock) {
+#ifdef __EMSCRIPTEN__
+    web::waitForNextPaint();
+#else
+    if (!drawn) SDL_Delay(static_cast<Uint32>(std::max(1.0, std::ceil(clock.untilNextTick() * 1000))));
+#endif
+}
+
 /// Game frames on the fixed tick, drawn after the ticks that are due. With vsync the present
 /// paces the loop; without it, or when no tick is due, the loop sleeps until the next tick.
 int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput& input,
@@ -235,12 +245,23 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     if (o.frames && *o.frames == 0) return kExitOk;
+#ifdef __EMSCRIPTEN__
+    // A page being hidden or closed may never run another pass: save there and then.
+    web::onPageHidden([&engine] { engine.saveProgress(); });
+    struct Unhook {
+        ~Unhook() { web::onPageHidden({}); }
+    } unhook;
+#endif
     while (!state.quit && !stopSignal && !engine.quitRequested()) {
         pollWindowEvents(state);
         if (std::exchange(state.toggleFullscreen, false)) toggleFullscreen(*b.renderer, fullscreen);
         if (!state.focused) {
             if (!state.suspended) suspend(state, b, engine);
+#ifdef __EMSCRIPTEN__
+            web::waitForNextPaint();  // the page must run to deliver the focus back
+#else
             SDL_WaitEventTimeout(nullptr, 100);
+#endif
             continue;
         }
         Uint64 now = SDL_GetPerformanceCounter();
@@ -255,13 +276,13 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
                             [&](Input&) { input.feed(engine, [&] { applyPendingInput(engine, *b.renderer, state); }); });
             if (runComplete(engine, o)) return kExitOk;
         }
-        if (ticks > 0 || state.redraw) {
+        bool draw = ticks > 0 || state.redraw;
+        if (draw) {
             if (state.redraw) b.renderer->invalidate();
             engine.render();
             state.redraw = false;
-        } else {
-            SDL_Delay(static_cast<Uint32>(std::max(1.0, std::ceil(clock.untilNextTick() * 1000))));
         }
+        waitForNextPass(draw, clock);
     }
     return kExitOk;
 }
@@ -319,6 +340,10 @@ int runApplication(const Options& o, const Registry& registry) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Android's Back arrives as a key (it pauses a level and backs out of panels) instead of closing the game.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#ifdef __EMSCRIPTEN__
+    // The loop hands control back to the page itself, once a pass; SDL would too at each present.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+#endif
     std::string contentDir = o.contentDir.value_or(defaultContentDir());
 
     std::optional<InputScript> script;

@@ -458,7 +458,31 @@ void Engine::advanceAnimatorsAndAudio() {
         for (Object* o : index.audio) o->audio()->listen();
     });
     frameView_.reset();
+    shareCrowds();
     if (setup_.audio) setup_.audio->update(time_.realDelta());
+}
+
+// A crowd of sources sounding one clip at once (forty piglets oinking in a corner) is heard
+// as loud as the loudest of them, not as their sum; each takes its part of that loudness.
+void Engine::shareCrowds() {
+    crowds_.clear();
+    forEachIndex([&](const SceneIndex& index) {
+        for (Object* o : index.audio) {
+            AudioSource& a = *o->audio();
+            if (!a.clipId() || !a.isPlaying()) continue;
+            Crowd& c = crowds_[a.clipId()];
+            c.sum += a.ownVolume();
+            c.loudest = std::max(c.loudest, a.ownVolume());
+        }
+    });
+    forEachIndex([&](const SceneIndex& index) {
+        for (Object* o : index.audio) {
+            AudioSource& a = *o->audio();
+            auto crowd = a.isPlaying() ? crowds_.find(a.clipId()) : crowds_.end();
+            bool shared = crowd != crowds_.end() && crowd->second.sum > crowd->second.loudest;
+            a.shareCrowd(shared ? crowd->second.loudest / crowd->second.sum : 1.0f);
+        }
+    });
 }
 
 std::optional<Engine::View> Engine::cameraView() const {

@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimatorClock.h"
@@ -224,6 +225,7 @@ private:
     void runFirstFrameHook(Behaviour& b);
     void sendContact(const ContactEvent& event);
     void advanceAnimatorsAndAudio();
+    void shareCrowds();
     void saveAtSafeMoment(double realDelta, bool sceneEnded);
     /// The camera pass: the main camera's follower places it for the frame.
     void frameCamera();
@@ -239,6 +241,10 @@ private:
     Time time_;
     // Before the scenes, so it outlives the animators that follow it.
     AnimatorClock animatorClock_;
+    struct Crowd {
+        float sum = 0, loudest = 0;
+    };
+    std::unordered_map<int, Crowd> crowds_;  ///< by clip, this frame's sounding sources (kept to reuse its memory)
     Input input_;
     float musicVolume_ = 1, effectsVolume_ = 1;
     Random random_;

@@ -115,7 +115,8 @@ void SceneBuilder::report(const std::string& message) {
 
 std::string SceneBuilder::withCopy(const std::string& message) const {
     // A fault inside a template names the template file; the copy tells which scene it broke.
-    if (copyAt_.empty() || message.rfind(building_ + ":", 0) == 0) return message;
+    if (copyAt_.empty() || message.rfind(building_ + ":", 0) == 0 || message.find(kCopyNote) != std::string::npos)
+        return message;
     return message + kCopyNote + copyAt_ + ")";
 }
 

@@ -34,6 +34,12 @@ void AudioSource::listen() {
     applyVolume();
 }
 
+void AudioSource::shareCrowd(float share) {
+    if (share == share_) return;
+    share_ = share;
+    applyVolume();
+}
+
 void AudioSource::play() {
     if (!enabled_) return;
     if (device_ && voice_) device_->stop(voice_);

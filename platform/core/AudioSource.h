@@ -58,9 +58,11 @@ public:
     bool paused() const { return paused_; }
     /// How many times the clip was started.
     int plays() const { return plays_; }
-    /// The volume it is heard at: `volume`, 0 while muted, scaled by the distance from the view
-    /// and by the player's music or effects volume.
-    float effectiveVolume() const { return muted_ ? 0.0f : volume * loudness_; }
+    /// The volume it is heard at: `volume`, 0 while muted, scaled by the distance from the view,
+    /// by the player's music or effects volume and by its share of a crowd of the same clip.
+    float effectiveVolume() const { return ownVolume() * share_; }
+    /// The same before the crowd's share.
+    float ownVolume() const { return muted_ ? 0.0f : volume * loudness_; }
 
     // Engine side.
     /// Connects the source to a device; `file` is the clip's path on disk (empty: no clip). With a
@@ -69,6 +71,10 @@ public:
               const Object* owner = nullptr);
     /// Hears the source again from where its object is now (the engine calls it every frame).
     void listen();
+    /// Sources of one clip sounding at once share the loudness of the loudest of them: `share`
+    /// (0 to 1) is this one's part (the engine sets it every frame).
+    void shareCrowd(float share);
+    int clipId() const { return clipId_; }
     /// The owning object was deactivated (stops) or activated (plays if playOnStart).
     void objectActivated(bool active);
     ~AudioSource();
@@ -80,6 +86,7 @@ private:
     const SoundListener* listener_ = nullptr;
     const Object* owner_ = nullptr;
     float loudness_ = 1;
+    float share_ = 1;
     int clipId_ = 0, voice_ = 0;
     bool started_ = false, paused_ = false, muted_ = false, enabled_ = true;
     int plays_ = 0;

@@ -1,13 +1,13 @@
 #include "platform/core/Object.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "platform/animation/Animator.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Components.h"
+#include "platform/core/FloatBits.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 
@@ -252,7 +252,7 @@ void Object::setWorldPoseFromPhysics(Vec2 position, float degrees) {
     }
     // A body the step left where it was (a platform only code moves, a ball at rest) changes
     // nothing: its world matrices, stamps and children all still hold.
-    auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    auto same = [](float a, float b) { return floatBits(a) == floatBits(b); };
     if (same(local.x, localPosition_.x) && same(local.y, localPosition_.y) && same(rotation, localRotation_)) return;
     localPosition_.x = local.x;
     localPosition_.y = local.y;

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/core/NumberText.h"
+
 namespace vz {
 namespace {
 
@@ -14,7 +16,7 @@ namespace {
 template <typename Number>
 std::optional<Number> parseNumber(std::string_view text) {
     Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = fromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }

@@ -1,17 +1,13 @@
 #include "platform/input/InputRecorder.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "platform/core/NumberText.h"
 
 namespace vz {
 
 namespace {
-// The shortest text that reads back as the same float.
-std::string number(float value) {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : "0";
-}
+std::string number(float value) { return realText(value); }
 
 std::string point(float x, float y) { return number(x) + " " + number(y); }
 

@@ -10,6 +10,8 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/core/NumberText.h"
+
 namespace vz {
 namespace {
 
@@ -35,14 +37,14 @@ std::string_view trimmed(std::string_view s) {
 template <typename Number>
 std::optional<Number> parseWhole(std::string_view text) {
     Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = fromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
 std::optional<float> parseCoordinate(std::string_view text) {
     float value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = fromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -1,6 +1,9 @@
 #include "platform/input/SdlInputMapping.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <optional>
 
@@ -164,6 +167,12 @@ bool startGamepads(std::string* error) {
     return false;
 }
 
-bool hasTouchScreen() { return SDL_GetNumTouchDevices() > 0; }
+bool hasTouchScreen() {
+#ifdef __EMSCRIPTEN__
+    // SDL hears of a browser's touch screen only at its first touch; the page knows at once.
+    if (EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; })) return true;
+#endif
+    return SDL_GetNumTouchDevices() > 0;
+}
 
 }  // namespace vz

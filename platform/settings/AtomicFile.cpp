@@ -37,9 +37,11 @@ bool syncToDisk(std::FILE* file) {
 #endif
 }
 
-// Makes the rename itself durable. Best effort: the data is already safe either way.
+// Makes the rename itself durable. Best effort: the data is already safe either way. The
+// browser's folder is in memory (copied to IndexedDB whole afterwards): there, opening the
+// folder only cost about 2 ms a file on the game thread.
 void syncParentFolder(const std::string& path) {
-#ifdef VZ_HAVE_FSYNC
+#if defined(VZ_HAVE_FSYNC) && !defined(__EMSCRIPTEN__)
     std::string folder = std::filesystem::path(path).parent_path().string();
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
     if (fd >= 0) {

@@ -3,6 +3,11 @@
 #include <cstdio>
 
 #include "platform/settings/AtomicFile.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/settings/web/BrowserStorage.h"
+#endif
 
 namespace vz {
 
@@ -24,17 +29,29 @@ void SaveFile::loaded(std::optional<std::string> mainText, std::optional<std::st
 }
 
 void SaveFile::writeLater(std::string contents) {
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser: the folder is in memory, so the write is quick (see BrowserStorage.h).
+    writeNow(contents);
+#else
     {
         std::lock_guard lock(queue_);
         waiting_ = std::move(contents);
         if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
     }
     changed_.notify_all();
+#endif
 }
 
 bool SaveFile::writeNow(const std::string& contents) {
     finish();
-    return write(contents);
+#ifdef __EMSCRIPTEN__
+    double started = emscripten_get_now();
+    bool ok = write(contents);
+    web::persistSaves(emscripten_get_now() - started);
+#else
+    bool ok = write(contents);
+#endif
+    return ok;
 }
 
 void SaveFile::finish() {

@@ -62,6 +62,14 @@ public:
         return -1;
     }
 
+    /// The volumes of every live voice of that clip, added up.
+    float totalNow(const std::string& clip) const {
+        float total = 0;
+        for (auto& [voice, volume] : volumes)
+            if (clipOf.at(voice) == clip) total += volume;
+        return total;
+    }
+
 private:
     std::vector<std::string> clips_;
     vz::VoiceId next_ = 1;

@@ -82,6 +82,10 @@ def est1fase1():
         at("Galinha", 306, -2),
     ]
     goal = [at("Movel", 120, -4.25)] + goal_end(336, 358, -4)
+    # Steps two tiles up: the ground after the dip, level with the first step to the high ground,
+    # and the ground after the steps down, level with the last of them, up to the short pit.
+    for x0, x1 in ((238, 262), (296, 311)):
+        terrace(g, pickups + hazards + enemies + goal, x0, x1)
     objects += pickups + hazards + enemies + goal + backdrop(-6, 364, -4)
     return stage_scene("Stadium 1, stage 1: a pit over spikes, a puddle, a deep pool, the first rivals, a moving platform "
                        "over a wide pit; then a calm stretch and each rival again on other ground (a terrace, a dip, "

@@ -2,6 +2,7 @@
 // Fonts per pixel size and rendered text kept for reuse, so a HUD that rarely changes costs a copy.
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/sdl/SdlHandles.h"
@@ -38,7 +39,10 @@ private:
         int pixelSize;
         int wrapWidth;
         TextDraw::Align align;
-        auto operator<=>(const Key&) const = default;
+        // Spelt out: the browser build's C++ library has no <=> for std::string.
+        bool operator<(const Key& o) const {
+            return std::tie(utf8, pixelSize, wrapWidth, align) < std::tie(o.utf8, o.pixelSize, o.wrapWidth, o.align);
+        }
     };
     struct Entry {
         TexturePtr texture;

@@ -19,6 +19,7 @@ TEST_P(ContentErrorsTest, NamesFileAndPath) {
     content.buildOrder({"S"});
     content.templ("T", R"({"name": "T"})");
     content.templ("Bad", R"({"name": "B", "children": [{"tag": 5}]})");
+    content.templ("HoldsBad", R"({"name": "H", "children": [{"template": "Bad"}]})");
     content.write("scenes/S.json", GetParam().sceneText);
     library = std::make_unique<vz::ContentLibrary>(content.path());
     vz::SceneBuilder builder(registry, *library);
@@ -30,6 +31,9 @@ TEST_P(ContentErrorsTest, NamesFileAndPath) {
         std::string message = e.what();
         EXPECT_NE(message.find(GetParam().expected), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+        const size_t note = message.find(vz::SceneBuilder::kCopyNote);
+        EXPECT_TRUE(note == std::string::npos || message.find(vz::SceneBuilder::kCopyNote, note + 1) == std::string::npos)
+            << "the copy is named once: " << message;
     }
 }
 
@@ -49,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "/objects/0/button/onClick/0: no object at \"Ghost\""},
         BadScene{"fault inside a template copy", R"({"objects": [{"name": "A"}, {"template": "Bad"}]})",
                  "templates/Bad.json: /children/0/tag: expected a string, got 5 (in the copy at scenes/S.json: /objects/1)"},
+        BadScene{"fault two templates deep", R"({"objects": [{"template": "HoldsBad"}]})",
+                 "templates/Bad.json: /children/0/tag: expected a string, got 5 (in the copy at scenes/S.json: /objects/0)"},
         BadScene{"key given twice", R"({"objects": [{"position": [-2, -3], "position": [5000, 5]}]})",
                  "scenes/S.json: /objects/0/position: key given twice in one object"},
         BadScene{"missing template", R"({"objects": [{"children": [{"template": "Nope"}]}]})",

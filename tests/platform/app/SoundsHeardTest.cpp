@@ -26,6 +26,10 @@ protected:
             {"name": "Musica", "position": [40, 0], "audio": {"clip": "musica.wav", "loop": true, "playOnStart": true,
                                                                "volume": 0.7, "spatial": false}},
             {"name": "Botao", "ui": {"size": [10, 10]}, "audio": {"clip": "botao.wav"}},
+            {"name": "Leitao1", "position": [1, 0], "audio": {"clip": "ronco.wav", "loop": true, "playOnStart": true, "volume": 0.6}},
+            {"name": "Leitao2", "position": [2, 0], "audio": {"clip": "ronco.wav", "loop": true, "playOnStart": true, "volume": 0.6}},
+            {"name": "Leitao3", "position": [3, 0], "audio": {"clip": "ronco.wav", "loop": true, "playOnStart": true, "volume": 0.6}},
+            {"name": "Leitao4", "position": [13.8889, 0], "audio": {"clip": "ronco.wav", "loop": true, "playOnStart": true, "volume": 0.6}},
             {"name": "Painel", "position": [40, 0], "ui": {"size": [10, 10]}, "audio": {"clip": "painel.wav"},
              "children": [{"name": "Clique", "position": [40, 0], "audio": {"clip": "clique.wav"}}]}])");
         start();
@@ -100,4 +104,19 @@ TEST_F(EngineTest, ThePlayersVolumesScaleMusicAndEffectsAtOnce) {
         EXPECT_NEAR(device.startVolume("botao.wav"), effects, 1e-6) << "a UI sound is an effect";
     }
     test.engine.reset();  // its sources still talk to the device
+}
+
+// A crowd of one clip (piglets oinking together) is heard as loud as its loudest voice, not
+// as their sum, and a voice left alone is heard at its own volume again.
+TEST_F(SoundsHeard, ACrowdOfOneClipIsAsLoudAsItsLoudestVoice) {
+    // Three at 0.6 in view and one at the edge of the fade, heard at 0.3.
+    EXPECT_NEAR(device.totalNow("ronco.wav"), 0.6f, 1e-3) << "not 2.1";
+    const float share = 0.6f / (3 * 0.6f + 0.3f);
+    EXPECT_NEAR(effective("Leitao1"), 0.6f * share, 1e-3);
+    EXPECT_NEAR(effective("Leitao4"), 0.3f * share, 1e-3) << "the farther one keeps its part";
+    EXPECT_NEAR(device.volumeNow("perto.wav"), 0.8f, 1e-3) << "another clip is no part of the crowd";
+    for (const char* name : {"Leitao1", "Leitao2", "Leitao4"}) engine->find(name)->audio()->stop();
+    frames(1);
+    EXPECT_NEAR(device.totalNow("ronco.wav"), 0.6f, 1e-3);
+    EXPECT_NEAR(effective("Leitao3"), 0.6f, 1e-3) << "alone again";
 }

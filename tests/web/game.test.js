@@ -1,0 +1,133 @@
+// The browser build in the distribution's chromium: the page draws the title as the desktop
+// does, a tap plays, the first stage's replay wins it with the same result as on the desktop,
+// and the progress survives a reload, a damaged settings file falling back to its backup.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { desktopRun, launch, openGame, picture, root, screenshotShowing, serve, waitForFile } from './browser.js';
+
+const saves = '/libsdl/Varzeon/Varzeon';  // SDL's preference path in the browser
+const replay = ['--scene', 'Est1Fase1Pre', '--frames', '4621', '--seed', '1'];  // 260 frames past its last line
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+/// A page in a browser context of its own (its own IndexedDB), with the game's arguments.
+async function freshPage(args) {
+  const context = await browser.createBrowserContext();
+  return openGame(context, server.url, args);
+}
+
+function desktopTitle() {
+  const folder = mkdtempSync(join(tmpdir(), 'vz-title-'));
+  try {
+    execFileSync(join(root, 'build/varzeon'), ['--headless', '--save-dir', join(folder, 'save'), '--frames', '30',
+                                              '--screenshot', join(folder, 'title.png')]);
+    return picture(join(folder, 'title.png'));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+/// The entries of `values` under the keys of `keysOf`.
+function only(values, keysOf) {
+  return Object.fromEntries(Object.keys(keysOf).map(k => [k, values[k]]));
+}
+
+async function savesStored(page) {
+  await page.waitForFunction(() => Module.vzSavesStored && Module.vzSavesStored(), { polling: 100, timeout: 10000 });
+}
+
+test('the page draws the title as the desktop does', async t => {
+  const opened = Date.now();
+  const page = await freshPage([]);
+  const title = desktopTitle();
+  const { seconds, distance } = await screenshotShowing(page, title, opened);
+  t.diagnostic(`title shown ${seconds.toFixed(2)} s after the page was asked for`);
+  t.diagnostic(`against the desktop's title: mean channel difference ${distance.mean.toFixed(2)}, far ${(distance.far * 100).toFixed(2)} %`);
+  assert.deepEqual(page.lines.filter(l => /error|abort/i.test(l)), [], 'nothing went wrong on the way');
+});
+
+test('a tap on "Jogar" opens the intro', async () => {
+  const page = await freshPage(['--until-scene', 'CutScene', '--dump', '/dump.json']);
+  await screenshotShowing(page, desktopTitle(), Date.now());
+  await page.touchscreen.tap(640, 340);  // the middle of JOGAR on the 1280x720 page
+  const dump = JSON.parse(await waitForFile(page, '/dump.json', 20000));
+  assert.equal(dump.scene, 'CutScene');
+  assert.deepEqual(dump.scenes.map(s => s.name), ['Inicio', 'TelaInicial', 'CutScene']);
+});
+
+test('a window of another shape letterboxes the screen, and a click lands where the button is drawn', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 900, height: 700 });
+  page.lines = [];
+  await page.goto(server.url + '?arg=--until-scene&arg=CutScene&arg=--dump&arg=/dump.json');
+  // 900 wide shows the 1280x720 screen at 0.703, 506 high, between bars of 97 above and below.
+  const scale = 900 / 1280, top = (700 - 720 * scale) / 2;
+  const jogar = { x: 470 * scale, y: top + 385 * scale };  // inside JOGAR, below and left of its word
+  const colourAt = async (x, y) => {
+    const shot = picture(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }));
+    return [...shot.data.subarray(0, 3)];
+  };
+  await page.waitForFunction(() => typeof FS !== 'undefined' && FS.analyzePath('/libsdl').exists, { timeout: 20000 });
+  for (let tries = 0; ; tries++) {
+    const [r, g, b] = await colourAt(jogar.x, jogar.y);
+    if (g > 120 && g > r + 40 && g > b + 40) break;  // JOGAR's green
+    assert.ok(tries < 200, `the title shows JOGAR where the letterbox puts it (${[r, g, b]} at ${jogar.x},${jogar.y})`);
+    await new Promise(done => setTimeout(done, 50));
+  }
+  assert.deepEqual(await colourAt(450, top / 2), [0, 0, 0], 'a black bar above');
+  assert.deepEqual(await colourAt(450, 700 - top / 2), [0, 0, 0], 'and below');
+  await page.mouse.click(jogar.x, jogar.y);
+  const dump = JSON.parse(await waitForFile(page, '/dump.json', 20000));
+  assert.equal(dump.scene, 'CutScene');
+});
+
+test("the first stage's replay wins it as on the desktop, and a reload keeps the progress", async t => {
+  const page = await freshPage([...replay, '--input', '/replays/est1fase1.txt', '--dump', '/dump.json']);
+  const web = JSON.parse(await waitForFile(page, '/dump.json', 300000));
+  const desktop = desktopRun([...replay, '--input', join(root, 'tests/scenarios/replays/est1fase1.txt')]);
+
+  assert.deepEqual(web.scenes.map(s => s.name), ['Inicio', 'Est1Fase1Pre', 'Est1Fase1'], 'no death on the way');
+  assert.ok(web.settings.score1 > 0, 'the stage record is stored');
+  assert.equal(web.settings.fases, 1, 'the next level is unlocked');
+  assert.deepEqual(web.settings, desktop.settings, 'the same stored score and progress as on the desktop');
+  assert.equal(web.frame, desktop.frame);
+  // Every object where the desktop has it, each behaviour in the same state.
+  assert.deepEqual(web.objects, desktop.objects, 'the same final scene as on the desktop');
+  assert.deepEqual(web.services, desktop.services, 'the same achievements reported');
+
+  await savesStored(page);
+  await page.goto(server.url + '?arg=--frames&arg=60&arg=--dump&arg=/reloaded.json');
+  const reloaded = JSON.parse(await waitForFile(page, '/reloaded.json', 20000));
+  // (the title writes every key it owns as it closes, so the dump has more keys)
+  assert.deepEqual(only(reloaded.settings, web.settings), web.settings, 'the reloaded page starts from what was saved');
+  t.diagnostic(`stored after the replay: ${JSON.stringify(web.settings)}`);
+
+  // A damaged settings file: moved aside, and the backup (the version before) loaded instead.
+  await savesStored(page);
+  const backup = await page.evaluate(dir => {
+    FS.writeFile(dir + '/settings.txt', 'score1=oops\n');
+    return FS.readFile(dir + '/settings.txt.bak', { encoding: 'utf8' });
+  }, saves);
+  await page.evaluate(() => new Promise(done => FS.syncfs(false, done)));
+  await page.goto(server.url + '?arg=--frames&arg=60&arg=--dump&arg=/recovered.json');
+  const recovered = JSON.parse(await waitForFile(page, '/recovered.json', 20000));
+  const backupValues = Object.fromEntries(backup.trim().split('\n').map(l => l.split('=')).map(([k, v]) => [k, Number(v)]));
+  assert.notDeepEqual(backupValues, web.settings, 'the backup is the version before the last');
+  assert.deepEqual(only(recovered.settings, backupValues), backupValues, 'the backup is loaded');
+  assert.ok(await page.evaluate(dir => FS.analyzePath(dir + '/settings.txt.damaged').exists, saves),
+            'the damaged file is kept aside');
+  assert.ok(page.lines.some(l => l.includes('settings.txt')), 'one line names the damaged file');
+});
