@@ -4,6 +4,7 @@
 #include "game/frontend/CutFinal.h"
 #include "game/frontend/FasesGeral.h"
 #include "game/frontend/FinalScene.h"
+#include "game/frontend/Idioma.h"
 #include "game/frontend/MenuGeral.h"
 #include "game/frontend/Reset.h"
 #include "game/frontend/Teclado.h"
@@ -30,6 +31,7 @@ void registerFrontend(vz::Registry& registry) {
     registry.add(Volume::type());
     registry.add(Ajustes::type());
     registry.add(Teclado::type());
+    registry.add(Idioma::type());
 }
 
 }  // namespace game

@@ -137,6 +137,7 @@ def volumes():
         choice("Tamanho", "Tamanho", 100, "TamanhoBotoes"),
         choice("Lado", "Canhoto", 180, "Canhoto"),
         preview,
+        language_row(),
         button("Voltar", (0.5, 0.5), (0, 280), (300, 64), [op("Fechar", AJUSTES)], "Voltar", shortcuts=["back"]),
     ], size=(900, 680))
 
@@ -176,6 +177,18 @@ def keys_object():
     for name, _ in KEY_ROWS:
         fields["texto" + name] = "Menu/Canvas/TeclasTela/%s/Botao/Valor" % name
     return {"name": TECLADO, "behaviours": [fields]}
+
+
+IDIOMA = "Idioma"  # the object that carries the language row's behaviour
+
+
+def language_row():
+    """The language, right of the thumb buttons' title: the button shows the language in use,
+    by its own name (each language's text table names itself for "Português")."""
+    return box("Idioma", (0.5, 0.5), (230, 10), (320, 64), "#243b63", children=[
+        label("Nome", (0.5, 0.5), (-70, 0), (160, 56), "Idioma", 28, align="left"),
+        button("Botao", (0.5, 0.5), (75, 0), (150, 52), [op("Trocar", IDIOMA)], "", px=26,
+               children=[label("Valor", (0.5, 0.5), (0, 0), (150, 52), "Português", 26)])])
 
 
 def credits():
@@ -241,6 +254,7 @@ def telainicial():
                             "textoTamanho": "Menu/Canvas/AjustesTela/Tamanho/Botao/Valor",
                             "textoCanhoto": "Menu/Canvas/AjustesTela/Lado/Botao/Valor"}]},
                         keys_object(),
+                        {"name": IDIOMA, "behaviours": [{"type": "Idioma"}]},
                         {"name": MENU, "behaviours": [fields],
                          "children": [{"name": "Moedas", "audio": {"clip": "sounds/coins.wav", "spatial": False}}, ui]}]}
 
