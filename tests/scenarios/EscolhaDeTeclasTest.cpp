@@ -16,11 +16,21 @@ constexpr int kSpace = 8, kF = 9, kJ = 19, kK = 20, kQ = 25, kLeftArrow = 1;
 
 const std::string kPainel = "3 call MenuGeral.Opcoes\n4 call Teclado.Abrir\n";
 
-std::string keyOf(const RunResult& r, const char* row) {
+const nlohmann::json* valueOf(const RunResult& r, const char* row) {
     const nlohmann::json* o = findObject(object(r, "TeclasTela")["children"], row);
-    if (!o) return "";
-    const nlohmann::json* valor = findObject((*o)["children"], "Valor");
+    return o ? findObject((*o)["children"], "Valor") : nullptr;
+}
+
+/// The key a row shows, as the game writes it.
+std::string keyOf(const RunResult& r, const char* row) {
+    const nlohmann::json* valor = valueOf(r, row);
     return valor ? (*valor)["text"]["text"].get<std::string>() : "";
+}
+
+/// The key a row shows, in the language chosen.
+std::string shownKeyOf(const RunResult& r, const char* row) {
+    const nlohmann::json* valor = valueOf(r, row);
+    return valor ? (*valor)["text"].value("shown", (*valor)["text"]["text"].get<std::string>()) : "";
 }
 
 }  // namespace
@@ -61,6 +71,16 @@ TEST(EscolhaDeTeclas, ARowAsksForAKeyAndTheKeyPressedBecomesTheActionsSwappedNot
         for (const auto& [row, key] : c.shown) EXPECT_EQ(keyOf(r, row.c_str()), key) << row;
         for (const auto& [name, code] : c.stored) EXPECT_EQ(r.dump["settings"].value(name, 0), code) << name;
     }
+}
+
+// Chosen English, the panel names the keys in English; a letter reads alike in both.
+TEST(EscolhaDeTeclas, InEnglishThePanelNamesTheKeysInEnglish) {
+    RunFolder folder;
+    RunResult r = runGame(folder, {"--frames", "16", "--set", "idioma=1"}, kPainel + "6 call Teclado.Ataque\n10 tap J\n");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    for (auto [row, words] : {std::pair{"Esquerda", "Left arrow"}, std::pair{"Direita", "Right arrow"},
+                              std::pair{"Pulo", "Space"}, std::pair{"Ataque", "J"}, std::pair{"Pausa", "P"}})
+        EXPECT_EQ(shownKeyOf(r, row), words) << row;
 }
 
 // Options, then Teclas, then a row, then a key: all by the keyboard; Escape then closes the panel.
