@@ -58,37 +58,76 @@ test('the page draws the title as the desktop does', async t => {
   assert.deepEqual(page.lines.filter(l => /error|abort/i.test(l)), [], 'nothing went wrong on the way');
 });
 
-test('a tap on "Jogar" opens the intro', async () => {
-  const page = await freshPage(['--until-scene', 'CutScene', '--dump', '/dump.json']);
-  await screenshotShowing(page, desktopTitle(), Date.now());
-  await page.touchscreen.tap(640, 340);  // the middle of JOGAR on the 1280x720 page
-  const dump = JSON.parse(await waitForFile(page, '/dump.json', 20000));
-  assert.equal(dump.scene, 'CutScene');
-  assert.deepEqual(dump.scenes.map(s => s.name), ['Inicio', 'TelaInicial', 'CutScene']);
-});
-
-test('a window of another shape letterboxes the screen, and a click lands where the button is drawn', async () => {
+/// A fresh page (its own IndexedDB) in a window of the given size, with the game's arguments.
+async function pageSized(viewport, args) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ width: 900, height: 700 });
+  await page.setViewport(viewport);
   page.lines = [];
-  await page.goto(server.url + '?arg=--until-scene&arg=CutScene&arg=--dump&arg=/dump.json');
-  // 900 wide shows the 1280x720 screen at 0.703, 506 high, between bars of 97 above and below.
-  const scale = 900 / 1280, top = (700 - 720 * scale) / 2;
-  const jogar = { x: 470 * scale, y: top + 385 * scale };  // inside JOGAR, below and left of its word
-  const colourAt = async (x, y) => {
-    const shot = picture(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }));
-    return [...shot.data.subarray(0, 3)];
-  };
-  await page.waitForFunction(() => typeof FS !== 'undefined' && FS.analyzePath('/libsdl').exists, { timeout: 20000 });
+  page.on('console', message => page.lines.push(message.text()));
+  const query = args.map(a => 'arg=' + encodeURIComponent(a)).join('&');
+  await page.goto(server.url + (query ? '?' + query : ''));
+  return page;
+}
+
+/// Where a point of the 1280x720 screen is drawn in a window of the given size (letterboxed).
+function onPage({ width, height }, x, y) {
+  const scale = Math.min(width / 1280, height / 720);
+  return { x: (width - 1280 * scale) / 2 + x * scale, y: (height - 720 * scale) / 2 + y * scale };
+}
+
+async function colourAt(page, { x, y }) {
+  const shot = picture(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }));
+  return [...shot.data.subarray(0, 3)];
+}
+
+/// Waits until JOGAR's green shows where the letterbox puts it.
+async function waitForTitle(page, viewport) {
+  const jogar = onPage(viewport, 470, 385);  // inside JOGAR, below and left of its word
   for (let tries = 0; ; tries++) {
-    const [r, g, b] = await colourAt(jogar.x, jogar.y);
-    if (g > 120 && g > r + 40 && g > b + 40) break;  // JOGAR's green
+    const [r, g, b] = await colourAt(page, jogar);
+    if (g > 120 && g > r + 40 && g > b + 40) return;
     assert.ok(tries < 200, `the title shows JOGAR where the letterbox puts it (${[r, g, b]} at ${jogar.x},${jogar.y})`);
     await new Promise(done => setTimeout(done, 50));
   }
-  assert.deepEqual(await colourAt(450, top / 2), [0, 0, 0], 'a black bar above');
-  assert.deepEqual(await colourAt(450, 700 - top / 2), [0, 0, 0], 'and below');
+}
+
+// Taps near JOGAR's lower left corner too: a finger letterboxed twice lands below and left of it
+// on a window that is not 16:9, and the centre alone would still reach the button.
+for (const [shape, viewport] of [['16:9', { width: 1280, height: 720 }], ['9:7', { width: 900, height: 700 }],
+                                 ['an upright phone (390x844)', { width: 390, height: 844 }]]) {
+  for (const [where, x, y] of [['its middle', 640, 340], ['near its lower left corner', 470, 385]]) {
+    test(`a tap on "Jogar" (${where}) opens the intro in a window of ${shape}`, async () => {
+      const page = await pageSized(viewport, ['--until-scene', 'CutScene', '--dump', '/dump.json']);
+      await waitForTitle(page, viewport);
+      const at = onPage(viewport, x, y);
+      await page.touchscreen.tap(at.x, at.y);
+      const dump = JSON.parse(await waitForFile(page, '/dump.json', 20000));
+      assert.equal(dump.scene, 'CutScene');
+      assert.deepEqual(dump.scenes.map(s => s.name), ['Inicio', 'TelaInicial', 'CutScene']);
+    });
+  }
+}
+
+test('a tap beside "Jogar", in the bar below the screen, does not open the intro', async () => {
+  const viewport = { width: 390, height: 844 };
+  const page = await pageSized(viewport, ['--until-scene', 'CutScene', '--frames', '240', '--dump', '/dump.json']);
+  await waitForTitle(page, viewport);
+  const below = onPage(viewport, 640, 760);  // past the screen's bottom edge
+  await page.touchscreen.tap(below.x, below.y);
+  const dump = JSON.parse(await waitForFile(page, '/dump.json', 20000));
+  assert.equal(dump.scene, 'TelaInicial');
+});
+
+test('a window of another shape letterboxes the screen, and a click lands where the button is drawn', async () => {
+  const viewport = { width: 900, height: 700 };
+  const page = await pageSized(viewport, ['--until-scene', 'CutScene', '--dump', '/dump.json']);
+  // 900 wide shows the 1280x720 screen at 0.703, 506 high, between bars of 97 above and below.
+  await waitForTitle(page, viewport);
+  const top = onPage(viewport, 0, 0).y;
+  assert.deepEqual(await colourAt(page, { x: 450, y: top / 2 }), [0, 0, 0], 'a black bar above');
+  assert.deepEqual(await colourAt(page, { x: 450, y: 700 - top / 2 }), [0, 0, 0], 'and below');
+  const jogar = onPage(viewport, 470, 385);
   await page.mouse.click(jogar.x, jogar.y);
   const dump = JSON.parse(await waitForFile(page, '/dump.json', 20000));
   assert.equal(dump.scene, 'CutScene');
