@@ -95,7 +95,7 @@ async function waitForTitle(page, viewport) {
 // Taps near JOGAR's lower left corner too: a finger letterboxed twice lands below and left of it
 // on a window that is not 16:9, and the centre alone would still reach the button.
 for (const [shape, viewport] of [['16:9', { width: 1280, height: 720 }], ['9:7', { width: 900, height: 700 }],
-                                 ['an upright phone (390x844)', { width: 390, height: 844 }]]) {
+                                 ['390x844, upright', { width: 390, height: 844 }]]) {
   for (const [where, x, y] of [['its middle', 640, 340], ['near its lower left corner', 470, 385]]) {
     test(`a tap on "Jogar" (${where}) opens the intro in a window of ${shape}`, async () => {
       const page = await pageSized(viewport, ['--until-scene', 'CutScene', '--dump', '/dump.json']);
@@ -169,4 +169,39 @@ test("the first stage's replay wins it as on the desktop, and a reload keeps the
   assert.ok(await page.evaluate(dir => FS.analyzePath(dir + '/settings.txt.damaged').exists, saves),
             'the damaged file is kept aside');
   assert.ok(page.lines.some(l => l.includes('settings.txt')), 'one line names the damaged file');
+});
+
+/// What the page shows at the middle of the window: the hint to turn the phone, or the game.
+function shownInTheMiddle(page) {
+  return page.evaluate(() => document.elementFromPoint(innerWidth / 2, innerHeight / 2).id);
+}
+
+test('an upright phone shows the hint to turn it, and turned across it shows the game', async () => {
+  const phone = { isMobile: true, hasTouch: true };
+  const page = await pageSized({ width: 390, height: 844, ...phone }, []);
+  await page.waitForFunction(() => typeof FS !== 'undefined', { timeout: 20000 });
+  assert.equal(await shownInTheMiddle(page), 'turn');
+  assert.match(await page.$eval('#turn', e => e.textContent), /Gire o telefone/);
+  await page.setViewport({ width: 844, height: 390, ...phone });
+  assert.equal(await shownInTheMiddle(page), 'canvas');
+  await page.setViewport({ width: 390, height: 844, ...phone });
+  assert.equal(await shownInTheMiddle(page), 'turn', 'and upright again, the hint again');
+});
+
+test('a desktop window taller than wide shows the game, not the hint', async () => {
+  const page = await pageSized({ width: 390, height: 844 }, []);
+  await page.waitForFunction(() => typeof FS !== 'undefined', { timeout: 20000 });
+  assert.equal(await shownInTheMiddle(page), 'canvas');
+});
+
+test('the fullscreen button fills the screen with the page, and a second click leaves it', async () => {
+  const page = await pageSized({ width: 1280, height: 720 }, []);
+  await page.waitForFunction(() => typeof FS !== 'undefined', { timeout: 20000 });
+  assert.equal(await page.evaluate(() => document.elementFromPoint(28, 28).closest('button')?.id), 'fullscreen',
+               'the button is on top in the corner');
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 5000 });
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+  assert.deepEqual(page.lines.filter(l => /error|abort/i.test(l)), [], 'nothing went wrong on the way');
 });
