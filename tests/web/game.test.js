@@ -205,3 +205,40 @@ test('the fullscreen button fills the screen with the page, and a second click l
   await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
   assert.deepEqual(page.lines.filter(l => /error|abort/i.test(l)), [], 'nothing went wrong on the way');
 });
+
+/// Plays the first level on a touch screen for 200 frames: one finger held on the right-hand
+/// thumb button from the start and, when `jumps`, a second finger meanwhile tapping the jump
+/// button every 0.3 s for 1.5 s, then held on it to the end. Resolves to the player in the dump.
+async function holdRightOnTouchScreen(jumps) {
+  const viewport = { width: 1280, height: 720, hasTouch: true };
+  const page = await pageSized(viewport, ['--scene', 'Est1Fase1', '--frames', '200', '--dump', '/dump.json']);
+  await page.waitForFunction(() => Module.vzPasses && Module.vzPasses.count > 10, { timeout: 20000, polling: 50 });
+  const touch = await page.createCDPSession();
+  const right = { x: 235, y: 635, id: 1 }, jump = { x: 1195, y: 635, id: 2 };  // the buttons' middles
+  const send = (type, touchPoints) => touch.send('Input.dispatchTouchEvent', { type, touchPoints });
+  const wait = ms => new Promise(r => setTimeout(r, ms));
+  await send('touchStart', [right]);
+  for (let tap = 0; jumps && tap < 5; tap++) {
+    await send('touchStart', [right, jump]);
+    await wait(100);
+    await send('touchEnd', [right]);
+    await wait(200);
+  }
+  if (jumps) await send('touchStart', [right, jump]);
+  const dump = JSON.parse(await waitForFile(page, '/dump.json', 30000));
+  assert.equal(dump.scene, 'Est1Fase1', 'still in the level');
+  assert.equal(dump.touchControls, true, 'the thumb buttons show on a touch screen');
+  return dump.objects.find(o => o.name === 'jogador');
+}
+
+test('a thumb held on the right-hand button runs on while another finger taps and holds jump', async () => {
+  const walked = await holdRightOnTouchScreen(false);
+  const jumped = await holdRightOnTouchScreen(true);
+  const start = -2;  // the player's x as the level opens
+  for (const [run, player] of [['walking', walked], ['jumping', jumped]]) {
+    assert.equal(player.behaviours.Jogador.andandoMobile, true, `${run}: the first finger still holds right`);
+    assert.ok(player.position[0] > start + 2, `${run}: the player went right (x ${player.position[0]})`);
+  }
+  assert.equal(walked.behaviours.Jogador.puloMobile, false, 'one finger on right alone does not jump');
+  assert.equal(jumped.behaviours.Jogador.puloMobile, true, 'the second finger holds jump beside the first');
+});
