@@ -63,7 +63,12 @@ def est1boss():
                         "vermelho": "Cabeca/Vermelho", "musica": "Musica"}],
         "children": [{"name": "Bico", "position": [-2.6, 0.75]},
                      {"name": "Pes", "position": [-1.5, -1.0]},      # chicks start on the straw, at y 5.75
-                     {"name": "Cauda", "position": [1.8, 1.2]}],
+                     {"name": "Cauda", "position": [1.8, 1.2]},
+                     # Her neck-attack picture's neck leaves its top edge (y 9.5) at x 5.1 to 6.3;
+                     # this column carries it on up out of the view, so it never ends in mid-air.
+                     {"name": "PescocoAlto", "position": [-1.29, 6.75],
+                      "sprite": {"image": "art/pescoco_galinha.png", "size": [1.2, 8], "order": -12, "visible": False},
+                      "behaviours": [{"type": "PescocoErguido"}]}],
     }
     head = {
         "name": "Cabeca", "tag": "Inimigo", "layer": "Enemy", "position": [1, 13],
