@@ -23,6 +23,12 @@ inline constexpr const char* baixaMusica = "baixaMusica";    ///< music volume: 
 inline constexpr const char* baixaEfeitos = "baixaEfeitos";  ///< effects volume: steps of 10% below full
 inline constexpr const char* tamanhoBotoes = "tamanhoBotoes";    ///< thumb buttons: 0 medium, 1 large, 2 small
 inline constexpr const char* botoesCanhotos = "botoesCanhotos";  ///< 1: thumb buttons mirrored for the left hand
+// The key of each action of play, as the input's stored number of a key (0: the default key).
+inline constexpr const char* teclaEsquerda = "teclaEsquerda";
+inline constexpr const char* teclaDireita = "teclaDireita";
+inline constexpr const char* teclaPulo = "teclaPulo";
+inline constexpr const char* teclaAtaque = "teclaAtaque";
+inline constexpr const char* teclaPausa = "teclaPausa";
 }  // namespace chave
 
 /// Effects play only when the sound option is at most 1.

@@ -4,8 +4,10 @@
 #include "game/frontend/CutFinal.h"
 #include "game/frontend/FasesGeral.h"
 #include "game/frontend/FinalScene.h"
+#include "game/frontend/Idioma.h"
 #include "game/frontend/MenuGeral.h"
 #include "game/frontend/Reset.h"
+#include "game/frontend/Teclado.h"
 #include "game/frontend/Volume.h"
 #include "game/frontend/chao.h"
 #include "game/frontend/cutscene.h"
@@ -28,6 +30,8 @@ void registerFrontend(vz::Registry& registry) {
     registry.add(chao::type());
     registry.add(Volume::type());
     registry.add(Ajustes::type());
+    registry.add(Teclado::type());
+    registry.add(Idioma::type());
 }
 
 }  // namespace game

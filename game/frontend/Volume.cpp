@@ -1,5 +1,6 @@
 #include "game/frontend/Volume.h"
 
+#include "game/frontend/TeclasGuardadas.h"
 #include "game/frontend/Volumes.h"
 #include "platform/core/Fields.h"
 
@@ -10,6 +11,9 @@ const vz::TypeInfo& Volume::type() {
     return info;
 }
 
-void Volume::onCreate() { aplicarVolumes(engine()); }
+void Volume::onCreate() {
+    aplicarVolumes(engine());
+    aplicarTeclas(engine());
+}
 
 }  // namespace game

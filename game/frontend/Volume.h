@@ -1,6 +1,6 @@
 #pragma once
-// On the persistent "GooglePlay": gives the engine the stored music and effects volumes when
-// the game starts, so every scene after it is heard at them.
+// On the persistent "GooglePlay": gives the engine the stored music and effects volumes and the
+// player's keys when the game starts, so every scene after it is heard and played with them.
 #include "platform/core/Behaviour.h"
 
 namespace game {

@@ -102,7 +102,7 @@ void Jogador::pular() {
 }
 
 void Jogador::voadora(float delta) {
-    bool pedido = engine().input().keyDown(vz::Key::F) || ataqueMobile;
+    bool pedido = engine().input().actionDown(vz::Action::Attack) || ataqueMobile;
     if (pedido && podeVoadorar && !morreu && ataque == kAtaqueVoadora && !naAgua) {
         podeVoadorar = false;
         // viradoDireita means facing left, so the dash goes negative then.

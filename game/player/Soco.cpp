@@ -18,7 +18,7 @@ constexpr float kIntervaloFogo = 1.0f;
 }  // namespace
 
 bool ataquePressionado(vz::Engine& engine, const Jogador& jogador) {
-    return engine.input().keyDown(vz::Key::F) || jogador.ataqueMobile;
+    return engine.input().actionDown(vz::Action::Attack) || jogador.ataqueMobile;
 }
 
 void virarComJogador(vz::Object& ataque, const vz::Object& jogador, float& velocidade) {

@@ -6,6 +6,7 @@
 #include "platform/app/ContentLibrary.h"
 #include "platform/app/SceneBuilder.h"
 #include "platform/app/StateDump.h"
+#include "platform/app/TextTables.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/MessageText.h"
 #include "platform/core/Object.h"
@@ -94,6 +95,7 @@ int checkContent(const std::string& contentDir, const Registry& registry, const 
                 applyRules(registry, content.layers(), "templates/" + name + ".json", *built, issues);
         for (auto& asset : assets) checkAsset(content, asset, issues);
         checkServicesList(content, issues);
+        for (std::string& problem : textTableProblems(content)) issues.push_back(std::move(problem));
         for (const ContentFileCheck& check : fileChecks) checkDocument(content, check, issues);
         std::cout << "checked " << content.buildOrder().size() << " scenes and " << content.templateNames().size()
                   << " templates\n";

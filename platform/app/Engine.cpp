@@ -36,6 +36,7 @@ Engine::Engine(EngineSetup setup)
       builder_(std::make_unique<SceneBuilder>(*setup_.registry, *setup_.content)),
       pictures_(std::make_unique<ScenePictures>(*setup_.registry, *setup_.content)),
       ui_(std::make_unique<UiLayer>(*this)),
+      texts_(*setup_.content),
       persistent_(std::make_unique<Scene>("Persistent", -1)) {}
 
 Engine::~Engine() {

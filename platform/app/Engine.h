@@ -38,6 +38,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/app/TextTables.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace vz {
@@ -158,6 +159,13 @@ public:
     std::pair<Vec2, Vec2> uiRect(const Object& object) const;
     /// The interface layer: press routing, key and gamepad focus, menu shortcuts.
     UiLayer& ui() { return *ui_; }
+    /// A text as shown in the language the settings pick (the text itself when untranslated).
+    std::string shownWords(const std::string& text) const {
+        return setup_.settings ? texts_.shown(text, *setup_.settings) : text;
+    }
+    const TextTables& texts() const { return texts_; }
+    /// A line of a services screen as shown: its name and its state each in the player's language.
+    std::string shownServicesLine(const std::string& line) const;
 
     /// Visits every loaded object, parents first: the current scene, then persistent objects.
     template <class F>
@@ -244,6 +252,7 @@ private:
     std::unique_ptr<SceneBuilder> builder_;
     std::unique_ptr<ScenePictures> pictures_;  ///< what a loaded scene can show, decoded at its load
     std::unique_ptr<UiLayer> ui_;
+    TextTables texts_;
     std::unique_ptr<Scene> current_, persistent_;
     std::vector<SceneLoadRecord> loads_;
     std::optional<std::string> pendingLoadName_;

@@ -27,6 +27,7 @@ struct WorldItem {
     SpriteDraw draw;
     bool plain;
     const TextLabel* text = nullptr;  ///< written over the sprite, in its box (a sign)
+    std::string words{};  ///< the text in the player's language
 };
 
 
@@ -61,7 +62,7 @@ private:
 void addItem(DrawKey& key, const WorldItem& item) {
     const SpriteDraw& d = item.draw;
     key.add(item.order).add(item.plain).add(d.texture).add(d.center).add(d.size).add(d.rotation).add(d.tint).add(d.flipX);
-    if (item.text) key.add(item.text->text).add(item.text->pixelSize).add(item.text->color);
+    if (item.text) key.add(item.words).add(item.text->pixelSize).add(item.text->color);
 }
 
 TextDraw::Align alignOf(TextLabel::Align a) {
@@ -82,7 +83,7 @@ TextDraw worldText(const WorldItem& item, Vec2 camera, float height) {
                  Renderer::kLogicalH / 2.0f - (d.center.y + d.size.y / 2 - camera.y) * k};
     const TextLabel& t = *item.text;
     int px = std::max(1, static_cast<int>(std::lround(t.pixelSize * k / kPixelsPerUnitAtTen)));
-    return {t.text, topLeft, {d.size.x * k, d.size.y * k}, px, t.color, alignOf(t.align)};
+    return {item.words, topLeft, {d.size.x * k, d.size.y * k}, px, t.color, alignOf(t.align)};
 }
 
 const std::string& imageOf(const Object& o) {
@@ -139,6 +140,14 @@ const std::string& Engine::servicesCloseHint(const ServicesScreen& screen) const
     return screen.closeHint(d == Device::Touch, d == Device::Gamepad);
 }
 
+// A services line is a name and its state ("Colecionador — 3/50"), each looked up alone.
+std::string Engine::shownServicesLine(const std::string& line) const {
+    static const std::string kDash = " — ";
+    const size_t dash = line.find(kDash);
+    if (dash == std::string::npos) return shownWords(line);
+    return shownWords(line.substr(0, dash)) + kDash + shownWords(line.substr(dash + kDash.size()));
+}
+
 void Engine::renderWith(Renderer* r) {
     if (!r) return;
     Object* cam = mainCamera();
@@ -179,7 +188,10 @@ void Engine::renderWith(Renderer* r) {
             item.draw.size = {2 * halfW, 2 * halfH};
             item.draw.rotation = 0;
         }
-        if (TextLabel* t = o.text(); t && t->enabled && !t->text.empty()) item.text = t;
+        if (TextLabel* t = o.text(); t && t->enabled && !t->text.empty()) {
+            item.text = t;
+            item.words = shownWords(t->text);
+        }
         // Out of view, a sprite is skipped (whatever its turn, it lies within its half diagonal).
         float reach = 0.5f * std::hypot(item.draw.size.x, item.draw.size.y);
         if (std::abs(item.draw.center.x - center.x) > halfW + reach || std::abs(item.draw.center.y - center.y) > halfH + reach)
@@ -196,6 +208,7 @@ void Engine::renderWith(Renderer* r) {
         const Sprite* sprite;
         TextureId image;
         const TextLabel* text;
+        std::string words;
     };
     std::vector<UiDraw> uiDraws;
     DrawKey key;
@@ -203,17 +216,19 @@ void Engine::renderWith(Renderer* r) {
     for (auto& item : items) addItem(key, item);
     for (Object* o : ui) {
         auto [topLeft, size] = uiRect(*o);
-        UiDraw d{topLeft, size, nullptr, 0, nullptr};
+        UiDraw d{topLeft, size, nullptr, 0, nullptr, {}};
         key.add(topLeft).add(size);
         if (Sprite* s = o->sprite(); s && s->visible) {
             d.sprite = s;
-            const std::string& image = imageOf(*o);
+            // A picture with words in it (a story caption) has one per language, by path.
+            const std::string image = shownWords(imageOf(*o));
             if (!image.empty()) d.image = r->loadImage(setup_.content->path(image));
             key.add(d.image).add(s->tint).add(s->fill);
         }
         if (TextLabel* t = o->text(); t && t->enabled && !t->text.empty()) {
             d.text = t;
-            key.add(t->text).add(t->pixelSize).add(t->color).add(static_cast<int>(t->align));
+            d.words = shownWords(t->text);
+            key.add(d.words).add(t->pixelSize).add(t->color).add(static_cast<int>(t->align));
         }
         uiDraws.push_back(d);
     }
@@ -221,7 +236,9 @@ void Engine::renderWith(Renderer* r) {
     if (setup_.services) screen = setup_.services->screen();
     std::string hint;
     if (screen) {
-        hint = servicesCloseHint(*screen);
+        hint = shownWords(servicesCloseHint(*screen));
+        screen->title = shownWords(screen->title);
+        for (auto& line : screen->lines) line = shownServicesLine(line);
         key.add(screen->title).add(hint);
         for (auto& line : screen->lines) key.add(line);
     }
@@ -249,7 +266,7 @@ void Engine::renderWith(Renderer* r) {
             else
                 r->drawUiImage(d.image, d.topLeft, d.size, d.sprite->tint);
         }
-        if (const TextLabel* t = d.text) r->drawText({t->text, d.topLeft, d.size, t->pixelSize, t->color, alignOf(t->align)});
+        if (const TextLabel* t = d.text) r->drawText({d.words, d.topLeft, d.size, t->pixelSize, t->color, alignOf(t->align)});
     }
     if (focus) drawFocusFrame(*r, focus->first, focus->second);
     if (screen) drawScreen(*r, *screen, hint);

@@ -64,7 +64,11 @@ Json dumpObject(const Object& o, const Engine& engine) {
         j["audio"] = {{"playing", a->isPlaying()}, {"paused", a->paused()}, {"muted", a->muted()},
                       {"enabled", a->enabled()}, {"plays", a->plays()}, {"spatial", a->spatial},
                       {"effectiveVolume", a->effectiveVolume()}};
-    if (TextLabel* t = o.text()) j["text"] = {{"text", t->text}, {"enabled", t->enabled}};
+    if (TextLabel* t = o.text()) {
+        j["text"] = {{"text", t->text}, {"enabled", t->enabled}};
+        // What the player reads, when the language chosen words it otherwise.
+        if (std::string shown = engine.shownWords(t->text); shown != t->text) j["text"]["shown"] = shown;
+    }
     if (o.ui() && o.ui()->touchOnly) j["touchOnly"] = true;
     if (Animator* an = o.animator()) {
         Json params = Json::object();

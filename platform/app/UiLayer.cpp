@@ -18,7 +18,6 @@ namespace {
 
 constexpr Key kPressKeys[] = {Key::Return, Key::Space, Key::GamepadSouth};
 constexpr Key kBackKeys[] = {Key::Escape, Key::Back, Key::GamepadEast};
-constexpr Key kPauseKeys[] = {Key::Escape, Key::Back, Key::P, Key::GamepadStart};
 
 struct Direction {
     Vec2 toward;
@@ -265,10 +264,11 @@ void UiLayer::useKeys(Input& input) {
     }
     if (anyDown(input, kBackKeys) && clickShortcut("back")) {
         consumeAll(input, kBackKeys);
-        consumeAll(input, kPauseKeys);
+        input.consumeAction(Action::Pause);
         return;
     }
-    if (anyDown(input, kPauseKeys) && clickShortcut("pause")) consumeAll(input, kPauseKeys);
+    // Pause: Escape, Back and the Start button always; P unless the player chose another key.
+    if (input.actionDown(Action::Pause) && clickShortcut("pause")) input.consumeAction(Action::Pause);
 }
 
 void UiLayer::dispatch(Input& input) {
@@ -284,7 +284,7 @@ void UiLayer::dispatch(Input& input) {
         return;
     }
     pressWithFingers(input);
-    useKeys(input);
+    if (!input.keyQuestion()) useKeys(input);
 }
 
 }  // namespace vz

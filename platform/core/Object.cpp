@@ -266,6 +266,7 @@ void Object::setWorldPoseFromPhysics(Vec2 position, float degrees) {
 void Object::poseChanged() {
     ++poseVersion_;
     worldKnown_ = false;
+    if (body_) body_->poseChanged();
     for (auto& c : children_) c->poseChanged();
 }
 

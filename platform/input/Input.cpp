@@ -35,6 +35,12 @@ constexpr std::pair<std::string_view, Key> kKeyNames[] = {
     {"Back", Key::Back},     {"GamepadSouth", Key::GamepadSouth}, {"GamepadEast", Key::GamepadEast},
     {"GamepadWest", Key::GamepadWest}, {"GamepadStart", Key::GamepadStart}, {"GamepadUp", Key::GamepadUp},
     {"GamepadDown", Key::GamepadDown}, {"GamepadLeft", Key::GamepadLeft}, {"GamepadRight", Key::GamepadRight},
+    {"B", Key::B}, {"C", Key::C}, {"E", Key::E}, {"G", Key::G}, {"H", Key::H}, {"I", Key::I}, {"J", Key::J},
+    {"K", Key::K}, {"L", Key::L}, {"M", Key::M}, {"N", Key::N}, {"O", Key::O}, {"Q", Key::Q}, {"S", Key::S},
+    {"T", Key::T}, {"U", Key::U}, {"V", Key::V}, {"X", Key::X}, {"Y", Key::Y}, {"Z", Key::Z},
+    {"0", Key::Num0}, {"1", Key::Num1}, {"2", Key::Num2}, {"3", Key::Num3}, {"4", Key::Num4},
+    {"5", Key::Num5}, {"6", Key::Num6}, {"7", Key::Num7}, {"8", Key::Num8}, {"9", Key::Num9},
+    {"LeftShift", Key::LeftShift}, {"RightShift", Key::RightShift}, {"RightCtrl", Key::RightCtrl}, {"Tab", Key::Tab},
 };
 }  // namespace
 
@@ -115,8 +121,8 @@ bool Input::fingerOnScreen() const {
 }
 
 float Input::keyboardTarget() const {
-    float right = (key(Key::Right) || key(Key::D) || key(Key::GamepadRight)) ? 1.0f : 0.0f;
-    float left = (key(Key::Left) || key(Key::A) || key(Key::GamepadLeft)) ? 1.0f : 0.0f;
+    float right = action(Action::Right) ? 1.0f : 0.0f;
+    float left = action(Action::Left) ? 1.0f : 0.0f;
     return right - left;
 }
 
@@ -150,15 +156,30 @@ float Input::axis(std::string_view name) const {
     return std::abs(stick_) > kStickDeadZone ? stick_ : keyboardAxis_;
 }
 
-bool Input::anyJumpKey(bool (Input::*test)(Key) const) const {
-    for (Key k : {Key::Space, Key::Up, Key::W, Key::GamepadSouth})
-        if ((this->*test)(k)) return true;
+bool Input::anyKeyOf(Action action, const std::array<bool, kKeyCount>& keys) const {
+    for (size_t i = 0; i < kKeyCount; ++i)
+        if (keys[i] && bindings_.acts(action, static_cast<Key>(i))) return true;
     return false;
 }
 
-bool Input::button(std::string_view name) const { return name == "Jump" && anyJumpKey(&Input::key); }
+bool Input::action(Action action) const { return anyKeyOf(action, held_); }
 
-bool Input::buttonDown(std::string_view name) const { return name == "Jump" && anyJumpKey(&Input::keyDown); }
+bool Input::actionDown(Action action) const { return anyKeyOf(action, pressed_); }
+
+void Input::consumeAction(Action action) {
+    for (size_t i = 0; i < kKeyCount; ++i)
+        if (bindings_.acts(action, static_cast<Key>(i))) pressed_[i] = false;
+}
+
+std::optional<Key> Input::firstKeyDown() const {
+    for (size_t i = 0; i < kKeyCount; ++i)
+        if (pressed_[i]) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
+bool Input::button(std::string_view name) const { return name == "Jump" && action(Action::Jump); }
+
+bool Input::buttonDown(std::string_view name) const { return name == "Jump" && actionDown(Action::Jump); }
 
 bool Input::key(Key key) const {
     if (key == Key::F && held_[index(Key::GamepadWest)]) return true;

@@ -7,21 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/Key.h"
+#include "platform/input/KeyBindings.h"
+
 namespace vz {
-
-/// Keyboard keys and gamepad buttons by what they are. `Back` is Android's Back key; the
-/// gamepad's face buttons are named by position (south is A on most pads, west is X).
-enum class Key {
-    Left, Right, Up, Down, A, D, W, Space, F, LeftCtrl, R, Escape, Return, P, Back,
-    GamepadSouth, GamepadEast, GamepadWest, GamepadStart,
-    GamepadUp, GamepadDown, GamepadLeft, GamepadRight,
-    Count
-};
-
-/// The key for a script name ("Left", "Jump" = Space, "LeftCtrl", "GamepadWest", ...), or nullopt.
-std::optional<Key> keyFromName(std::string_view name);
-/// The script name of a key ("Space" for the jump key); empty for Key::Count.
-std::string_view keyName(Key key);
 
 /// What the player plays with: the keyboard (and the mouse), a gamepad, or a touch screen.
 enum class Device { Keyboard, Gamepad, Touch };
@@ -84,10 +73,26 @@ public:
 
     /// "Horizontal" in -1..1: the stick beyond its dead zone, else the ramped keyboard and d-pad. Unknown names give 0.
     float axis(std::string_view name) const;
-    /// "Jump" is held (Space, Up, W or the south face button). Unknown names give false.
+    /// "Jump" is held (a key of Action::Jump: by default Space, Up, W or the south face button). Unknown names give false.
     bool button(std::string_view name) const;
     /// "Jump" was pressed this frame.
     bool buttonDown(std::string_view name) const;
+
+    /// Which keys play which action; the game gives the player's choice here.
+    KeyBindings& bindings() { return bindings_; }
+    const KeyBindings& bindings() const { return bindings_; }
+    /// A key of the action is held now.
+    bool action(Action action) const;
+    /// A key of the action went down this frame.
+    bool actionDown(Action action) const;
+    /// Takes back this frame's presses of the action's keys.
+    void consumeAction(Action action);
+    /// The first key (in Key order) that went down this frame, as a "press a key" question takes it.
+    std::optional<Key> firstKeyDown() const;
+    /// While a "press a key" question is open, the interface leaves every key to it (fingers and
+    /// the mouse still press buttons).
+    void setKeyQuestion(bool open) { keyQuestion_ = open; }
+    bool keyQuestion() const { return keyQuestion_; }
 
     /// The key is held now. The gamepad's west button counts as F (the attack).
     bool key(Key key) const;
@@ -137,7 +142,7 @@ private:
     static constexpr size_t kKeyCount = static_cast<size_t>(Key::Count);
     static size_t index(Key key) { return static_cast<size_t>(key); }
     float keyboardTarget() const;
-    bool anyJumpKey(bool (Input::*test)(Key) const) const;
+    bool anyKeyOf(Action action, const std::array<bool, kKeyCount>& keys) const;
     std::vector<Finger>::iterator findFinger(int64_t id);
     bool pressedRaw(Key key) const { return key != Key::Count && pressed_[index(key)]; }
     bool fingerOnScreen() const;
@@ -157,6 +162,8 @@ private:
     bool focusLost_ = false;
     bool lastPad_ = false;  ///< the gamepad, not the keyboard, was the last of the two used
     InputObserver* observer_ = nullptr;
+    KeyBindings bindings_;
+    bool keyQuestion_ = false;
 };
 
 }  // namespace vz

@@ -10,6 +10,18 @@
 namespace vz {
 namespace {
 
+// The letters and digits a player can give to an action, beyond the game's own keys.
+std::optional<Key> otherKey(SDL_Scancode code) {
+    static constexpr Key kLetters[] = {Key::A, Key::B, Key::C, Key::D, Key::E, Key::F, Key::G, Key::H, Key::I,
+                                       Key::J, Key::K, Key::L, Key::M, Key::N, Key::O, Key::P, Key::Q, Key::R,
+                                       Key::S, Key::T, Key::U, Key::V, Key::W, Key::X, Key::Y, Key::Z};
+    static constexpr Key kDigits[] = {Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5,
+                                      Key::Num6, Key::Num7, Key::Num8, Key::Num9, Key::Num0};
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return kLetters[code - SDL_SCANCODE_A];
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) return kDigits[code - SDL_SCANCODE_1];
+    return std::nullopt;
+}
+
 std::optional<Key> keyForScancode(SDL_Scancode code) {
     switch (code) {
         case SDL_SCANCODE_LEFT: return Key::Left;
@@ -28,7 +40,11 @@ std::optional<Key> keyForScancode(SDL_Scancode code) {
         case SDL_SCANCODE_KP_ENTER: return Key::Return;
         case SDL_SCANCODE_P: return Key::P;
         case SDL_SCANCODE_AC_BACK: return Key::Back;  // Android's Back
-        default: return std::nullopt;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        default: return otherKey(code);
     }
 }
 

@@ -26,6 +26,10 @@ Body::~Body() {
     if (world) world->removeBody(*this);
 }
 
+void Body::poseChanged() {
+    if (world && !moveListed) world->bodyMoved(*this);
+}
+
 void Body::setType(BodyType type) {
     type_ = type;
     if (b2Body* b = backendOf(*this)) {

@@ -48,6 +48,7 @@ void PhysicsWorld::addBody(Body& body) {
     if (body.world == this) return;
     if (body.world) body.world->removeBody(body);
     body.world = this;
+    body.order = impl_->nextBodyOrder++;
     impl_->bodies.push_back(&body);
     markPlacementsStale(body.object());
 }
@@ -57,6 +58,7 @@ void PhysicsWorld::removeBody(Body& body) {
     auto it = std::find(bodies.begin(), bodies.end(), &body);
     if (it == bodies.end()) return;
     bodies.erase(it);
+    impl_->unlistMove(body);
     if (b2Body* backend = backendOf(body)) {
         // Box2D reports the end of the body's contacts, then frees its fixtures with it.
         impl_->world.DestroyBody(backend);
@@ -76,6 +78,11 @@ void PhysicsWorld::addCollider(Collider& collider) {
     collider.record = record.get();
     collider.syncDue = true;
     impl_->queue(*record);
+}
+
+void PhysicsWorld::bodyMoved(Body& body) {
+    body.moveListed = true;
+    impl_->moved.push_back(&body);
 }
 
 void PhysicsWorld::colliderDue(Collider& collider) {

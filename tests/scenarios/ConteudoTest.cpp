@@ -1,11 +1,16 @@
 // The game's own content passes the checker: every scene of the build order, every
 // template, every reference, and every picture and sound they name.
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "GameRun.h"
 #include "game/frontend/Progresso.h"
+#include "platform/app/ContentLibrary.h"
+#include "platform/app/TextTables.h"
 
 TEST(Conteudo, TheGamesContentPassesTheChecker) {
     vztest::RunFolder folder;
@@ -216,4 +221,80 @@ TEST(Conteudo, PickupsShowBeforeTheWaterAndTheRainStaysBehindThePlay) {
             }
     }
     EXPECT_GT(rainPieces, 0);
+}
+
+// Every word the shipped scenes, templates and services screens show is in the text
+// tables, found as it is written or with its numbers as "#" ("Fase 3" as "Fase #"), so an
+// English player never meets a Portuguese text; a text without letters needs no entry.
+TEST(Conteudo, EveryTextTheContentShowsIsInTheTextTables) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/content/text/en.json");
+    const nlohmann::json english = nlohmann::json::parse(in);
+    auto listed = [&](const std::string& text) {
+        std::string pattern;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const bool digit = std::isdigit(static_cast<unsigned char>(text[i]));
+            if (!digit) pattern += text[i];
+            else if (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1]))) pattern += '#';
+        }
+        return english.contains(text) || english.contains(pattern);
+    };
+    auto hasLetters = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    };
+    std::set<std::string> missing;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+        if (j.is_object()) {
+            if (j.contains("text") && j["text"].is_object()) {
+                const std::string text = j["text"].value("text", "");
+                if (hasLetters(text) && !listed(text)) missing.insert(text);
+            }
+            if (j.value("type", "") == "Placa")
+                for (const char* field : {"teclado", "controle", "toque"})
+                    if (!listed(j.value(field, ""))) missing.insert(j.value(field, ""));
+        }
+        if (j.is_structured())
+            for (const auto& child : j) walk(child);
+    };
+    int files = 0;
+    for (const char* folder : {"scenes", "templates"})
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(VZ_SOURCE_DIR) + "/content/" + folder)) {
+            std::ifstream file(entry.path());
+            walk(nlohmann::json::parse(file));
+            ++files;
+        }
+    EXPECT_GT(files, 50);
+    // The services screens: their words, and the names of the achievements and leaderboards.
+    std::ifstream servicesFile(std::string(VZ_SOURCE_DIR) + "/content/services/achievements.json");
+    const nlohmann::json services = nlohmann::json::parse(servicesFile);
+    for (const auto& [key, words] : services.at("screen").items())
+        if (!listed(words) && !listed(words.get<std::string>() + ": #")) missing.insert(words);
+    for (const char* list : {"achievements", "leaderboards"})
+        for (const auto& entry : services.at(list))
+            if (!listed(entry.value("name", ""))) missing.insert(entry.value("name", ""));
+    std::string list;
+    for (const std::string& text : missing) list += "\n  \"" + text + "\"";
+    EXPECT_TRUE(missing.empty()) << "not in content/text/en.json:" << list;
+}
+
+// The story captions are pictures of words: each language shows its own, and every picture
+// the intro and the closing story show has a drawing of it in English.
+TEST(Conteudo, EveryStoryCaptionHasItsEnglishPicture) {
+    vz::ContentLibrary content(std::string(VZ_SOURCE_DIR) + "/content");
+    vz::TextTables tables(content);
+    const int32_t english = 1;
+    ASSERT_EQ(tables.languages().at(english), "en");
+    int captions = 0;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+        if (j.is_string() && j.get<std::string>().rfind("art/captions/", 0) == 0) {
+            const std::string picture = j.get<std::string>();
+            const std::string shown = tables.shown(picture, english);
+            EXPECT_NE(shown, picture) << "no English picture for " << picture;
+            EXPECT_TRUE(std::filesystem::is_regular_file(content.path(shown))) << shown;
+            ++captions;
+        }
+        if (j.is_structured())
+            for (const auto& child : j) walk(child);
+    };
+    for (const char* scene : {"CutScene", "Final"}) walk(content.scene(scene));
+    EXPECT_GT(captions, 10);  // the intro's eight lines and the closing story's four, and their first frames
 }

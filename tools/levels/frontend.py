@@ -100,9 +100,10 @@ def options():
     return panel("OpcoesTela", "Opções", [
         toggle("Efeitos", "Efeitos sonoros", -60, "Som", "Active1"),
         toggle("MusicaBotao", "Música", 50, "Musica", "Active2"),
-        button("AjustesBotao", (0.5, 0.5), (0, 150), (520, 70), [op("Abrir", AJUSTES)], "Volumes e botões", px=32),
-        button("Voltar", (0.5, 0.5), (0, 240), (300, 64), [op("Menu")], "Voltar", shortcuts=["back"]),
-    ], size=(700, 600))
+        button("AjustesBotao", (0.5, 0.5), (0, 140), (520, 60), [op("Abrir", AJUSTES)], "Volumes e botões", px=32),
+        keys_button(),
+        button("Voltar", (0.5, 0.5), (0, 280), (300, 64), [op("Menu")], "Voltar", shortcuts=["back"]),
+    ], size=(700, 680))
 
 
 AJUSTES = "Ajustes"  # the object that carries the volumes panel's behaviour
@@ -136,8 +137,58 @@ def volumes():
         choice("Tamanho", "Tamanho", 100, "TamanhoBotoes"),
         choice("Lado", "Canhoto", 180, "Canhoto"),
         preview,
+        language_row(),
         button("Voltar", (0.5, 0.5), (0, 280), (300, 64), [op("Fechar", AJUSTES)], "Voltar", shortcuts=["back"]),
     ], size=(900, 680))
+
+
+TECLADO = "Teclado"  # the object that carries the keys panel's behaviour
+KEY_ROWS = [("Esquerda", "Esquerda"), ("Direita", "Direita"), ("Pulo", "Pular"), ("Ataque", "Atacar"),
+            ("Pausa", "Pausar")]  # (the row, its operation and its text field's action; the text)
+
+
+def keys_button():
+    return button("TeclasBotao", (0.5, 0.5), (0, 210), (520, 60), [op("Abrir", TECLADO)], "Teclas", px=32)
+
+
+def keys():
+    """The keys panel, opened from the options: a row per action of play with its key (chosen,
+    it asks for a new one), Padrão for the default keys, and the question over the rows."""
+    def row(name, text, y):
+        return box(name, (0.5, 0.5), (0, y), (620, 70), "#243b63", children=[
+            label("Nome", (0.5, 0.5), (-150, 0), (280, 56), text, 32, align="left"),
+            button("Botao", (0.5, 0.5), (160, 0), (260, 56), [op(name, TECLADO)], "", px=28,
+                   children=[label("Valor", (0.5, 0.5), (0, 0), (260, 56), "", 28)])])
+    question = panel("Pergunta", "Pressione uma tecla", [
+        label("Dica", (0.5, 0.5), (0, 10), (600, 44), "Escape cancela", 28),
+        button("Cancelar", (0.5, 0.5), (0, 90), (260, 60), [op("Cancelar", TECLADO)], "Cancelar", px=30),
+    ], size=(680, 300))
+    rows = [row(name, text, -200 + 80 * i) for i, (name, text) in enumerate(KEY_ROWS)]
+    return panel("TeclasTela", "Teclas", rows + [
+        button("Padrao", (0.5, 0.5), (-170, 260), (300, 64), [op("Padrao", TECLADO)], "Padrão"),
+        button("Voltar", (0.5, 0.5), (170, 260), (300, 64), [op("Fechar", TECLADO)], "Voltar", shortcuts=["back"]),
+        question,
+    ], size=(800, 680))
+
+
+def keys_object():
+    fields = {"type": "Teclado", "painel": "Menu/Canvas/TeclasTela",
+              "pergunta": "Menu/Canvas/TeclasTela/Pergunta"}
+    for name, _ in KEY_ROWS:
+        fields["texto" + name] = "Menu/Canvas/TeclasTela/%s/Botao/Valor" % name
+    return {"name": TECLADO, "behaviours": [fields]}
+
+
+IDIOMA = "Idioma"  # the object that carries the language row's behaviour
+
+
+def language_row():
+    """The language, right of the thumb buttons' title: the button shows the language in use,
+    by its own name (each language's text table names itself for "Português")."""
+    return box("Idioma", (0.5, 0.5), (230, 10), (320, 64), "#243b63", children=[
+        label("Nome", (0.5, 0.5), (-70, 0), (160, 56), "Idioma", 28, align="left"),
+        button("Botao", (0.5, 0.5), (75, 0), (150, 52), [op("Trocar", IDIOMA)], "", px=26,
+               children=[label("Valor", (0.5, 0.5), (0, 0), (150, 52), "Português", 26)])])
 
 
 def credits():
@@ -191,7 +242,7 @@ def telainicial():
         "active2": "Menu/Canvas/OpcoesTela/MusicaBotao/Caixa/Active2",
     }
     ui = canvas(menu_background() + title + main_buttons
-                + [shop(), characters(), options(), volumes(), credits()] + confirm_screens() + balance
+                + [shop(), characters(), options(), volumes(), keys(), credits()] + confirm_screens() + balance
                 + [quit_screen()])
     return {"note": "The title scene: play, level select, shop, character select, options, credits, ranking.",
             "objects": [camera("#0f5132"),
@@ -202,6 +253,8 @@ def telainicial():
                             "previa": "Menu/Canvas/AjustesTela/Previa",
                             "textoTamanho": "Menu/Canvas/AjustesTela/Tamanho/Botao/Valor",
                             "textoCanhoto": "Menu/Canvas/AjustesTela/Lado/Botao/Valor"}]},
+                        keys_object(),
+                        {"name": IDIOMA, "behaviours": [{"type": "Idioma"}]},
                         {"name": MENU, "behaviours": [fields],
                          "children": [{"name": "Moedas", "audio": {"clip": "sounds/coins.wav", "spatial": False}}, ui]}]}
 

@@ -80,12 +80,25 @@ void PhysicsWorld::Impl::followMove(Body& body) {
 }
 
 void PhysicsWorld::Impl::followMoves() {
-    // Every query asks for this, many times a frame: when nothing has moved since the last
-    // time, there is nothing to follow, and the walk over every body is skipped.
-    const uint64_t now = Object::latestStamp();
-    if (now == followedStamp) return;
-    for (Body* body : bodies) followMove(*body);
-    followedStamp = now;
+    // Every query asks for this, many times a frame: only the bodies whose pose changed since
+    // the last time can need a teleport, so a walk over every body (one a probe, each walker
+    // probing every frame) is not needed. They are followed in the order the walk would
+    // take them, so Box2D sees the teleports in the same order.
+    if (moved.empty()) return;
+    std::vector<Body*>& now = movedTaken;
+    now.clear();
+    now.swap(moved);
+    std::sort(now.begin(), now.end(), [](const Body* a, const Body* b) { return a->order < b->order; });
+    for (Body* body : now) {
+        body->moveListed = false;
+        followMove(*body);
+    }
+}
+
+void PhysicsWorld::Impl::unlistMove(Body& body) {
+    if (!body.moveListed) return;
+    moved.erase(std::find(moved.begin(), moved.end(), &body));
+    body.moveListed = false;
 }
 
 void PhysicsWorld::Impl::queue(ColliderRecord& record) {

@@ -89,7 +89,12 @@ struct PhysicsWorld::Impl {
     void followMove(Body& body);
     /// The same for every body, so a query sees bodies where this frame's code has put them.
     void followMoves();
-    uint64_t followedStamp = 0;  ///< Object::latestStamp() when followMoves last walked the bodies
+    /// Bodies whose object's pose changed since followMoves last looked, in no order; only
+    /// these can need a teleport.
+    std::vector<Body*> moved;
+    std::vector<Body*> movedTaken;  ///< the list being followed, its storage kept
+    uint64_t nextBodyOrder = 0;
+    void unlistMove(Body& body);
     void queue(ColliderRecord& record);
     void unqueue(ColliderRecord& record);
     /// Syncs the due colliders in the order they were registered, so fixtures are made, moved and

@@ -33,12 +33,15 @@ TEST(SdlInputMapping, KeysByScancodeIgnoringRepeats) {
     applySdlEvent(input, &repeat, halve);
     EXPECT_FALSE(input.key(Key::LeftCtrl)) << "a late repeat must not hold the key again";
     for (auto [code, key] : {std::pair{SDL_SCANCODE_P, Key::P}, std::pair{SDL_SCANCODE_AC_BACK, Key::Back},
-                             std::pair{SDL_SCANCODE_KP_ENTER, Key::Return}}) {
+                             std::pair{SDL_SCANCODE_KP_ENTER, Key::Return}, std::pair{SDL_SCANCODE_Q, Key::Q},
+                             std::pair{SDL_SCANCODE_J, Key::J}, std::pair{SDL_SCANCODE_0, Key::Num0},
+                             std::pair{SDL_SCANCODE_9, Key::Num9}, std::pair{SDL_SCANCODE_RSHIFT, Key::RightShift},
+                             std::pair{SDL_SCANCODE_TAB, Key::Tab}}) {
         SDL_Event press = keyEvent(SDL_KEYDOWN, code);
         applySdlEvent(input, &press, halve);
         EXPECT_TRUE(input.keyDown(key)) << SDL_GetScancodeName(code);
     }
-    SDL_Event other = keyEvent(SDL_KEYDOWN, SDL_SCANCODE_Q);
+    SDL_Event other = keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F5);
     EXPECT_FALSE(applySdlEvent(input, &other, halve));
     EXPECT_FALSE(applySdlEvent(input, nullptr, halve));
 }

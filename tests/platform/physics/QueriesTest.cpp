@@ -139,6 +139,33 @@ TEST_P(MovedByCode, QueriesSeeTheBodyWhereCodePutItBeforeTheNextStep) {
 INSTANTIATE_TEST_SUITE_P(Bodies, MovedByCode, ::testing::Values(BodyType::Dynamic, BodyType::Kinematic),
                          [](const auto& info) { return info.param == BodyType::Dynamic ? "Dynamic" : "Kinematic"; });
 
+// Moves by code that reach a body other ways: its parent carried it, it moved again after a
+// query had already followed it, a second body moved as well, each probe asked between moves.
+class MovedByCodeAgain : public QueryScene, public ::testing::Test {};
+
+TEST_F(MovedByCodeAgain, EachQuerySeesTheLatestMoveOfEveryBody) {
+    Object& rig = root("Rig");
+    Object& carried = child(rig, "Carried");
+    carried.setLayer(Ground);
+    box(carried, {2, 0.5f});
+    body(carried, BodyType::Kinematic);
+    Object& other = boxOn("Other", Wall, {0, 5}, {2, 0.5f});
+    body(other, BodyType::Kinematic);
+    steps(1);
+    rig.setPosition({10, 0, 0});  // the parent has no body: only the child's pose changed
+    EXPECT_TRUE(world.overlapCircle({10.9f, 0.25f}, 0.05f, mask({Ground}))) << "carried along by its parent";
+    EXPECT_FALSE(world.overlapCircle({0.9f, 0.25f}, 0.05f, mask({Ground}))) << "where it was";
+    rig.setPosition({20, 0, 0});  // again, after a query followed the first move
+    other.setPosition({20, 5, 0});
+    EXPECT_TRUE(world.overlapCircle({20.9f, 0.25f}, 0.05f, mask({Ground}))) << "moved a second time in the frame";
+    EXPECT_TRUE(world.overlapCircle({20.9f, 5.25f}, 0.05f, mask({Wall}))) << "the other body moved too";
+    other.setPosition({25, 5, 0});
+    destroy(other);  // a body whose move no query has followed yet goes
+    rig.setPosition({30, 0, 0});
+    EXPECT_TRUE(world.overlapCircle({30.9f, 0.25f}, 0.05f, mask({Ground})));
+    EXPECT_FALSE(world.overlapCircle({25.9f, 5.25f}, 0.05f, mask({Wall})));
+}
+
 class BrokenCollider : public QueryScene, public ::testing::Test {};
 
 TEST_F(BrokenCollider, TouchesNothingUntilFixed) {

@@ -1,6 +1,8 @@
 // The ground probe and the sight ray answer as queries of the whole Box2D world would, through
 // every way a collider comes, goes and moves: level geometry, triggers, bodies of every kind,
-// colliders moved by code, turned on their body, switched off, destroyed.
+// colliders moved by code, turned on their body, switched off, destroyed; and, straight after
+// the scene is synced (before Box2D has stepped and refitted its broad phase to shapes turned
+// on their body), as a test of every shape in the world would.
 #include <box2d/box2d.h>
 
 #include <cmath>
@@ -136,6 +138,32 @@ protected:
         return {centre.x, centre.y};
     }
 
+    /// Every fixture in the world, as a broad phase that missed nothing would hand them over.
+    template <class Report>
+    void everyFixture(Report&& report) const {
+        for (const Collider* c : colliders) {
+            auto* fixture = static_cast<b2Fixture*>(c->handle);
+            if (fixture && fixture->GetBody()->IsEnabled()) report(*fixture);
+        }
+    }
+
+    void referenceOverlap(WorldOverlap& reference, const b2AABB& box) const {
+        if (!everyShape) return backendWorld()->QueryAABB(&reference, box);
+        everyFixture([&](b2Fixture& fixture) {
+            if (!reference.found) reference.ReportFixture(&fixture);
+        });
+    }
+
+    void referenceRay(WorldRay& reference, b2Vec2 from, b2Vec2 to) const {
+        if (!everyShape) return backendWorld()->RayCast(&reference, from, to);
+        everyFixture([&](b2Fixture& fixture) {
+            b2RayCastOutput output;
+            if (fixture.RayCast(&output, b2RayCastInput{from, to, 1.0f}, 0))
+                reference.ReportFixture(&fixture, (1.0f - output.fraction) * from + output.fraction * to, output.normal,
+                                        output.fraction);
+        });
+    }
+
     b2World* backendWorld() const {
         for (const Collider* c : colliders)
             if (c->hostBody) return static_cast<b2Body*>(c->hostBody)->GetWorld();
@@ -178,7 +206,7 @@ protected:
             b2AABB box;
             box.lowerBound.Set(at.x - radius, at.y - radius);
             box.upperBound.Set(at.x + radius, at.y + radius);
-            backendWorld()->QueryAABB(&reference, box);
+            referenceOverlap(reference, box);
             EXPECT_EQ(answer, reference.found) << "probe at (" << at.x << ", " << at.y << ") radius " << radius
                                                << " layers " << asked.bits;
             found += answer;
@@ -197,7 +225,7 @@ protected:
             std::optional<RayHit> answer = world.raycast(from, direction, length, asked);
             WorldRay reference(asked, colliders);
             Vec2 to = from + direction * (length / direction.length());  // where the world puts the ray's end
-            backendWorld()->RayCast(&reference, b2Vec2(from.x, from.y), b2Vec2(to.x, to.y));
+            referenceRay(reference, b2Vec2(from.x, from.y), b2Vec2(to.x, to.y));
             EXPECT_EQ(answer.has_value(), reference.hit != nullptr) << "ray from (" << from.x << ", " << from.y << ")";
             if (!answer || !reference.hit) continue;
             ++met;
@@ -209,6 +237,7 @@ protected:
     }
 
     std::mt19937 random;
+    bool everyShape = false;  ///< the reference tests every shape rather than asking Box2D's broad phase
     std::vector<Object*> things, holders;
     std::vector<Collider*> colliders;
 };
@@ -222,6 +251,21 @@ TEST_P(QueryEquivalence, ProbesAndRaysAnswerAsTheWholeWorldWould) {
         met += compareRays(100);
         stirThings();
         if (round % 3 == 0) addSomething(100 + round);
+    }
+    EXPECT_GT(found, 100) << "the probes should find something often enough to mean anything";
+    EXPECT_GT(met, 100) << "the rays should meet something often enough to mean anything";
+}
+
+TEST_P(QueryEquivalence, ProbesAndRaysSeeShapesTurnedOnTheirBodyBeforeTheStep) {
+    for (int i = 0; i < 80; ++i) addSomething(i);
+    everyShape = true;
+    int found = 0, met = 0;
+    for (int round = 0; round < 12; ++round) {
+        steps(3);
+        stirThings();
+        world.syncFromScene();  // fixtures turned and moved on their bodies, the broad phase not yet refitted
+        found += compareProbes(300);
+        met += compareRays(100);
     }
     EXPECT_GT(found, 100) << "the probes should find something often enough to mean anything";
     EXPECT_GT(met, 100) << "the rays should meet something often enough to mean anything";
