@@ -8,6 +8,7 @@
 #include "game/bosses/Milho.h"
 #include "game/bosses/Onda.h"
 #include "game/bosses/Peixe.h"
+#include "game/bosses/PescocoErguido.h"
 #include "game/bosses/PrazoCapanga.h"
 #include "game/bosses/RegraDaEstalactite.h"
 #include "game/registry.h"
@@ -18,6 +19,7 @@ namespace game {
 void registerBosses(vz::Registry& registry) {
     registry.add(BossGalinha::type());
     registry.add(CabecaGalinha::type());
+    registry.add(PescocoErguido::type());
     registry.add(Milho::type());
     registry.add(BossOrca::type());
     registry.add(Gota::type());

@@ -1,5 +1,8 @@
 #include "game/enemies/Craqueiro.h"
 
+#include <cmath>
+#include <optional>
+
 #include "game/enemies/Encarar.h"
 #include "game/enemies/Proximidade.h"
 #include "game/level/Efeitos.h"
@@ -46,7 +49,7 @@ void Craqueiro::onFrame() {
         vz::Vec2 alvo = jogador->position().xy();
         encarar(object(), alvo.x, aDireita);
         testarProximidade(alvo, object().position().xy(), estaPerto, estaBaixo);
-        podeMover = estaPerto && estaBaixo;
+        podeMover = estaPerto && estaBaixo && naVista();
     }
     if (podeMover) {
         timer += delta;
@@ -75,6 +78,14 @@ void Craqueiro::Arremesso() {
     if (spawnCouro && couroObjeto) engine().spawn(couroObjeto, spawnCouro->position(), spawnCouro->rotation());
     mostrarBola(false);
     couro = true;
+}
+
+// Without a camera (a scene that has none) the proximity alone decides.
+bool Craqueiro::naVista() const {
+    std::optional<vz::Engine::View> vista = engine().cameraView();
+    if (!vista) return true;
+    vz::Vec2 distancia = object().position().xy() - vista->center;
+    return std::abs(distancia.x) < vista->halfSize.x && std::abs(distancia.y) < vista->halfSize.y;
 }
 
 void Craqueiro::mostrarBola(bool visivel) {

@@ -224,7 +224,10 @@ Caixa onScreen(const nlohmann::json& ui, double cx, double cy, double height) {
 }  // namespace
 
 // Until her first hit the chicken shows a hint; neither it nor the HUD's top bar may cover her
-// head, on her body while she spits corn or at the end of her neck while it waits and pecks.
+// head, on her body while she spits corn or at the end of her neck while it waits and pecks;
+// and on a touch screen the thumb buttons stay below the floor where the player and the chicks
+// move. Her arena's camera stands farther back than the usual one, so the view is read from
+// the run, not from the player's template.
 TEST(Chefes, NothingCoversTheChickensHeadWhileThePlayerStandsOnTheFloor) {
     nlohmann::json camera = templateObject("Jogador", "Main Camera");
     nlohmann::json faixa = templateObject("GameGeral", "Faixa");
@@ -232,11 +235,16 @@ TEST(Chefes, NothingCoversTheChickensHeadWhileThePlayerStandsOnTheFloor) {
     nlohmann::json dica = contentObject("scenes/Est1Boss.json", "Dica");
     nlohmann::json corpo = contentObject("scenes/Est1Boss.json", "Boss Galinha");
     nlohmann::json cabeca = contentObject("scenes/Est1Boss.json", "Cabeca");
+    nlohmann::json botoes = templateObject("Controles", "Canvas");
     ASSERT_TRUE(camera.contains("camera") && faixa.contains("ui") && dica.contains("ui"));
+    ASSERT_EQ(botoes["ui"]["size"], nlohmann::json::array({1280, 720})) << "the thumb buttons' canvas fills the screen";
+    ASSERT_EQ(botoes["children"].size(), 4u) << "two arrows, A and B";
+    constexpr double kChao = 1.0;  // the floor's top
+    std::ifstream arena(std::string(VZ_SOURCE_DIR) + "/content/scenes/Est1Boss.json");
+    double fundo = nlohmann::json::parse(arena)["tiles"]["origin"][1].get<double>();  // the ground's bottom
     ASSERT_EQ(canvas["ui"]["size"], nlohmann::json::array({1280, 720})) << "the hint's canvas fills the screen";
-    double worldHeight = camera["camera"]["height"].get<double>();
     double followHeight = camera["position"][1].get<double>();
-    double hudBand = faixa["ui"]["size"][1].get<double>() / 720.0 * worldHeight;
+    double hudShare = faixa["ui"]["size"][1].get<double>() / 720.0;  // of the view's height
 
     struct Momento {
         int frame;
@@ -261,6 +269,7 @@ TEST(Chefes, NothingCoversTheChickensHeadWhileThePlayerStandsOnTheFloor) {
         ASSERT_NE(findObject(r.dump["objects"], "Dica"), nullptr) << "the hint is still shown";
         const auto& cam = object(r, "Main Camera")["position"];
         double cx = cam[0].get<double>(), cy = cam[1].get<double>();
+        double worldHeight = r.dump["view"]["size"][1].get<double>(), hudBand = hudShare * worldHeight;
         double hudBottom = cy + worldHeight / 2 - hudBand;
         Caixa body = spriteBox(r, corpo), head = spriteBox(r, cabeca);
         Caixa hint = onScreen(dica["ui"], cx, cy, worldHeight);
@@ -270,14 +279,19 @@ TEST(Chefes, NothingCoversTheChickensHeadWhileThePlayerStandsOnTheFloor) {
             EXPECT_LE(head.y1, hudBottom) << "the whole head is clear of the HUD's top bar";
         EXPECT_FALSE(hint.overlaps(body)) << "the hint is clear of her body";
         EXPECT_FALSE(hint.overlaps(head)) << "the hint is clear of the neck's head";
-        EXPECT_GE(cy - worldHeight / 2, 1.0 - 2.0) << "the floor still shows below the player";
+        EXPECT_GE(cy - worldHeight / 2, fundo) << "ground, not what lies under the arena, shows below the floor";
+        for (const auto& botao : botoes["children"])
+            EXPECT_LE(onScreen(botao["ui"], cx, cy, worldHeight).y1, kChao)
+                << botao["name"] << " is clear of the floor the player and the chicks move on";
     }
 
     RunFolder folder;
     RunResult orca = runGame(folder, {"--scene", "Est2BossPre", "--seed", "7", "--frames", "300"}, replayText("est2boss.txt"));
     ASSERT_EQ(orca.dump["scene"], "Est2Boss");
     // The usual framing: the play area under the HUD's band centred where the whole view would be.
-    EXPECT_NEAR(y(orca, "Main Camera") - y(orca, "jogador"), followHeight + hudBand / 2, 1e-3)
+    double usualHeight = camera["camera"]["height"].get<double>();
+    EXPECT_NEAR(orca.dump["view"]["size"][1].get<double>(), usualHeight, 1e-4);
+    EXPECT_NEAR(y(orca, "Main Camera") - y(orca, "jogador"), followHeight + hudShare * usualHeight / 2, 1e-3)
         << "other arenas keep the usual framing";
 }
 

@@ -63,7 +63,12 @@ def est1boss():
                         "vermelho": "Cabeca/Vermelho", "musica": "Musica"}],
         "children": [{"name": "Bico", "position": [-2.6, 0.75]},
                      {"name": "Pes", "position": [-1.5, -1.0]},      # chicks start on the straw, at y 5.75
-                     {"name": "Cauda", "position": [1.8, 1.2]}],
+                     {"name": "Cauda", "position": [1.8, 1.2]},
+                     # Her neck-attack picture's neck leaves its top edge (y 9.5) at x 5.1 to 6.3;
+                     # this column carries it on up out of the view, so it never ends in mid-air.
+                     {"name": "PescocoAlto", "position": [-1.29, 6.75],
+                      "sprite": {"image": "art/pescoco_galinha.png", "size": [1.2, 8], "order": -12, "visible": False},
+                      "behaviours": [{"type": "PescocoErguido"}]}],
     }
     head = {
         "name": "Cabeca", "tag": "Inimigo", "layer": "Enemy", "position": [1, 13],
@@ -80,11 +85,15 @@ def est1boss():
              "animator": {"initial": "a", "states": [{"name": "a", "frames": ["art/alvo_vermelho_0.png", "art/alvo_vermelho_1.png"], "fps": 6}]}},
         ],
     }
-    # The head waits at y 8.22 (top 9.02) before each peck. Raised by 2 the view shows it and her
-    # comb below the HUD's top bar while the player stands on the floor, and a strip of ground
-    # under the floor, where the hint sits: the head never comes below the floor, so nothing
-    # the fight shows passes behind it (it sits between the touch buttons, too).
-    frame = {"name": "CameraArena", "behaviours": [{"type": "CameraArena", "camera": "jogador/Main Camera", "subida": 2.0}]}
+    # The head waits at y 8.22 (top 9.02) before each peck and her comb reaches 9.5; the player
+    # and the chicks move on the floor at y 1, which on a touch screen must stay above the thumb
+    # buttons (their tops 150 of the screen's 720 pixels up). An 11-unit view cannot hold both,
+    # so the camera steps 2.3 back (the view grows to about 13.5 units) and rises by 0.5: the
+    # floor shows about 170 pixels up and the comb about 20 pixels under the HUD's top bar. The
+    # head never comes below the floor, so the hint on the strip of ground under it (between the
+    # touch buttons) covers nothing the fight shows.
+    frame = {"name": "CameraArena", "behaviours": [{"type": "CameraArena", "camera": "jogador/Main Camera",
+                                                    "subida": 0.5, "recuo": 2.3}]}
     objects += [boss, head, frame, hint("Acerte a cabeça da galinha quando ela descer!")]
     objects += arena_backdrop(-14, 16, 1, [0.95, 0.75, 0.55, 1], [0.85, 0.7, 0.6, 1])
     return {"note": "Stadium 1, the boss: the giant chicken on its perch pecks from above in three columns, spits corn and sends chicks.",

@@ -173,6 +173,43 @@ TEST_F(Arremessadores, KickersBallComesBackOneSecondAfterTheKickEvenWhenThePlaye
     EXPECT_EQ(contar("Chutada"), 1) << "no kick while the player is away";
 }
 
+// His reach (10.2 on each axis) is taller than the 11-unit view: a player up on a ledge has him
+// near while he stands under the bottom of the screen. He kicks only once the view shows him,
+// and then at once; the wind-up waits with the kick.
+struct CasoVista {
+    const char* nome;
+    float cameraX, cameraY;  // the view's centre; the kicker stands at (0, -0.5), the player at (3, 0)
+    bool chuta;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoVista& c) { return os << c.nome; }
+
+class Vista : public Arremessadores, public ::testing::WithParamInterface<CasoVista> {};
+
+TEST_P(Vista, KickerKicksOnlyWhileTheViewShowsHim) {
+    const CasoVista& c = GetParam();
+    iniciarCena(alvo(3) + "," + craqueiro(1.5f) + R"(, {"name": "Main Camera", "position": [)" + numero(c.cameraX) +
+                ", " + numero(c.cameraY) + R"(, -10], "camera": {"height": 11}})");
+    t.frames(1);
+    EXPECT_EQ(contar("Chutada"), c.chuta ? 1 : 0);
+    t.frames(119);
+    EXPECT_EQ(contar("Chutada"), c.chuta ? 2 : 0) << "two seconds on";
+    EXPECT_EQ(disparou("Craqueiro", "Chutando"), c.chuta) << "the wind-up of the second kick";
+    if (c.chuta) return;
+    EXPECT_TRUE(visivel("BolaCouro"));
+    t.object("Main Camera").setPosition({0, 0, -10});
+    t.frames(1);
+    EXPECT_EQ(contar("Chutada"), 1) << "the first frame the view shows him";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arremesso, Vista,
+                         ::testing::Values(CasoVista{"inTheMiddle", 0, 0, true},
+                                           CasoVista{"justAboveTheBottomEdge", 0, 4.9f, true},
+                                           CasoVista{"underTheBottomEdge", 0, 5.1f, false},
+                                           CasoVista{"wellBelowTheView", 0, 6.5f, false},
+                                           CasoVista{"aboveTheView", 0, -6.5f, false},
+                                           CasoVista{"besideTheView", 10.5f, 0, false}));
+
 struct CasoRapido {
     const char* nome;
     bool craqueiro;
