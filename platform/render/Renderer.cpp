@@ -87,6 +87,11 @@ void Renderer::endFrame() {
     SDL_Renderer* renderer = backend_->renderer.get();
     if (backend_->direct()) {
         SDL_RenderPresent(renderer);
+        // SDL's renderer rewrites each finger position, as it arrives, into a share of the
+        // viewport set at that moment; left on the letterbox, a finger on a window of another
+        // shape than the screen would be letterboxed twice (once more by windowToLogical).
+        // Between frames the viewport is the whole window, so fingers come as the mouse does.
+        backend_->targetWholeWindow();
         return;
     }
     SDL_SetRenderTarget(renderer, nullptr);

@@ -58,37 +58,76 @@ test('the page draws the title as the desktop does', async t => {
   assert.deepEqual(page.lines.filter(l => /error|abort/i.test(l)), [], 'nothing went wrong on the way');
 });
 
-test('a tap on "Jogar" opens the intro', async () => {
-  const page = await freshPage(['--until-scene', 'CutScene', '--dump', '/dump.json']);
-  await screenshotShowing(page, desktopTitle(), Date.now());
-  await page.touchscreen.tap(640, 340);  // the middle of JOGAR on the 1280x720 page
-  const dump = JSON.parse(await waitForFile(page, '/dump.json', 20000));
-  assert.equal(dump.scene, 'CutScene');
-  assert.deepEqual(dump.scenes.map(s => s.name), ['Inicio', 'TelaInicial', 'CutScene']);
-});
-
-test('a window of another shape letterboxes the screen, and a click lands where the button is drawn', async () => {
+/// A fresh page (its own IndexedDB) in a window of the given size, with the game's arguments.
+async function pageSized(viewport, args) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ width: 900, height: 700 });
+  await page.setViewport(viewport);
   page.lines = [];
-  await page.goto(server.url + '?arg=--until-scene&arg=CutScene&arg=--dump&arg=/dump.json');
-  // 900 wide shows the 1280x720 screen at 0.703, 506 high, between bars of 97 above and below.
-  const scale = 900 / 1280, top = (700 - 720 * scale) / 2;
-  const jogar = { x: 470 * scale, y: top + 385 * scale };  // inside JOGAR, below and left of its word
-  const colourAt = async (x, y) => {
-    const shot = picture(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }));
-    return [...shot.data.subarray(0, 3)];
-  };
-  await page.waitForFunction(() => typeof FS !== 'undefined' && FS.analyzePath('/libsdl').exists, { timeout: 20000 });
+  page.on('console', message => page.lines.push(message.text()));
+  const query = args.map(a => 'arg=' + encodeURIComponent(a)).join('&');
+  await page.goto(server.url + (query ? '?' + query : ''));
+  return page;
+}
+
+/// Where a point of the 1280x720 screen is drawn in a window of the given size (letterboxed).
+function onPage({ width, height }, x, y) {
+  const scale = Math.min(width / 1280, height / 720);
+  return { x: (width - 1280 * scale) / 2 + x * scale, y: (height - 720 * scale) / 2 + y * scale };
+}
+
+async function colourAt(page, { x, y }) {
+  const shot = picture(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }));
+  return [...shot.data.subarray(0, 3)];
+}
+
+/// Waits until JOGAR's green shows where the letterbox puts it.
+async function waitForTitle(page, viewport) {
+  const jogar = onPage(viewport, 470, 385);  // inside JOGAR, below and left of its word
   for (let tries = 0; ; tries++) {
-    const [r, g, b] = await colourAt(jogar.x, jogar.y);
-    if (g > 120 && g > r + 40 && g > b + 40) break;  // JOGAR's green
+    const [r, g, b] = await colourAt(page, jogar);
+    if (g > 120 && g > r + 40 && g > b + 40) return;
     assert.ok(tries < 200, `the title shows JOGAR where the letterbox puts it (${[r, g, b]} at ${jogar.x},${jogar.y})`);
     await new Promise(done => setTimeout(done, 50));
   }
-  assert.deepEqual(await colourAt(450, top / 2), [0, 0, 0], 'a black bar above');
-  assert.deepEqual(await colourAt(450, 700 - top / 2), [0, 0, 0], 'and below');
+}
+
+// Taps near JOGAR's lower left corner too: a finger letterboxed twice lands below and left of it
+// on a window that is not 16:9, and the centre alone would still reach the button.
+for (const [shape, viewport] of [['16:9', { width: 1280, height: 720 }], ['9:7', { width: 900, height: 700 }],
+                                 ['390x844, upright', { width: 390, height: 844 }]]) {
+  for (const [where, x, y] of [['its middle', 640, 340], ['near its lower left corner', 470, 385]]) {
+    test(`a tap on "Jogar" (${where}) opens the intro in a window of ${shape}`, async () => {
+      const page = await pageSized(viewport, ['--until-scene', 'CutScene', '--dump', '/dump.json']);
+      await waitForTitle(page, viewport);
+      const at = onPage(viewport, x, y);
+      await page.touchscreen.tap(at.x, at.y);
+      const dump = JSON.parse(await waitForFile(page, '/dump.json', 20000));
+      assert.equal(dump.scene, 'CutScene');
+      assert.deepEqual(dump.scenes.map(s => s.name), ['Inicio', 'TelaInicial', 'CutScene']);
+    });
+  }
+}
+
+test('a tap beside "Jogar", in the bar below the screen, does not open the intro', async () => {
+  const viewport = { width: 390, height: 844 };
+  const page = await pageSized(viewport, ['--until-scene', 'CutScene', '--frames', '240', '--dump', '/dump.json']);
+  await waitForTitle(page, viewport);
+  const below = onPage(viewport, 640, 760);  // past the screen's bottom edge
+  await page.touchscreen.tap(below.x, below.y);
+  const dump = JSON.parse(await waitForFile(page, '/dump.json', 20000));
+  assert.equal(dump.scene, 'TelaInicial');
+});
+
+test('a window of another shape letterboxes the screen, and a click lands where the button is drawn', async () => {
+  const viewport = { width: 900, height: 700 };
+  const page = await pageSized(viewport, ['--until-scene', 'CutScene', '--dump', '/dump.json']);
+  // 900 wide shows the 1280x720 screen at 0.703, 506 high, between bars of 97 above and below.
+  await waitForTitle(page, viewport);
+  const top = onPage(viewport, 0, 0).y;
+  assert.deepEqual(await colourAt(page, { x: 450, y: top / 2 }), [0, 0, 0], 'a black bar above');
+  assert.deepEqual(await colourAt(page, { x: 450, y: 700 - top / 2 }), [0, 0, 0], 'and below');
+  const jogar = onPage(viewport, 470, 385);
   await page.mouse.click(jogar.x, jogar.y);
   const dump = JSON.parse(await waitForFile(page, '/dump.json', 20000));
   assert.equal(dump.scene, 'CutScene');
@@ -130,4 +169,76 @@ test("the first stage's replay wins it as on the desktop, and a reload keeps the
   assert.ok(await page.evaluate(dir => FS.analyzePath(dir + '/settings.txt.damaged').exists, saves),
             'the damaged file is kept aside');
   assert.ok(page.lines.some(l => l.includes('settings.txt')), 'one line names the damaged file');
+});
+
+/// What the page shows at the middle of the window: the hint to turn the phone, or the game.
+function shownInTheMiddle(page) {
+  return page.evaluate(() => document.elementFromPoint(innerWidth / 2, innerHeight / 2).id);
+}
+
+test('an upright phone shows the hint to turn it, and turned across it shows the game', async () => {
+  const phone = { isMobile: true, hasTouch: true };
+  const page = await pageSized({ width: 390, height: 844, ...phone }, []);
+  await page.waitForFunction(() => typeof FS !== 'undefined', { timeout: 20000 });
+  assert.equal(await shownInTheMiddle(page), 'turn');
+  assert.match(await page.$eval('#turn', e => e.textContent), /Gire o telefone/);
+  await page.setViewport({ width: 844, height: 390, ...phone });
+  assert.equal(await shownInTheMiddle(page), 'canvas');
+  await page.setViewport({ width: 390, height: 844, ...phone });
+  assert.equal(await shownInTheMiddle(page), 'turn', 'and upright again, the hint again');
+});
+
+test('a desktop window taller than wide shows the game, not the hint', async () => {
+  const page = await pageSized({ width: 390, height: 844 }, []);
+  await page.waitForFunction(() => typeof FS !== 'undefined', { timeout: 20000 });
+  assert.equal(await shownInTheMiddle(page), 'canvas');
+});
+
+test('the fullscreen button fills the screen with the page, and a second click leaves it', async () => {
+  const page = await pageSized({ width: 1280, height: 720 }, []);
+  await page.waitForFunction(() => typeof FS !== 'undefined', { timeout: 20000 });
+  assert.equal(await page.evaluate(() => document.elementFromPoint(28, 28).closest('button')?.id), 'fullscreen',
+               'the button is on top in the corner');
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 5000 });
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+  assert.deepEqual(page.lines.filter(l => /error|abort/i.test(l)), [], 'nothing went wrong on the way');
+});
+
+/// Plays the first level on a touch screen for 200 frames: one finger held on the right-hand
+/// thumb button from the start and, when `jumps`, a second finger meanwhile tapping the jump
+/// button every 0.3 s for 1.5 s, then held on it to the end. Resolves to the player in the dump.
+async function holdRightOnTouchScreen(jumps) {
+  const viewport = { width: 1280, height: 720, hasTouch: true };
+  const page = await pageSized(viewport, ['--scene', 'Est1Fase1', '--frames', '200', '--dump', '/dump.json']);
+  await page.waitForFunction(() => Module.vzPasses && Module.vzPasses.count > 10, { timeout: 20000, polling: 50 });
+  const touch = await page.createCDPSession();
+  const right = { x: 235, y: 635, id: 1 }, jump = { x: 1195, y: 635, id: 2 };  // the buttons' middles
+  const send = (type, touchPoints) => touch.send('Input.dispatchTouchEvent', { type, touchPoints });
+  const wait = ms => new Promise(r => setTimeout(r, ms));
+  await send('touchStart', [right]);
+  for (let tap = 0; jumps && tap < 5; tap++) {
+    await send('touchStart', [right, jump]);
+    await wait(100);
+    await send('touchEnd', [right]);
+    await wait(200);
+  }
+  if (jumps) await send('touchStart', [right, jump]);
+  const dump = JSON.parse(await waitForFile(page, '/dump.json', 30000));
+  assert.equal(dump.scene, 'Est1Fase1', 'still in the level');
+  assert.equal(dump.touchControls, true, 'the thumb buttons show on a touch screen');
+  return dump.objects.find(o => o.name === 'jogador');
+}
+
+test('a thumb held on the right-hand button runs on while another finger taps and holds jump', async () => {
+  const walked = await holdRightOnTouchScreen(false);
+  const jumped = await holdRightOnTouchScreen(true);
+  const start = -2;  // the player's x as the level opens
+  for (const [run, player] of [['walking', walked], ['jumping', jumped]]) {
+    assert.equal(player.behaviours.Jogador.andandoMobile, true, `${run}: the first finger still holds right`);
+    assert.ok(player.position[0] > start + 2, `${run}: the player went right (x ${player.position[0]})`);
+  }
+  assert.equal(walked.behaviours.Jogador.puloMobile, false, 'one finger on right alone does not jump');
+  assert.equal(jumped.behaviours.Jogador.puloMobile, true, 'the second finger holds jump beside the first');
 });

@@ -168,7 +168,11 @@ def est1fase2():
     enemies = [at("Cabeludo", 40, -3.25), at("Cabeludo", 77, 3.75), at("Cabeludo", 101.5, -3.25),
                at("Cabeludo", 132, -3.25), at("Cabeludo", 182, 4.75), at("Cabeludo", 234, -3.25),
                at("Cabeludo", 298, -3.25)]
-    objects += pickups + hz + enemies + goal_end(340, 362, -4) + backdrop(-6, 370, -4)
+    goal = goal_end(340, 362, -4)
+    # The far bank of the stepping stones runs on, two tiles up, to the ball and the goal; the
+    # way drops only behind the goal.
+    terrace(g, pickups + goal, 328, 366)
+    objects += pickups + hz + enemies + goal + backdrop(-6, 370, -4)
     return stage_scene("Stadium 1, stage 2: heights. Steps and stacked ledges over pits, runners dropping off "
                        "ledges, trophies high over a pit, a climb to the high ground and down again, and a "
                        "lookout of floating ledges over the way, stepping stones over a pit, and the goal.",

@@ -191,6 +191,11 @@ def est2fase2():
     ]
     bedrock(g)
     pickups += row("Trofeu", 273, 282, -3.2, 1.5)                     # on the way after the drain
+    # Raised stretches two tiles up: past the pit, where the third thief shoots from the high
+    # ground, down again before the last cover; and a hump past the last thief's beat, which
+    # ends his walk, down again to the yard's bank before the dive.
+    for x0, x1 in ((58, 83), (104, 113)):
+        terrace(g, pickups + enemies, x0, x1)
     objects += pickups + hazards + water + enemies + goal_end(300, 308, -4) + backdrop(-6, 314, -4)
     return stage_scene("Stadium 2, stage 2: the thief's alley. Thieves shoot along the ground; stone walls two tiles high "
                        "hide the player, also from on top; one in the open to jump over, a pit, a flooded yard, the "

@@ -108,10 +108,14 @@ def est3fase1():
     # Steps two tiles up between the pens, level with their walls: from the start to the first
     # pen, from its far wall to the pit, between the pit's pen and the wide pen, at the end of
     # the calm stretch, up to the long pen, between the long pen and the last, from the last to
-    # the second pit; and the calm run to the ball.
-    for x0, x1 in ((4, 14), (32, 38), (58, 66), (129, 145), (162, 174), (200, 212), (236, 242), (292, 322)):
-        terrace(g, pickups + hazards + bridges + enemies, x0, x1)
-    objects += pickups + hazards + bridges + enemies + goal_end(326, 344, -4) + backdrop(-6, 356, -4)
+    # the second pit; the pen beyond the second pit, its wall and all, so the pit's far edge is
+    # level with its near one and the way drops off the wall; and the calm run on to the ball
+    # and the goal, the nook behind it left low.
+    goal = goal_end(326, 344, -4)
+    for x0, x1 in ((4, 14), (32, 38), (58, 66), (129, 145), (162, 174), (200, 212), (236, 242), (246, 260),
+                   (292, 350)):
+        terrace(g, pickups + hazards + bridges + enemies + goal, x0, x1)
+    objects += pickups + hazards + bridges + enemies + goal + backdrop(-6, 356, -4)
     return stage_scene("Stadium 3, stage 1: the pig pen. Pigs pace pens walled two tiles high and charge whoever they "
                        "see within 5 units; one beyond a pit, two sharing a pen, a climb of stands over a calm stretch, "
                        "a first moving platform over a bed of spikes, a long pen crossed while its pig charges, a second "

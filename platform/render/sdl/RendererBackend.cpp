@@ -137,13 +137,17 @@ void Renderer::Backend::blackenBars() {
                        {picture.x + picture.w, 0, width - picture.x - picture.w, height},
                        {0, 0, width, picture.y},
                        {0, picture.y + picture.h, width, height - picture.y - picture.h}};
-    SDL_RenderSetScale(renderer.get(), 1, 1);
-    SDL_RenderSetViewport(renderer.get(), nullptr);
-    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    targetWholeWindow();
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     for (const SDL_Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer.get(), &bar);
     targetCanvas();
+}
+
+void Renderer::Backend::targetWholeWindow() {
+    SDL_RenderSetScale(renderer.get(), 1, 1);
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
 void Renderer::Backend::clipTo(const SDL_Rect* box) {

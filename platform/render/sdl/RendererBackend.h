@@ -45,6 +45,8 @@ struct Renderer::Backend {
     void targetCanvas();
     /// Fills the window's letterbox bars black (a cleared window has them in the clear colour).
     void blackenBars();
+    /// Points later draw calls at the whole window in output pixels: no viewport, scale or clip.
+    void targetWholeWindow();
     /// Limits drawing to the box (logical pixels), or, for null, to the logical screen.
     void clipTo(const SDL_Rect* box);
     /// Draws straight into the window (no canvas).
