@@ -373,3 +373,32 @@ TEST(Chefes, ThePigsArenaHasNoCornerBehindItWhereThePlayerFits) {
     const double wall = originX + static_cast<double>(column) * size;
     EXPECT_LT(wall - pigBack, playerWidth) << "floor from x " << pigBack << " to the wall at " << wall;
 }
+
+// The orca's pool holds water: a see-through water picture in front of the play over the whole
+// tiled floor, from wall to wall, that is only a picture (no tag, no collider), so the player
+// wades in it as on dry tiles; it stays below the orca's red marker, the fight's cue.
+TEST(Chefes, TheOrcasPoolShowsSeeThroughWaterThatChangesNoRule) {
+    std::ifstream in(std::string(VZ_SOURCE_DIR) + "/content/scenes/Est2Boss.json");
+    nlohmann::json arena = nlohmann::json::parse(in);
+    const nlohmann::json* agua = nullptr;
+    for (const auto& o : arena["objects"])
+        if (o.contains("sprite") && o["sprite"].value("image", "").find("water") != std::string::npos) agua = &o;
+    ASSERT_NE(agua, nullptr) << "no water drawn in the pool";
+    EXPECT_FALSE(agua->contains("tag") || agua->contains("colliders") || agua->contains("template"))
+        << "a picture only: the player does not swim in the orca's pool";
+    const auto& sprite = (*agua)["sprite"];
+    double x = (*agua)["position"][0], y = (*agua)["position"][1];
+    double w = sprite["size"][0].get<double>() / 2, h = sprite["size"][1].get<double>() / 2;
+    EXPECT_GT(sprite.value("order", 0), templateObject("Jogador", "torcedor")["sprite"].value("order", 0))
+        << "in front of the player, who wades in it";
+    ASSERT_TRUE(sprite.contains("tint"));
+    EXPECT_LT(sprite["tint"][3].get<double>(), 1.0) << "see-through";
+    EXPECT_LE(x - w, -10.0);  // the left wall's face
+    EXPECT_GE(x + w, 12.0);   // the right wall's face
+    EXPECT_NEAR(y - h, -2.0, 1e-6) << "standing on the pool's floor";
+    nlohmann::json orca = contentObject("scenes/Est2Boss.json", "Boss Orca");
+    nlohmann::json marcador = contentObject("scenes/Est2Boss.json", "Vermelho");
+    double fundoMarcador = orca["position"][1].get<double>() + marcador["position"][1].get<double>() -
+                           marcador["sprite"]["size"][1].get<double>() / 2;
+    EXPECT_LE(y + h, fundoMarcador + 0.2) << "the red marker shows above the water";
+}

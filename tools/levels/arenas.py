@@ -138,7 +138,12 @@ def est2boss():
                       "animator": {"initial": "a", "states": [{"name": "a", "frames": ["art/alvo_vermelho_0.png", "art/alvo_vermelho_1.png"], "fps": 6}]}}],
     }
     drops = [at("Gota", x, 4.45, name="Gota%d" % i) for i, x in enumerate(DROPS_X)]
-    objects += [boss] + drops + [hint("Bata na orca quando ela piscar em vermelho!")]
+    # The pool's water, wall to wall over the tiled floor: only a see-through picture in front of
+    # the play (no tag, no collider), so the player wades in it as on dry tiles and the fight's
+    # rules stay as they are. It comes up to 0.8 over the floor, below the orca's red marker.
+    water = {"name": "AguaPiscina", "position": [1, -1.6],
+             "sprite": {"image": "art/water_shallow.png", "size": [22, 0.8], "order": 20, "tint": [1, 1, 1, 0.7]}}
+    objects += [boss] + drops + [water, hint("Bata na orca quando ela piscar em vermelho!")]
     objects += arena_backdrop(-14, 16, -2, [0.6, 0.8, 1.0, 1], [0.55, 0.7, 0.9, 1])
     return {"note": "Stadium 2, the boss: the orca at the end of its pool leaps to send waves, spouts water that lets the drops fall, and sends fish.",
             "tiles": tiles, "objects": objects}
