@@ -1,5 +1,5 @@
 #include "game/frontend/Ajustes.h"
-#include "game/frontend/Avanço.h"
+#include "game/frontend/Avanco.h"
 #include "game/frontend/Cenario.h"
 #include "game/frontend/CutFinal.h"
 #include "game/frontend/FasesGeral.h"

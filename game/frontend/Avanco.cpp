@@ -1,4 +1,4 @@
-#include "game/frontend/Avanço.h"
+#include "game/frontend/Avanco.h"
 
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"
