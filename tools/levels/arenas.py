@@ -8,7 +8,7 @@ The bosses' rules fix some coordinates, and each arena is built around them:
   13 units each way from its place.
 """
 from grid import Grid
-from stages import at, level_common, canvas, label
+from pieces import at, level_common, canvas, label
 
 
 def boss_common(number, music, start):

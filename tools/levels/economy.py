@@ -5,6 +5,7 @@ import json
 import os
 
 import stages
+from pieces import count
 
 SCENES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "scenes")
 
@@ -12,9 +13,9 @@ SCENES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "c
 def offer(name):
     with open(os.path.join(SCENES, name + ".json"), encoding="utf-8") as f:
         objects = json.load(f)["objects"]
-    plain = stages.count(objects, "Trofeu")
-    masters = stages.count(objects, "TrofeuMaster")
-    return plain, masters, stages.count(objects, "Vida")
+    plain = count(objects, "Trofeu")
+    masters = count(objects, "TrofeuMaster")
+    return plain, masters, count(objects, "Vida")
 
 
 def main():

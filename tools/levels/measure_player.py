@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 from grid import Grid
-from stages import at, scaled, level_common
+from pieces import at, scaled, level_common
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 GROUND = -4          # top of the test ground

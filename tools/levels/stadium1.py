@@ -1,6 +1,6 @@
 """The first stadium's stages."""
 from grid import Grid
-from stages import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, pit, goal_end, spike_bed, platform, terrace
+from pieces import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, pit, goal_end, spike_bed, platform, terrace
 
 
 def est1fase1():

@@ -1,6 +1,6 @@
 """The second stadium's stages."""
 from grid import Grid
-from stages import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, goal_end, terrace
+from pieces import at, climb, scaled, level_common, backdrop, stage_scene, row, arc, goal_end, terrace
 
 
 

@@ -1,6 +1,6 @@
 """The third stadium's stages."""
 from grid import Grid
-from stages import at, climb, level_common, backdrop, stage_scene, goal_end, row, arc, pit, spike_bed, platform, terrace
+from pieces import at, climb, level_common, backdrop, stage_scene, goal_end, row, arc, pit, spike_bed, platform, terrace
 
 PIG_Y = -3.55     # a pig standing on ground whose top is at -4
 KICKER_Y = -3.25  # a ball kicker standing on ground whose top is at -4
@@ -31,7 +31,7 @@ def pen(grid, x0, x1):
 
 
 def dug_pit(grid, x0, x1):
-    """A pit dug into flat ground whose top is at -4 (see stages.pit)."""
+    """A pit dug into flat ground whose top is at -4 (see pieces.pit)."""
     grid.fill(x0, x1, grid.origin[1], -4, ".")
     return pit(grid, x0, x1, -4)
 
