@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <atomic>
@@ -77,9 +76,6 @@ std::string sceneOptionProblem(const Options& o, const ContentLibrary& content) 
             return std::string(option) + ": no scene '" + shownText(**name) + "' in the build order (names are case-sensitive)";
     return "";
 }
-
-/// The shortest decimal text that reads back as exactly this number.
-std::string exactText(double value) { return realText(value); }
 
 std::unique_ptr<AudioDevice> openAudio(const Options& o) {
     if (o.headless || o.mute) return AudioDevice::createSilent();
@@ -313,7 +309,7 @@ std::vector<std::string> replayHeader(const Options& o, const Engine& engine, ui
     for (const auto& [key, value] : o.sets) command += " --set '" + key + "=" + std::to_string(value) + "'";
     if (o.services != "local") command += " --services " + o.services;
     if (o.touch) command += " --touch";
-    if (o.headless && o.dt != 1.0 / 60) command += " --dt " + exactText(o.dt);
+    if (o.headless && o.dt != 1.0 / 60) command += " --dt " + realText(o.dt);
     return {"Input recorded by " + programNames().command + " --record. Replay it from a copy of the save folder as it was",
             "before the recording (or an empty one) with:", "  " + command};
 }
