@@ -90,6 +90,10 @@ public:
     bool followsClock() const { return clock_ != nullptr; }
     /// Whether the clock it follows moves it from now on (its object is active).
     void setRunning(bool running);
+    /// Its object is destroyed and never drawn again: it stops without running its clock
+    /// through the passes it missed (a trophy's shine, never drawn headless, would run through
+    /// every pass since the level began).
+    void stopForGood() { running_ = false; }
 
     /// The name of the playing state.
     const std::string& state() const;

@@ -15,6 +15,7 @@ void SceneIndex::clear() {
     cameras.clear();
     drawn.clear();
     ui.clear();
+    buttons.clear();
 }
 
 void SceneIndex::addSubtree(Object& root) {
@@ -25,13 +26,14 @@ void SceneIndex::addSubtree(Object& root) {
         if (o.camera()) cameras.push_back(&o);
         if (o.ui() || o.tiles() || o.sprite()) drawn.push_back(&o);
         if (o.ui()) ui.push_back(&o);
+        if (o.ui() && o.button()) buttons.push_back(&o);
     });
 }
 
 void SceneIndex::dropDestroyed() {
     auto gone = [](const Object* o) { return o->destroyed(); };
     std::erase_if(behaviours, [](const Behaviour* b) { return b->object().destroyed(); });
-    for (auto* list : {&animators, &audio, &cameras, &drawn, &ui}) std::erase_if(*list, gone);
+    for (auto* list : {&animators, &audio, &cameras, &drawn, &ui, &buttons}) std::erase_if(*list, gone);
 }
 
 }  // namespace vz

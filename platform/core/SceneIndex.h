@@ -19,6 +19,7 @@ struct SceneIndex {
     std::vector<Object*> cameras;        ///< objects with a camera
     std::vector<Object*> drawn;          ///< objects with a UI rectangle, tiles or a sprite
     std::vector<Object*> ui;             ///< objects with a UI rectangle
+    std::vector<Object*> buttons;        ///< objects with a UI rectangle and a button (the focus looks only at them)
 
     void clear();
     /// Appends `root` and its subtree, in tree order.

@@ -191,6 +191,7 @@ void ProbeIndex::refileLoose(ColliderRecord& record, float x) {
     for (int c = from; c <= to; ++c) grid.columns.columns[static_cast<size_t>(c - grid.columns.first)].push_back(&record);
     record.looseFrom = from;
     record.looseTo = to;
+    record.filedReach = record.reach;
     // Where the body may go and still be held by these columns.
     record.looseLow = static_cast<float>(from) * kColumnWidth + reach;
     record.looseHigh = static_cast<float>(to + 1) * kColumnWidth - reach;
@@ -244,8 +245,25 @@ void ProbeIndex::moved(ColliderRecord& record) {
 }
 
 void ProbeIndex::reshaped(ColliderRecord& record) {
-    remove(record);
-    add(record);
+    // A shape turned on its moving body (the old man's cane, every step) stays loose. It goes to
+    // the end of its layer's list, where taking it out and adding it again would put it, and it
+    // keeps its columns unless it now reaches further than they were filed for.
+    if (record.looseSlot < 0 || record.built.layer != record.looseLayer || !record.fixture) {
+        remove(record);
+        add(record);
+        return;
+    }
+    auto& list = loose_[static_cast<size_t>(record.looseLayer)];
+    ColliderRecord* last = list.back();
+    list[static_cast<size_t>(record.looseSlot)] = last;
+    last->looseSlot = record.looseSlot;
+    record.looseSlot = static_cast<int>(list.size()) - 1;
+    list.back() = &record;
+    record.reach = reachOf(*record.fixture->GetShape());
+    if (record.reach > record.filedReach)
+        refileLoose(record, record.fixture->GetBody()->GetPosition().x);
+    else
+        fileLoose(record);
 }
 
 template <class Visit>

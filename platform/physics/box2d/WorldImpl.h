@@ -35,6 +35,7 @@ struct ColliderRecord {
     // or none (`looseFrom` > `looseTo`) and on the layer's unfiled list instead.
     int looseFrom = 0, looseTo = -1;
     float looseLow = INFINITY, looseHigh = -INFINITY;  ///< where its body may go and stay in those columns
+    float filedReach = 0;  ///< the reach they were worked out for
     bool looseUnfiled = false;
     uint64_t seenBy = 0;  ///< the last query that met it in the grid, so it is tested once
 };
