@@ -80,7 +80,9 @@ public:
     void update(float dt) {
         if (clock_) return;
         advanceClock(dt);
-        if (!steps_.empty()) fireTransition();
+        // Transitions that fired no earlier cannot fire while the state and the parameters stay
+        // as they were, unless one waits for the end of a clip, which the clock brings nearer.
+        if (!steps_.empty() && (!settled_ || waitsForEnd_)) fireTransition();
     }
     /// Has an animator with no transitions (a trophy's shine, a hundred in a stage), which can
     /// never change state, follow the engine's animator passes from now on instead of being
@@ -132,6 +134,8 @@ private:
     std::vector<Condition> conditions_;
     std::vector<bool> flagValues_, triggerSet_;
     int state_ = 0;
+    bool settled_ = false;     ///< no transition held for this state and these parameters when last looked at
+    bool waitsForEnd_ = false;  ///< a transition from this state waits for its clip to end
     mutable double timeInState_ = 0;
     // The clock followed, if any, and how many of its passes this clock has been run through.
     const AnimatorClock* clock_ = nullptr;
