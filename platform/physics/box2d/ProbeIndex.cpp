@@ -32,7 +32,7 @@ int columnOf(float x) { return static_cast<int>(std::floor(x / kColumnWidth)); }
 float roundingPad(float farOut) { return kMargin + 1e-5f * farOut; }
 
 /// The reach of a loose record round its body that it is filed by, widened for rounding.
-float filedReach(const ColliderRecord& record, float x) {
+float paddedReach(const ColliderRecord& record, float x) {
     // A body stays in its columns for less than two columns' travel: the widening holds there too.
     return record.reach + roundingPad(std::fabs(x) + record.reach + 2 * kColumnWidth);
 }
@@ -185,7 +185,7 @@ void ProbeIndex::refileLoose(ColliderRecord& record, float x) {
         grid.unfiled.push_back(&record);
         return;
     }
-    const float reach = filedReach(record, x);
+    const float reach = paddedReach(record, x);
     const int from = columnOf(x - reach), to = columnOf(x + reach);
     grid.columns.reaching(from, to);
     for (int c = from; c <= to; ++c) grid.columns.columns[static_cast<size_t>(c - grid.columns.first)].push_back(&record);
