@@ -90,6 +90,8 @@ public:
     /// when its frame is asked for. False, and nothing changes, for one with transitions.
     bool follow(const AnimatorClock& clock, bool running);
     bool followsClock() const { return clock_ != nullptr; }
+    /// Whether it is ticked rather than following a clock once bound: it has transitions.
+    bool ticked() const { return !steps_.empty(); }
     /// Whether the clock it follows moves it from now on (its object is active).
     void setRunning(bool running);
     /// Its object is destroyed and never drawn again: it stops without running its clock

@@ -21,7 +21,9 @@ void SceneIndex::clear() {
 void SceneIndex::addSubtree(Object& root) {
     root.visit([&](Object& o) {
         for (auto& b : o.behaviours()) behaviours.push_back(b.get());
-        if (o.animator() && !o.animator()->followsClock()) animators.push_back(&o);
+        // One with no transitions follows the engine's pass count once bound, also when the
+        // index meets it first (a spawned root is listed before its components are bound).
+        if (o.animator() && o.animator()->ticked()) animators.push_back(&o);
         if (o.audio()) audio.push_back(&o);
         if (o.camera()) cameras.push_back(&o);
         if (o.ui() || o.tiles() || o.sprite()) drawn.push_back(&o);

@@ -14,7 +14,7 @@ class Object;
 
 struct SceneIndex {
     std::vector<Behaviour*> behaviours;  ///< every behaviour, in run order
-    std::vector<Object*> animators;      ///< objects with an animator that is ticked (not following a clock)
+    std::vector<Object*> animators;      ///< objects with an animator that is ticked (with transitions; the rest follow a clock)
     std::vector<Object*> audio;          ///< objects with a sound source
     std::vector<Object*> cameras;        ///< objects with a camera
     std::vector<Object*> drawn;          ///< objects with a UI rectangle, tiles or a sprite
