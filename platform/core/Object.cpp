@@ -45,6 +45,7 @@ void Object::refreshActive() {
     if (active != activeInHierarchy_) {
         for (auto& c : colliders_) c->changed();
         if (animator_) animator_->setRunning(active);
+        if (body_) body_->activityChanged();
     }
     activeInHierarchy_ = active;
     for (auto& c : children_) c->refreshActive();
@@ -375,6 +376,7 @@ void Object::markDestroyed() {
     if (activeInHierarchy_) {
         for (auto& c : colliders_) c->changed();
         if (animator_) animator_->stopForGood();
+        if (body_) body_->activityChanged();
     }
     activeInHierarchy_ = false;
     for (auto& c : children_) c->markDestroyed();

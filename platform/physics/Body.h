@@ -53,12 +53,14 @@ public:
 
     /// Its object's pose changed (by code, or a parent's move, or the step written back).
     void poseChanged();
+    /// Its object was switched on or off (itself or an object above it).
+    void activityChanged();
 
     // Backend side (PhysicsWorld only).
     void* handle = nullptr;          ///< the backend's body
     PhysicsWorld* world = nullptr;
     uint64_t order = 0;              ///< registration order: moved bodies are followed in it
-    bool moveListed = false;         ///< on the world's list of bodies whose pose changed
+    bool moveListed = false;         ///< on the world's list of bodies due a sync (moved, new, switched)
     uint64_t syncedPose = 0;         ///< owner's poseVersion last pushed to the backend
     Vec2 pendingForce{0, 0};
     Vec2 frozenPosition{0, 0};       ///< where a frozen axis is held

@@ -50,6 +50,8 @@ void PhysicsWorld::addBody(Body& body) {
     body.world = this;
     body.order = impl_->nextBodyOrder++;
     impl_->bodies.push_back(&body);
+    body.moveListed = false;
+    bodyMoved(body);  // its backend body is made at the next sync
     markPlacementsStale(body.object());
 }
 
@@ -117,7 +119,7 @@ std::vector<ContactEvent> PhysicsWorld::takeEvents() { return std::exchange(impl
 
 void PhysicsWorld::syncFromScene() {
     // Bodies first: colliders look for the backend body they ride on.
-    for (Body* body : impl_->bodies) impl_->syncBody(*body);
+    impl_->syncDueBodies();
     impl_->syncDueColliders();
 }
 

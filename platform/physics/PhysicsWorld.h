@@ -57,7 +57,8 @@ public:
     void removeCollider(Collider& collider);
     /// Puts a collider whose fixture must be looked at again on the list for the next sync.
     void colliderDue(Collider& collider);
-    /// Puts a body whose object's pose changed on the list the queries follow moves from.
+    /// Puts a body on the list of those the next sync looks at: its object's pose changed, it is
+    /// new, or it was switched on or off. The queries follow moves from the same list.
     void bodyMoved(Body& body);
 
     /// One fixed step of `dt` seconds: sync from the scene, simulate, write poses back.

@@ -86,14 +86,29 @@ void PhysicsWorld::Impl::followMoves() {
     // probing every frame) is not needed. They are followed in the order the walk would
     // take them, so Box2D sees the teleports in the same order.
     if (moved.empty()) return;
+    for (Body* body : takeDueBodies()) {
+        followMove(*body);
+        // A new body, or one switched on or off, stays due: only the sync makes or switches it.
+        b2Body* backend = backendOf(*body);
+        if (!backend || backend->IsEnabled() != body->object().activeInHierarchy()) {
+            body->moveListed = true;
+            moved.push_back(body);
+        }
+    }
+}
+
+std::vector<Body*>& PhysicsWorld::Impl::takeDueBodies() {
+    // The two lists trade storage, so neither asks for memory again once grown.
     std::vector<Body*>& now = movedTaken;
     now.clear();
     now.swap(moved);
     std::sort(now.begin(), now.end(), [](const Body* a, const Body* b) { return a->order < b->order; });
-    for (Body* body : now) {
-        body->moveListed = false;
-        followMove(*body);
-    }
+    for (Body* body : now) body->moveListed = false;
+    return now;
+}
+
+void PhysicsWorld::Impl::syncDueBodies() {
+    for (Body* body : takeDueBodies()) syncBody(*body);
 }
 
 void PhysicsWorld::Impl::unlistMove(Body& body) {
