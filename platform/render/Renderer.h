@@ -109,6 +109,15 @@ public:
     void drawUiImage(TextureId texture, Vec2 topLeft, Vec2 size, Color tint);
     /// Draws UTF-8 text inside its box, wrapped at the box width and centred vertically.
     void drawText(const TextDraw& text);
+    /// Makes, or makes a step toward, what drawing this sprite through the current camera would
+    /// make at its first draw (a copy at its drawn size), inside or outside a frame, drawing
+    /// nothing. True once it is made or none is needed; false while a large copy has had only
+    /// its first step (it is made in two, so that one call never does it all at once).
+    bool prepareSprite(const SpriteDraw& sprite);
+    /// The same for drawUiImage.
+    bool prepareUiImage(TextureId texture, Vec2 topLeft, Vec2 size, Color tint);
+    /// The same for drawText (the text rendered by the font).
+    void prepareText(const TextDraw& text);
     /// Finishes the frame and shows it in the window (offscreen: keeps it for read-back).
     void endFrame();
     /// For a window: true when it already shows the frame drawn after the last call with this

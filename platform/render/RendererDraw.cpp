@@ -84,6 +84,26 @@ void Renderer::drawSprite(const SpriteDraw& sprite) {
                       sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+bool Renderer::prepareSprite(const SpriteDraw& sprite) {
+    if (sprite.texture == 0 || sprite.rotation != 0) return true;  // a turned sprite is drawn from its picture
+    if (!backend_->frameOpen) backend_->outputScale = backend_->scaleOfOutput();
+    SDL_Rect whole = backend_->snappedToOutput(backend_->worldToLogicalEdges(sprite.center, sprite.size));
+    return backend_->textures.prepareScaled(sprite.texture, whole.w, whole.h, sprite.flipX, sprite.tint);
+}
+
+bool Renderer::prepareUiImage(TextureId texture, Vec2 topLeft, Vec2 size, Color tint) {
+    if (texture == 0) return true;
+    const Vec2 scale = backend_->frameOpen ? backend_->outputScale : backend_->scaleOfOutput();
+    SDL_Rect whole = roundedRect({topLeft.x * scale.x, topLeft.y * scale.y}, {size.x * scale.x, size.y * scale.y});
+    return backend_->textures.prepareScaled(texture, whole.w, whole.h, false, tint);
+}
+
+void Renderer::prepareText(const TextDraw& text) {
+    if (text.utf8.empty() || !backend_->text.hasFont() || text.pixelSize < 1 || text.pixelSize > kLogicalHeight) return;
+    SDL_Rect box = roundedRect(text.position, text.boxSize);
+    if (box.w > 0 && box.h > 0) backend_->text.render(text, box.w);
+}
+
 void Renderer::drawWorldRect(Vec2 center, Vec2 size, float rotation, Color fill) {
     if (!insideFrame("drawWorldRect")) return;
     SDL_Color color = sdl::toSdlColor(fill);

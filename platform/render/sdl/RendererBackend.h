@@ -70,6 +70,8 @@ struct Renderer::Backend {
 
     /// Output pixels per logical pixel while drawing straight into a window; 1 on a canvas.
     Vec2 outputScale{1, 1};
+    /// What outputScale is inside a frame, worked out from the window's size as it is now.
+    Vec2 scaleOfOutput() const;
     /// Prints the message on stderr the first time it comes up.
     void warnOnce(const std::string& message);
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Images loaded for one SDL renderer, addressed by TextureId.
 #include <map>
+#include <optional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -69,6 +71,12 @@ public:
     /// out), so its solid parts are copied as they are. nullptr on other renderers, for unknown
     /// ids and huge sizes.
     const ScaledImage* scaled(TextureId id, int w, int h, bool flipX, Color tint);
+    /// Makes a step toward the copy scaled() would give, without drawing: true once it is made
+    /// (or none is needed), false when a large one has only its memory yet (see kLargeCopyPixels).
+    bool prepareScaled(TextureId id, int w, int h, bool flipX, Color tint);
+    /// Copies of at least this many pixels are prepared in two steps, each about as long as the
+    /// other: getting the memory (which the system clears page by page) and filling it.
+    static constexpr long kLargeCopyPixels = 512L * 512;
     /// Drops scaled copies not drawn for kFramesKeptUnused frames.
     void endFrame();
 
@@ -89,8 +97,17 @@ private:
     struct Scaled {
         ScaledImage image;
         long lastUsedFrame;
+        bool filled;  ///< its pixels and bands are made (else only its texture is there)
     };
+    /// The key of the copy for these, or none where no copy is made (other renderers, huge sizes).
+    std::optional<ScaledKey> scaledKey(TextureId id, int w, int h, bool flipX, Color tint) const;
+    /// The copy with its texture made, found or new; nullptr if SDL cannot make it.
+    Scaled* startCopy(const ScaledKey& key);
+    /// Scales the picture into the copy's texture and finds its bands; false if SDL cannot.
+    bool finishCopy(const ScaledKey& key, Scaled& copy);
     TextureId keep(const std::string& path, DecodedImage image);
+    /// The picture scaled to w x h (nearest neighbour), flipped, its colour multiplied by `baked`.
+    std::optional<ScaledImage> makeScaled(const Entry& entry, int w, int h, bool flipX, std::optional<SDL_Color> baked);
     TextureId add(SurfacePtr surface, bool opaque, int scale);
     TextureId checker();
 
