@@ -26,7 +26,8 @@ namespace vz {
 namespace {
 constexpr double kPhysicsStep = 1.0 / 60.0;
 constexpr int kMaxPhysicsStepsPerFrame = 5;
-/// Seconds a frame spends getting the next scene ready (at least one picture, or its listing).
+/// Seconds a frame spends getting the next scene ready (at least one picture, or its listing),
+/// or, once it is, making copies ahead.
 constexpr double kPreparationSlice = 0.001;
 }  // namespace
 
@@ -336,14 +337,16 @@ void Engine::decodePictures(Scene& scene) {
     setup_.renderer->loadImages(paths);
 }
 
-void Engine::prepareNextScene() {
+void Engine::prepareAhead() {
     // Without a renderer there is nothing to decode, and a headless load is quick already.
     if (!setup_.renderer || !current_) return;
     const std::vector<std::string>& order = setup_.content->buildOrder();
     const size_t next = static_cast<size_t>(current_->buildIndex()) + 1;
-    if (current_->buildIndex() < 0 || next >= order.size()) return;
-    preparation_->aimAt(order[next]);
-    preparation_->advance(*setup_.renderer, kPreparationSlice);
+    if (current_->buildIndex() >= 0 && next < order.size()) preparation_->aimAt(order[next]);
+    if (!preparation_->aim().empty() && !preparation_->ready())
+        preparation_->advance(*setup_.renderer, kPreparationSlice);
+    else
+        setup_.renderer->prepareAhead(kPreparationSlice);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -367,7 +370,7 @@ void Engine::runFrame(double realDelta, const std::function<void(Input&)>& feedI
         performLoad();
         frameCamera();  // a new scene's first picture is already framed
     } else if (newScenePasses_ < 0) {  // not while this scene's first picture is being made
-        prepareNextScene();
+        prepareAhead();
     }
     if (setup_.services) setup_.services->update();
     saveAtSafeMoment(realDelta, sceneEnded);

@@ -216,8 +216,9 @@ private:
     void performLoad();
     void buildScene(const std::string& name, int buildIndex);
     void decodePictures(Scene& scene);
-    /// Gets the scene after the current one in build order ready, a slice of work a frame.
-    void prepareNextScene();
+    /// Gets the scene after the current one in build order ready, a slice of work a frame;
+    /// once it is, makes copies ahead for the renderer (Renderer::prepareAhead).
+    void prepareAhead();
     /// Draws the frame; a new scene's first picture may wait (see render).
     void drawFrame(Renderer* renderer, bool firstPicture);
     void closeScene();

@@ -124,18 +124,23 @@ TextDraw uiText(const UiDraw& d) {
 }
 
 /// Makes what the frame's draw calls would make at their first use (scaled copies, texts), in
-/// drawing order, until about `budgetSeconds` are spent: true once all of it is there.
+/// drawing order, until about `budgetSeconds` are spent: true once all of it is there. A step
+/// of a large copy (about as long as the budget) is only taken at the start of a call.
 bool madeReady(Renderer& r, const std::vector<WorldItem>& items, const std::vector<UiDraw>& uiDraws, Vec2 center,
                float height, double budgetSeconds) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    auto overBudget = [&] { return std::chrono::duration<double>(Clock::now() - start).count() > budgetSeconds; };
+    auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    const double largeStepsUntil = budgetSeconds / 8;
     for (const WorldItem& item : items) {
-        if (overBudget() || (!item.plain && !r.prepareSprite(item.draw))) return false;
+        const double now = spent();
+        if (now > budgetSeconds || (!item.plain && !r.prepareSprite(item.draw, now < largeStepsUntil))) return false;
         if (item.text) r.prepareText(worldText(item, center, height));
     }
     for (const UiDraw& d : uiDraws) {
-        if (overBudget() || (d.sprite && d.image != 0 && !r.prepareUiImage(d.image, d.topLeft, d.size, d.sprite->tint)))
+        const double now = spent();
+        if (now > budgetSeconds ||
+            (d.sprite && d.image != 0 && !r.prepareUiImage(d.image, d.topLeft, d.size, d.sprite->tint, now < largeStepsUntil)))
             return false;
         if (d.text) r.prepareText(uiText(d));
     }

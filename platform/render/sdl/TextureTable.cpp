@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -77,16 +78,20 @@ constexpr int kNarrowestSpan = 16;
 /// The columns of a band of mixed rows, as spans clear, solid or mixed all the way down it.
 std::vector<ScaledImage::Span> spansOf(SDL_Surface* surface, int top, int height) {
     using Rows = ScaledImage::Rows;
+    // Row by row, in the order the pixels lie in memory: whether each column has shown any
+    // colour and any transparency so far.
+    std::vector<Uint8> anySeen(static_cast<size_t>(surface->w)), anyClear(static_cast<size_t>(surface->w));
+    for (int y = top; y < top + height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 alpha = static_cast<Uint8>(row[x] >> 24);  // ARGB8888
+            anySeen[x] |= alpha != 0;
+            anyClear[x] |= alpha != 255;
+        }
+    }
     std::vector<ScaledImage::Span> spans;
     for (int x = 0; x < surface->w; ++x) {
-        bool anySeen = false, anyClear = false;
-        for (int y = top; y < top + height; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-            Uint8 alpha = static_cast<Uint8>(row[x] >> 24);  // ARGB8888
-            anySeen = anySeen || alpha != 0;
-            anyClear = anyClear || alpha != 255;
-        }
-        Rows kind = !anySeen ? Rows::Clear : anyClear ? Rows::Mixed : Rows::Solid;
+        Rows kind = !anySeen[x] ? Rows::Clear : anyClear[x] ? Rows::Mixed : Rows::Solid;
         if (!spans.empty() && spans.back().columns == kind)
             ++spans.back().width;
         else
@@ -232,9 +237,45 @@ bool TextureTable::finishCopy(const ScaledKey& key, Scaled& copy) {
     return copy.filled;
 }
 
-const ScaledImage* TextureTable::scaled(TextureId id, int w, int h, bool flipX, Color tint) {
+void TextureTable::wantNeighbours(const ScaledKey& key, Vec2 exact) {
+    if (static_cast<long>(key.w) * key.h < kLargeCopyPixels / 4) return;
+    // A drawn edge is rounded on its own, so a size between two whole numbers is drawn at the
+    // one or the other as the sprite moves; the other is the neighbour.
+    auto other = [](int whole, float size) {
+        if (std::abs(size - std::round(size)) < 1e-3f) return whole;
+        return whole == static_cast<int>(std::floor(size)) ? whole + 1 : whole - 1;
+    };
+    const int w = other(key.w, exact.x), h = other(key.h, exact.y);
+    for (ScaledKey near : {ScaledKey{key.id, w, key.h, key.flipX, key.colour}, ScaledKey{key.id, key.w, h, key.flipX, key.colour},
+                           ScaledKey{key.id, w, h, key.flipX, key.colour}}) {
+        if (near == key || near.w <= 0 || near.h <= 0 || scaled_.count(near)) continue;
+        if (std::find(wanted_.begin(), wanted_.end(), near) == wanted_.end()) wanted_.push_back(near);
+    }
+}
+
+bool TextureTable::makeAhead(bool mayTakeLargeStep) {
+    while (!wanted_.empty()) {
+        const ScaledKey key = wanted_.front();
+        auto found = scaled_.find(key);
+        if (found != scaled_.end() && found->second.filled) {
+            wanted_.erase(wanted_.begin());
+            continue;
+        }
+        if (static_cast<long>(key.w) * key.h >= kLargeCopyPixels && !mayTakeLargeStep) return false;
+        Scaled* copy = startCopy(key);
+        // Large: its memory in this step, its pixels in the next.
+        if (copy && found == scaled_.end() && static_cast<long>(key.w) * key.h >= kLargeCopyPixels) return true;
+        if (copy) finishCopy(key, *copy);
+        wanted_.erase(wanted_.begin());
+        return true;
+    }
+    return false;
+}
+
+const ScaledImage* TextureTable::scaled(TextureId id, int w, int h, bool flipX, Color tint, Vec2 exact) {
     std::optional<ScaledKey> key = scaledKey(id, w, h, flipX, tint);
     if (!key) return nullptr;
+    if (!scaled_.count(*key)) wantNeighbours(*key, exact);
     Scaled* copy = startCopy(*key);
     if (!copy || !finishCopy(*key, *copy)) return nullptr;
     copy->lastUsedFrame = frame_;
@@ -242,14 +283,18 @@ const ScaledImage* TextureTable::scaled(TextureId id, int w, int h, bool flipX, 
     return &copy->image;
 }
 
-bool TextureTable::prepareScaled(TextureId id, int w, int h, bool flipX, Color tint) {
+bool TextureTable::prepareScaled(TextureId id, int w, int h, bool flipX, Color tint, Vec2 exact, bool mayTakeLargeStep) {
     std::optional<ScaledKey> key = scaledKey(id, w, h, flipX, tint);
     if (!key) return true;  // drawn without a copy
-    const bool existed = scaled_.count(*key) > 0;
+    auto found = scaled_.find(*key);
+    if (found != scaled_.end() && found->second.filled) return true;
+    const bool large = static_cast<long>(key->w) * key->h >= kLargeCopyPixels;
+    if (large && !mayTakeLargeStep) return false;
+    if (found == scaled_.end()) wantNeighbours(*key, exact);
     Scaled* copy = startCopy(*key);
     if (!copy) return true;
     // A large copy takes two turns: its memory first, then its pixels.
-    if (!existed && static_cast<long>(key->w) * key->h >= kLargeCopyPixels) return false;
+    if (large && found == scaled_.end()) return false;
     finishCopy(*key, *copy);
     return true;
 }
@@ -257,6 +302,10 @@ bool TextureTable::prepareScaled(TextureId id, int w, int h, bool flipX, Color t
 void TextureTable::endFrame() {
     ++frame_;
     std::erase_if(scaled_, [this](const auto& item) { return frame_ - item.second.lastUsedFrame > kFramesKeptUnused; });
+    // A wanted copy not made by the time its picture's copies go is not wanted any more.
+    std::erase_if(wanted_, [this](const ScaledKey& key) {
+        return std::none_of(scaled_.begin(), scaled_.end(), [&](const auto& item) { return item.first.id == key.id; });
+    });
 }
 
 Vec2 TextureTable::size(TextureId id) const {
