@@ -124,8 +124,9 @@ TextDraw uiText(const UiDraw& d) {
 }
 
 /// Makes what the frame's draw calls would make at their first use (scaled copies, texts), in
-/// drawing order, until about `budgetSeconds` are spent: true once all of it is there. A step
-/// of a large copy (about as long as the budget) is only taken at the start of a call.
+/// drawing order, until about `budgetSeconds` are spent: true once all of it is there and little
+/// of the budget went on it, so the frame may be drawn in the same pass. A step of a large copy
+/// (about as long as the budget) is only taken at the start of a call.
 bool madeReady(Renderer& r, const std::vector<WorldItem>& items, const std::vector<UiDraw>& uiDraws, Vec2 center,
                float height, double budgetSeconds) {
     using Clock = std::chrono::steady_clock;
@@ -144,7 +145,7 @@ bool madeReady(Renderer& r, const std::vector<WorldItem>& items, const std::vect
             return false;
         if (d.text) r.prepareText(uiText(d));
     }
-    return true;
+    return spent() < budgetSeconds / 4;
 }
 
 /// A frame just outside the focused button, so it shows on any fill.
