@@ -12,7 +12,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <optional>
 #include <string_view>
 
 namespace vz::sdl {
