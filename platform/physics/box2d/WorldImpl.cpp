@@ -173,7 +173,8 @@ bool PhysicsWorld::Impl::reshapeInPlace(ColliderRecord& record, const box2d::Fix
     if (host->GetType() == b2_staticBody || host != backendOf(*recipe.body)) return false;
     box2d::ShapeStore store;
     std::string problem;
-    const b2Shape* shape = box2d::makeShape(recipe, store, problem);
+    if (!record.shapes) record.shapes = std::make_unique<box2d::ShapeCache>();
+    const b2Shape* shape = box2d::makeShape(recipe, store, problem, record.shapes.get());
     b2Shape* current = record.fixture->GetShape();
     if (!shape || shape->GetType() != current->GetType()) return false;  // the rebuild reports a bad shape
     if (current->GetType() == b2Shape::e_polygon)

@@ -23,6 +23,7 @@ struct ColliderRecord {
     b2Body* ownStatic = nullptr;  ///< static body of a collider with no body above it
     uint64_t followedPose = 0;    ///< object poseVersion the own static body was last placed at
     box2d::PlacementCache placement;
+    std::unique_ptr<box2d::ShapeCache> shapes;  ///< polygons of a box turning on its body, made on its first turn
     uint64_t order = 0;   ///< registration order: due colliders are synced in it
     bool queued = false;  ///< on the list of due colliders
     // Where the probe index keeps the fixture: in columns of its layer, or in the loose list.

@@ -1,5 +1,7 @@
 // Bodies and colliders in object trees: mirrored offsets, riding a parent moved by code,
 // reparenting, and a body that goes away under its children's colliders.
+#include <cmath>
+
 #include "tests/platform/physics/PhysicsScene.h"
 
 namespace vz::physics_test {
@@ -215,6 +217,33 @@ TEST(TurningChild, KeepsItsContactAndMovesWithTheTurn) {
     s.world.syncFromScene();
     EXPECT_TRUE(s.world.overlapCircle({1.7f, 0}, 0.05f, LayerMask::all()));
     EXPECT_FALSE(s.world.overlapCircle({1, 0.7f}, 0.05f, LayerMask::all()));
+}
+
+// A cane swinging over the same angles again and again gets its shape for each angle back from
+// what was made before: each angle must still give its own shape (the one set just before is a
+// quarter turn away), also past the number of shapes kept, when they are made anew.
+TEST(SwingingChild, EveryAngleMetAgainGivesItsOwnShape) {
+    PhysicsScene s;
+    Object& man = s.root("Man");
+    s.body(man);
+    s.box(man);
+    Object& cane = s.child(man, "Cane", {3, 0});
+    s.box(cane, {0.2f, 1.6f}, true);
+    // Where 0.75 of the way from the cane's middle to its top end is at an angle.
+    auto nearTheTop = [](float degrees) {
+        float r = degToRad(degrees);
+        return Vec2{3 - 0.75f * std::sin(r), 0.75f * std::cos(r)};
+    };
+    float before = 90;
+    for (int k = 0; k < 1800; ++k) {
+        float angle = (k % 2) * 90.0f + (k / 2 % 300) * 0.1f;  // 600 angles, each met three times
+        cane.setLocalRotation(angle);
+        s.world.syncFromScene();
+        ASSERT_TRUE(s.world.overlapCircle(nearTheTop(angle), 0.05f, LayerMask::all())) << "at " << angle;
+        ASSERT_FALSE(s.world.overlapCircle(nearTheTop(before), 0.05f, LayerMask::all()))
+            << "at " << angle << ", still where it was at " << before;
+        before = angle;
+    }
 }
 
 // An enemy turning round while the player touches it: the mirror must not end the contact and
