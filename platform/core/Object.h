@@ -195,9 +195,12 @@ private:
     void scaleChanged();
     /// The own local transform or parent changed: a new stamp, and world matrices below recomputed.
     void localChanged();
-    /// Forgets the world matrices of the subtree and marks its colliders' placements stale, but
-    /// those riding on `carrier` (the body whose own motion this is), whose place on it holds.
-    void forgetWorld(const Body* carrier, const Body* nearestAbove);
+    /// Forgets the world matrices of the subtree and marks its colliders' placements stale.
+    void forgetWorld();
+    /// An object that `carrier`'s own motion moved along (below the body's object): as
+    /// `poseChanged` in the same walk, its world matrices forgotten and its colliders' placements
+    /// marked stale but those riding on `carrier`, whose place on it holds.
+    void carriedAlong(const Body* carrier, const Body* nearestAbove);
     /// Works out the effective active state of this object and its subtree from the parent's.
     void refreshActive();
     /// The objects or components of this object's scene changed: its ordered lists are stale.

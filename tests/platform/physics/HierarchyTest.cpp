@@ -105,6 +105,24 @@ TEST_P(SimulatedParent, DoesNotDragAChildBodyAwayFromItsBackend) {
 INSTANTIATE_TEST_SUITE_P(RegistrationOrder, SimulatedParent, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "ChildFirst" : "ParentFirst"); });
 
+// A static body below a simulated one (a shield held by a walker) is not simulated itself:
+// it is taken along because the parent's motion counts as a move of everything below it, and
+// its box is found where it has been carried (two levels down, through an object without a body).
+TEST(StaticBodyBelowASimulatedOne, IsCarriedAlongWhereTheQueriesFindIt) {
+    PhysicsScene s;
+    Object& walker = s.root("Walker");
+    Body& walkerBody = s.body(walker, BodyType::Kinematic);
+    walkerBody.setVelocity({2, 0});
+    Object& hand = s.child(walker, "Hand", {0, 1});
+    Object& shield = s.child(hand, "Shield", {0, 1});
+    s.body(shield, BodyType::Static);
+    s.box(shield, {0.2f, 0.2f});
+    s.steps(30);  // the walker has gone 1 along
+    ASSERT_NEAR(walker.position().x, 1, 1e-4f);
+    EXPECT_TRUE(s.world.overlapCircle({1, 2}, 0.05f, LayerMask::all()));
+    EXPECT_FALSE(s.world.overlapCircle({0, 2}, 0.05f, LayerMask::all())) << "left where it started";
+}
+
 TEST(Reparenting, ABodyKeepsItsWorldPlaceUnderAMirroredTurnedParent) {
     PhysicsScene s;
     Object& parent = s.root("Parent", {10, 5});
