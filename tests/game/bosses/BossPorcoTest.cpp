@@ -38,6 +38,9 @@ protected:
 };
 
 const char* ataqueEmCurso(const game::BossPorco& b) {
+    // One attack at a time, and none while the next is still to be scheduled.
+    int emCurso = b.lama + b.corrida + b.capanga;
+    if (emCurso > 1 || (emCurso == 1 && b.atacar)) return "dois ao mesmo tempo";
     return b.lama ? "lama" : b.corrida ? "corrida" : b.capanga ? "capangas" : nullptr;
 }
 
