@@ -20,6 +20,7 @@ public:
     float ordemPescoco = 0;
     int32_t contador = 0;
     vz::Ref<vz::Object> cabeca;
+    // The attack under way, as the dump shows it: read them, never write them (entrar() does).
     bool pescoco = false;
     bool capanga = false;
     bool milho = false;

@@ -7,12 +7,12 @@ namespace game {
 namespace {
 constexpr int32_t kNivelOrca = 14;
 // The water attack's timeline, in seconds.
-constexpr float kAlerta = 0.5f;      // turned round, "Agua" and the marker shown until then
-constexpr float kPiscada = 1;        // the marker blinks in half-second steps from here...
+constexpr float kAlertaOrca = 0.5f;  // turned round, "Agua" and the marker shown until then
+constexpr float kPiscadaOrca = 1;    // the marker blinks in half-second steps from here...
 constexpr float kFimFraqueza = 4;    // ...until the weak window closes and the drops are let go
 constexpr float kFimSoltura = 5;
 constexpr float kFimAgua = 8;
-constexpr float kMeioSegundo = 0.5f;
+constexpr float kPassoPiscadaOrca = 0.5f;
 
 const PadraoChefe::Soltura kPeixes{2, "Soco"};
 // Each jump is shown from 2 s on and sends its wave at 2.8 s.
@@ -111,8 +111,8 @@ void BossOrca::passoAgua() {
 
 // Each stretch is open at both ends.
 BossOrca::Trecho BossOrca::trechoDaAgua(float timer) {
-    if (timer < kAlerta) return Trecho::Alerta;
-    if (timer > kPiscada && timer < kFimFraqueza) return Trecho::Piscando;
+    if (timer < kAlertaOrca) return Trecho::Alerta;
+    if (timer > kPiscadaOrca && timer < kFimFraqueza) return Trecho::Piscando;
     if (timer > kFimFraqueza && timer < kFimSoltura) return Trecho::Soltura;
     if (timer > kFimSoltura && timer < kFimAgua) return Trecho::Calma;
     if (timer > kFimAgua) return Trecho::Fim;
@@ -128,8 +128,8 @@ void BossOrca::alertar() {
 // Hidden over 1-1.5 s, shown over 1.5-2 s, and so on; each step open at both ends.
 void BossOrca::piscarMarcador() {
     for (int passo = 0; passo < 6; ++passo) {
-        float de = kPiscada + kMeioSegundo * static_cast<float>(passo);
-        if (timer > de && timer < de + kMeioSegundo) mostrar(vermelho, passo % 2 == 1);
+        float de = kPiscadaOrca + kPassoPiscadaOrca * static_cast<float>(passo);
+        if (timer > de && timer < de + kPassoPiscadaOrca) mostrar(vermelho, passo % 2 == 1);
     }
 }
 

@@ -17,6 +17,7 @@ class BossOrca : public PadraoChefe {
     VZ_BEHAVIOUR(BossOrca)
 public:
     int32_t vida = 3;
+    // The attack under way, as the dump shows it: read them, never write them (entrar() does).
     bool capanga = false;
     bool agua = false;
     bool pulando = false;

@@ -20,6 +20,7 @@ public:
     int32_t vida = 3;
     int32_t contador = 0;
     bool vulneravel = false;
+    // The attack under way, as the dump shows it: read them, never write them (entrar() does).
     bool corrida = false;
     bool lama = false;
     bool capanga = false;
