@@ -1,11 +1,12 @@
 #include "game/bosses/BossOrca.h"
 
+#include "game/common/Niveis.h"
 #include "game/services/VarzeonServices.h"
 
 namespace game {
 
 namespace {
-constexpr int32_t kNivelOrca = 14;
+constexpr int32_t kNivelOrca = nivelDoChefe(2);
 constexpr float kFimFraqueza = 4;  // the weak window closes and the drops are let go
 constexpr float kFimSoltura = 5;
 constexpr float kFimAgua = 8;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "game/Procura.h"
+#include "game/common/Chaves.h"
+#include "game/common/OpcaoSom.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Derrota.h"
-#include "game/frontend/Progresso.h"
 #include "game/player/Jogador.h"
 #include "game/services/PlayServices.h"
 #include "platform/app/Engine.h"

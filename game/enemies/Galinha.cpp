@@ -1,8 +1,9 @@
 #include "game/enemies/Galinha.h"
 
-#include "game/Procura.h"
+#include "game/common/Chaves.h"
+#include "game/common/OpcaoSom.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Proximidade.h"
-#include "game/frontend/Progresso.h"
 #include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"

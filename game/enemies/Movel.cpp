@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Caixa.h"
-#include "game/Procura.h"
+#include "game/common/Caixa.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Proximidade.h"
 #include "game/player/Jogador.h"
 #include "platform/app/Engine.h"

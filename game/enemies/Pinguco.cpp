@@ -1,6 +1,6 @@
 #include "game/enemies/Pinguco.h"
 
-#include "game/Procura.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Encarar.h"
 #include "game/enemies/Proximidade.h"
 #include "game/player/Jogador.h"

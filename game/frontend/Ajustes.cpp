@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
 #include "game/frontend/Tela.h"
 #include "game/frontend/Volumes.h"
 #include "game/player/LayoutBotoes.h"
