@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/common/Chaves.h"
+#include "game/common/JogadorNaFase.h"
 #include "game/common/OpcaoSom.h"
 #include "game/common/Procura.h"
 #include "game/enemies/Derrota.h"
-#include "game/player/Jogador.h"
 #include "game/services/PlayServices.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Components.h"
@@ -68,7 +68,7 @@ void PadraoChefe::passoDerrota(const Vitoria& vitoria, const std::array<const vz
         timer = 0;
         morrendo = true;
         guardarVitoria(vitoria);
-        if (vz::Ref<Jogador> jogador = procurar<Jogador>(engine(), "jogador")) jogador->venceu = true;
+        if (vz::Ref<JogadorNaFase> jogador = procurar<JogadorNaFase>(engine(), "jogador")) jogador->vencer();
     }
     timer += delta();
     explodir(locais);

@@ -1,7 +1,8 @@
 #pragma once
-// The player as the level controller sees it: the lives the display shows, whether play has
-// stopped for the player, and holding the player still while the end-of-level tally runs.
-// The player implements it; the controller finds it on the object "jogador".
+// The player as the level sees it: the lives the display shows, whether play has stopped for
+// the player, holding the player still while the end-of-level tally runs, and the boss's
+// defeat. The player implements it; the level controller and the bosses find it on the
+// object "jogador".
 #include <cstdint>
 
 #include "game/common/Interface.h"
@@ -16,6 +17,8 @@ public:
     virtual bool caiu() const = 0;
     /// Stops the player where the goal found him, on both axes, and marks him fallen.
     virtual void congelarParaPlacar() = 0;
+    /// The level's boss is beaten: from now on nothing takes a life and no restart comes.
+    virtual void vencer() = 0;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "game/common/Procura.h"
 #include "game/enemies/Proximidade.h"
 #include "game/enemies/Visao.h"
-#include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -42,7 +41,7 @@ const vz::TypeInfo& Ladrao::type() {
 }
 
 void Ladrao::onFirstFrame() {
-    jogador = procurar<Jogador>(engine(), "jogador");
+    jogador = objetoNomeado(engine(), "jogador");
     opcoes = engine().settings().getInt(chave::opcoes);
 }
 

@@ -5,7 +5,6 @@
 #include "game/common/Procura.h"
 #include "game/enemies/Patrulha.h"
 #include "game/enemies/Proximidade.h"
-#include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -26,7 +25,7 @@ const vz::TypeInfo& Veio::type() {
 }
 
 void Veio::onFirstFrame() {
-    jogador = procurar<Jogador>(engine(), "jogador");
+    jogador = objetoNomeado(engine(), "jogador");
     opcoes = engine().settings().getInt(chave::opcoes);
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/common/Chaves.h"
+#include "game/common/LayoutBotoes.h"
 #include "game/frontend/Tela.h"
 #include "game/frontend/Volumes.h"
-#include "game/player/LayoutBotoes.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Components.h"
 #include "platform/core/Fields.h"

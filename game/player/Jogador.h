@@ -3,7 +3,7 @@
 // the flying-kick dash, hits with their invulnerability, death and the restart.
 //
 // Its public flags are read and written by the contact rules, the attacks, the animation and
-// the touch buttons; the level controller sees it through JogadorNaFase.
+// the touch buttons; the level controller and the bosses see it through JogadorNaFase.
 #include <cstdint>
 
 #include "game/common/JogadorNaFase.h"
@@ -70,6 +70,7 @@ public:
     int32_t vidasRestantes() const override { return vida; }
     bool caiu() const override { return morreu; }
     void congelarParaPlacar() override;
+    void vencer() override { venceu = true; }
 
     /// Starts a hit if the player still has lives; the frame hook takes the life.
     void DanoJogador();

@@ -73,17 +73,18 @@ TEST(Layering, TheEngineNamesNeitherTheGameNorItsSaveFolder) {
 namespace {
 
 // The game subsystems each may include besides its own folder, game/common and the engine.
-// The level, the services and the demo stand on the common floor alone: the level controller
-// meets the player and the enemies through interfaces in game/common.
+// The level, the services and the demo stand on the common floor alone: the level controller,
+// the player, the enemies and the bosses meet through interfaces in game/common, or find
+// one another's objects by name.
 const std::map<std::string, std::set<std::string>> kSubsystemArrows{
     {"common", {}},
     {"level", {}},
     {"services", {}},
     {"demo", {}},
     {"player", {"services"}},
-    {"enemies", {"player", "services"}},
-    {"bosses", {"enemies", "player", "services"}},
-    {"frontend", {"player", "services"}},
+    {"enemies", {"services"}},
+    {"bosses", {"enemies", "services"}},
+    {"frontend", {"services"}},
 };
 
 const std::regex kGameInclude(R"re(#\s*include\s*"game/([^"]+)")re");

@@ -1,4 +1,4 @@
-#include "game/player/LayoutBotoes.h"
+#include "game/common/LayoutBotoes.h"
 
 #include "game/common/Chaves.h"
 #include "platform/app/Engine.h"
