@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ToolRun.h"
+#include "tests/tools/ToolRun.h"
 
 namespace vz::tools_test {
 namespace {
