@@ -1,7 +1,8 @@
 #include "game/bosses/BossGalinha.h"
 
 #include "game/services/VarzeonServices.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Random.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/frontend/Progresso.h"
 #include "game/services/VarzeonServices.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "game/enemies/Visao.h"
 #include "game/level/Efeitos.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

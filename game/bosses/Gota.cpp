@@ -2,7 +2,7 @@
 
 #include "game/Procura.h"
 #include "game/bosses/BossOrca.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 
 namespace game {
 

@@ -2,7 +2,8 @@
 
 #include "game/Procura.h"
 #include "game/bosses/BossGalinha.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 
 namespace game {
 

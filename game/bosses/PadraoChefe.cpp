@@ -7,7 +7,8 @@
 #include "game/frontend/Progresso.h"
 #include "game/player/Jogador.h"
 #include "game/services/PlayServices.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/core/Components.h"
 #include "platform/settings/SettingsStore.h"
 

@@ -1,7 +1,9 @@
 #include "game/enemies/FumacaInimigo.h"
 
 #include "game/frontend/Progresso.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
+#include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

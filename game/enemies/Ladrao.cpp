@@ -5,7 +5,8 @@
 #include "game/enemies/Visao.h"
 #include "game/level/Efeitos.h"
 #include "game/player/Jogador.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

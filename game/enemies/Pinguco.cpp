@@ -4,7 +4,8 @@
 #include "game/enemies/Encarar.h"
 #include "game/enemies/Proximidade.h"
 #include "game/player/Jogador.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 
 namespace game {
 

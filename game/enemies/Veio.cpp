@@ -5,7 +5,7 @@
 #include "game/enemies/Proximidade.h"
 #include "game/frontend/Progresso.h"
 #include "game/player/Jogador.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 
 #include "game/frontend/Progresso.h"
 #include "game/frontend/Tela.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Components.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"

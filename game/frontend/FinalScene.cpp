@@ -1,7 +1,7 @@
 #include "game/frontend/FinalScene.h"
 
 #include "game/frontend/Progresso.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"

@@ -4,7 +4,8 @@
 #include "game/frontend/Progresso.h"
 #include "game/player/Jogador.h"
 #include "game/player/Soco.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 

@@ -25,7 +25,7 @@ namespace vz {
 
 class Object;
 class Collider;
-class Engine;
+class EngineApi;
 
 class Behaviour {
 public:
@@ -47,7 +47,8 @@ public:
     virtual const TypeInfo& typeInfo() const = 0;
 
     Object& object() const { return *object_; }
-    Engine& engine() const;
+    /// The engine that runs it (EngineApi.h): lookups, spawning, destruction, scene loads, time, input, the store.
+    EngineApi& engine() const;
     /// Active when its own flag is set and its object is active in the hierarchy.
     bool isActive() const;
     bool enabled() const { return enabled_; }

@@ -36,7 +36,7 @@ class TileMap;
 class Scene;
 class Object;
 
-class Engine;
+class EngineApi;
 
 /// What objects and behaviours ask of the engine that owns them. The engine implements it,
 /// so the object model needs nothing of the engine's own code.
@@ -45,8 +45,8 @@ public:
     virtual ~ObjectHost() = default;
     /// `object` (and so its subtree) changed its own active flag.
     virtual void activeFlagChanged(Object& object, bool wasActiveInHierarchy) = 0;
-    /// The engine itself, for behaviours.
-    virtual Engine& engine() = 0;
+    /// What behaviours may ask of the engine.
+    virtual EngineApi& engine() = 0;
     /// Runs `call` on `behaviour` once, after `seconds` of scaled time.
     virtual void schedule(Behaviour& behaviour, std::function<void(Behaviour&)> call, float seconds) = 0;
     /// Drops every pending delayed call of `behaviour`.
