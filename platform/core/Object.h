@@ -123,8 +123,6 @@ public:
     uint64_t poseVersion() const { return poseVersion_; }
     /// Bumped whenever this object's world scale changes (collider shapes follow).
     uint64_t scaleVersion() const { return scaleVersion_; }
-    /// Used by physics to write a body's pose back without marking it as moved by code.
-    void setWorldPoseFromPhysics(Vec2 position, float degrees);
     /// A stamp from one game-wide counter, taken whenever this object's own local transform or
     /// parent changes, by code or by physics. A later change always has a larger stamp.
     uint64_t localStamp() const { return localStamp_; }
@@ -183,14 +181,21 @@ public:
         for (size_t i = 0; i < children_.size(); ++i) children_[i]->visit(f);
     }
 
-    // Engine-side bookkeeping; game code does not call these.
+private:
+    // The engine's bookkeeping, closed to behaviours: the engine places objects in scenes and
+    // carries out their destruction, the physics world writes a body's pose back, and the
+    // engine's own tests (ObjectTestAccess, defined there) stand in for the engine.
+    friend class Scene;
+    friend class Engine;
+    friend class PhysicsWorld;
+    friend struct ObjectTestAccess;
     void attachToScene(Scene* scene, ObjectHost* host);
     std::unique_ptr<Object> detachChild(Object& child);
     void markDestroyRequested() { destroyRequested_ = true; }
     void markDestroyed();
+    /// Writes a body's pose back without marking it as moved by code.
+    void setWorldPoseFromPhysics(Vec2 position, float degrees);
 
-private:
-    friend class Scene;
     void poseChanged();
     void scaleChanged();
     /// The own local transform or parent changed: a new stamp, and world matrices below recomputed.

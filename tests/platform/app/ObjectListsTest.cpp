@@ -46,7 +46,7 @@ public:
         wholeEngine(*this).visitLoaded([&](vz::Object& o) {
             if (!activeByWalk(o)) return;
             for (auto& b : o.behaviours())
-                if (b->created && b->firstFrameDone && b->enabled()) pass.walked.push_back(b.get());
+                if (b->started() && b->enabled()) pass.walked.push_back(b.get());
         });
         passes().push_back(pass);
         hookLog().push_back("Witness:frame");
