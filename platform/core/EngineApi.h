@@ -5,10 +5,10 @@
 // it; the engine (platform/app/Engine.h) implements it. The frame loop, drawing, the
 // interface layer and the physics world stay behind it.
 //
-// When: every member may be called from any hook (onCreate, onFirstFrame, onFrame, the
-// contact hooks, onDisable, delayed calls and button operations). Requests that change the
-// world (destroy, loadScene, quit) are carried out at the end of the frame (see Engine.h for
-// the frame's order); spawn and markPersistent act at once.
+// When: every member may be called from a behaviour's hooks (see Behaviour.h), its delayed
+// calls and the operations buttons call. Requests that change the world (destroy, loadScene,
+// quit) are carried out at the end of the frame (Engine.h gives the frame's order); spawn,
+// markPersistent and setVolumes act at once.
 //
 // Ownership: the engine owns every object, scene and service it hands out. A pointer
 // returned here stays valid until the object's destruction is carried out; keep a
@@ -55,9 +55,9 @@ public:
 
     /// Copies the template `templ` names into the current scene as a new root at the world
     /// `position` and `rotation` (degrees). Its components join the world and the creation
-    /// hooks of its active behaviours run before this returns; their first-frame hooks come
-    /// before their first contact or frame hook (in this frame when spawned before the frame
-    /// hooks, else in the next). The scene owns the copy.
+    /// hooks of the behaviours on its active objects run before this returns; each one's
+    /// first-frame hook runs before its first contact or frame hook, and a copy spawned during
+    /// the frame hooks first runs its own in the next frame. The scene owns the copy.
     /// Returns null, and spawns nothing, for an empty `templ`, while no scene is loaded, and
     /// for a template the content lacks or cannot build (the last with one line on stderr
     /// naming it).
