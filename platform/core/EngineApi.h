@@ -11,10 +11,10 @@
 // markPersistent and setVolumes act at once.
 //
 // Ownership: the engine owns every object, scene and service it hands out. A pointer
-// returned here stays valid until the object's destruction is carried out; keep a
-// `Ref<Object>` (or the object's `Life`) across frames to tell when it is gone. References
-// to the clocks, the input, the store, the services, the content and the random source stay
-// valid for the engine's whole life.
+// returned here stays valid until the object's destruction is carried out (at the end of
+// the frame that destroyed it or closed its scene); keep a `Ref<Object>` (or the object's
+// `Life`) across frames to tell when it is gone. References to the clocks, the input, the
+// store, the services, the content and the random source stay valid for the engine's life.
 //
 // The types named here are only declared: include the header of the one a file uses
 // (platform/core/Time.h, platform/input/Input.h, platform/settings/SettingsStore.h, ...).
@@ -105,7 +105,8 @@ public:
     /// for the menu this frame is no longer seen as pressed.
     virtual Input& input() = 0;
     /// The settings store (SettingsStore.h). Writes change memory only; the engine saves
-    /// them at its next safe moment.
+    /// them at its next safe moment. Warning: an engine made without a store or a services
+    /// client (some of the engine's own tests) has none to give; the game's always has both.
     virtual SettingsStore& settings() = 0;
     /// The online services client (Services.h): achievements, scores, sign-in. Reports
     /// change memory only and are saved with the settings.
