@@ -172,7 +172,6 @@ public:
     bool destroyRequested() const { return destroyRequested_; }
     /// Its destruction, or an ancestor's, has been requested or carried out: it is on its way out.
     bool leaving() const;
-    ObjectHost* host() const { return host_; }
 
     /// Visits this object and every descendant, parents before children.
     template <class F>
@@ -184,11 +183,14 @@ public:
 private:
     // The engine's bookkeeping, closed to behaviours: the engine places objects in scenes and
     // carries out their destruction, the physics world writes a body's pose back, and the
-    // engine's own tests (ObjectTestAccess, defined there) stand in for the engine.
+    // engine's own tests (ObjectTestAccess, defined there) stand in for the engine. The
+    // behaviour base class reaches the engine through the host (not the game's behaviours).
     friend class Scene;
+    friend class Behaviour;
     friend class Engine;
     friend class PhysicsWorld;
     friend struct ObjectTestAccess;
+    ObjectHost* host() const { return host_; }
     void attachToScene(Scene* scene, ObjectHost* host);
     std::unique_ptr<Object> detachChild(Object& child);
     void markDestroyRequested() { destroyRequested_ = true; }
