@@ -30,7 +30,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimatorClock.h"
@@ -182,6 +181,8 @@ public:
     float loudnessAt(Vec2 position, float fadeDistance) const override;
     void setVolumes(float music, float effects) override;
     float volumeFor(bool music) const override { return music ? musicVolume_ : effectsVolume_; }
+    float heardVolumeFor(bool music) const override { return music ? heard_.music : heard_.effects; }
+    float heardLoudnessAt(Vec2 position, float fadeDistance) const override;
 
     /// Runs creation hooks of `root`'s subtree where due (used by the builder after a spawn).
     void createSubtree(Object& root);
@@ -215,6 +216,7 @@ private:
     void sendContact(const ContactEvent& event);
     void advanceAnimatorsAndAudio();
     void shareCrowds();
+    static float loudnessFrom(const std::optional<View>& view, Vec2 position, float fadeDistance);
     void saveAtSafeMoment(double realDelta, bool sceneEnded);
     /// The camera pass: the main camera's follower places it for the frame.
     void frameCamera();
@@ -231,9 +233,14 @@ private:
     // Before the scenes, so it outlives the animators that follow it.
     AnimatorClock animatorClock_;
     struct Crowd {
+        int clip = 0;
         float sum = 0, loudest = 0;
     };
-    std::unordered_map<int, Crowd> crowds_;  ///< by clip, this frame's sounding sources (kept to reuse its memory)
+    /// This frame's sounding sources in scene order, and their crowds by clip; few sound at
+    /// once, so plain lists (their memory kept from frame to frame).
+    std::vector<AudioSource*> sounding_;
+    std::vector<Crowd> crowds_;
+    Crowd* crowdOf(int clip);
     Input input_;
     float musicVolume_ = 1, effectsVolume_ = 1;
     Random random_;
@@ -255,6 +262,11 @@ private:
     double secondsSinceSave_ = 0;
     bool pausedAtLastSave_ = false;
     std::optional<std::optional<View>> frameView_;
+    /// What the last audio pass heard the sources with: the view and the player's volumes.
+    struct Hearing {
+        std::optional<View> view;
+        float music = 1, effects = 1;
+    } heard_;
     size_t tileBoundsLoad_ = SIZE_MAX;  ///< the count of scene loads when tileBounds_ was found
     std::optional<Bounds> tileBounds_;  ///< the camera's view, held while every source listens
     std::vector<std::string> scriptedCalls_;

@@ -22,6 +22,9 @@ public:
     /// Whether pressing the key plays the action: its own key, a second key of the defaults
     /// that no action has taken, a fixed pause key or the action's gamepad button.
     bool acts(Action action, Key key) const;
+    /// Every key that may act as the action (some are Count, meaning none): its own key, the
+    /// defaults' second keys and its fixed keys. Whether each does is for `acts` to say.
+    std::array<Key, 6> candidates(Action action) const;
     /// Gives the action a key. When another action has that key, the two swap keys, so no key
     /// plays two actions. False, and nothing changes, for a key no action can take.
     bool bind(Action action, Key key);
