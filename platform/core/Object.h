@@ -267,12 +267,14 @@ public:
     /// The scene's objects and components in tree order, made again here if the tree changed.
     /// Do not hold it across code that may change the tree (behaviour hooks): copy what you need.
     const SceneIndex& index();
+
+private:
     // Object-side bookkeeping: the tree or an object's components changed in some other way
     // than a new root; a subtree marked destroyed left the tree.
+    friend class Object;
     void treeChanged() { indexKnown_ = false; }
     void destroyedSubtreeLeft();
 
-private:
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<Object>> roots_;

@@ -33,6 +33,9 @@ template <class T> concept SeesDetachChild = requires(T& t) { t.detachChild(t); 
 template <class T> concept SeesHost = requires(T& t) { t.host(); };
 template <class T> concept SeesPoseFromPhysics = requires(T& t) { t.setWorldPoseFromPhysics(vz::Vec2{}, 0.0f); };
 template <class T> concept SeesLeaving = requires(const T& t) { t.leaving(); };
+template <class T> concept SeesTreeChanged = requires(T& t) { t.treeChanged(); };
+template <class T> concept SeesSubtreeLeft = requires(T& t) { t.destroyedSubtreeLeft(); };
+template <class T> concept SeesFindPath = requires(const T& t) { t.findPath(""); };
 
 template <class T> concept SeesBeginFrame = requires(T& t) { t.beginFrame(0.0); };
 template <class T> concept SeesSceneLoaded = requires(T& t) { t.sceneLoaded(); };
@@ -58,6 +61,7 @@ static_assert(!SeesHandle<vz::Collider> && !SeesWorld<vz::Collider> && !SeesSync
               !SeesChanged<vz::Collider> && SeesSize<vz::Collider>);
 static_assert(!SeesMarkDestroyed<vz::Object> && !SeesDetachChild<vz::Object> && !SeesHost<vz::Object> &&
               !SeesPoseFromPhysics<vz::Object> && SeesLeaving<vz::Object>);
+static_assert(!SeesTreeChanged<vz::Scene> && !SeesSubtreeLeft<vz::Scene> && SeesFindPath<vz::Scene>);
 static_assert(!SeesBeginFrame<vz::Time> && !SeesSceneLoaded<vz::Time> && SeesDelta<vz::Time>);
 static_assert(!SeesBind<vz::AudioSource> && !SeesShareCrowd<vz::AudioSource> && SeesPlay<vz::AudioSource>);
 static_assert(!SeesFingers<vz::Button> && SeesPressed<vz::Button>);
