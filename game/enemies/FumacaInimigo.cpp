@@ -1,6 +1,7 @@
 #include "game/enemies/FumacaInimigo.h"
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
+#include "game/common/OpcaoSom.h"
 #include "platform/core/EngineApi.h"
 #include "platform/core/Time.h"
 #include "platform/core/Fields.h"

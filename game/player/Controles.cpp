@@ -1,6 +1,6 @@
 #include "game/player/Controles.h"
 
-#include "game/Procura.h"
+#include "game/common/Procura.h"
 #include "game/player/Jogador.h"
 #include "platform/core/EngineApi.h"
 #include "platform/core/Time.h"
