@@ -4,7 +4,7 @@
 
 #include "game/frontend/Tela.h"
 #include "game/frontend/TeclasGuardadas.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Components.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"

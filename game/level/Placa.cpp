@@ -1,6 +1,7 @@
 #include "game/level/Placa.h"
 
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/input/Input.h"
 #include "platform/core/Components.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"

@@ -22,7 +22,7 @@ constexpr int kPositionIterations = 3;
 /// The colliders below a body that comes or goes may ride on another body from now on.
 void markPlacementsStale(Object& top) {
     top.visit([](Object& o) {
-        for (auto& c : o.colliders()) c->changed();
+        for (auto& c : o.colliders()) box2d::Access::markDue(*c);
     });
 }
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Life.h"
 #include "platform/core/Math.h"
+#include "platform/physics/RayHit.h"
 
 namespace vz {
 
@@ -33,14 +34,6 @@ struct ContactEvent {
     Collider* self;   ///< the collider whose owner receives the event
     Collider* other;  ///< the collider it met
     Life selfLife, otherLife;  ///< owners' life tokens; skip the event if self's is gone
-};
-
-struct RayHit {
-    Collider* collider;
-    Object* object;
-    Vec2 point;
-    Vec2 normal;
-    float distance;
 };
 
 class PhysicsWorld {

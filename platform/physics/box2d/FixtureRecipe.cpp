@@ -111,7 +111,7 @@ FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world, Pla
     FixtureRecipe r;
     r.wanted = collider.enabled() && object.activeInHierarchy();
     Body* body = object.attachedBody();
-    r.body = body && body->world == world ? body : nullptr;
+    r.body = body && Access::world(*body) == world ? body : nullptr;
     r.layer = collider.effectiveLayer();
     r.shape = collider.shape();
     r.size = collider.size();

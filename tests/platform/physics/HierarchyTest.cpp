@@ -2,6 +2,7 @@
 // reparenting, and a body that goes away under its children's colliders.
 #include <cmath>
 
+#include "platform/physics/box2d/Backend.h"
 #include "tests/platform/physics/PhysicsScene.h"
 
 namespace vz::physics_test {
@@ -155,7 +156,7 @@ TEST(Reparenting, AColliderMovedUnderAnotherBodyRidesThatBody) {
 
     hat.setParent(&second);
     s.world.syncFromScene();
-    EXPECT_EQ(hatCircle.hostBody, secondBody.handle);
+    EXPECT_EQ(vz::box2d::Access::hostBody(hatCircle), vz::box2d::Access::body(secondBody));
     EXPECT_TRUE(somethingAt(s, {0, 1})) << "reparenting kept the hat's world place";
 
     second.setPosition({5, 3, 0});
@@ -174,11 +175,11 @@ TEST(LosingABody, ChildCollidersMoveToWhateverBodyIsLeft) {
     Body& replacement = parent.addBody();  // the old body goes while the legs still sit on it
     s.world.syncFromScene();
     EXPECT_TRUE(somethingAt(s, {2, -1})) << "the legs stand on a static body of their own meanwhile";
-    EXPECT_NE(legs.hostBody, nullptr);
+    EXPECT_NE(vz::box2d::Access::hostBody(legs), nullptr);
 
     s.world.addBody(replacement);
     s.world.syncFromScene();
-    EXPECT_EQ(legs.hostBody, replacement.handle);
+    EXPECT_EQ(vz::box2d::Access::hostBody(legs), vz::box2d::Access::body(replacement));
     replacement.setVelocity({0, 60});
     s.steps(1);
     EXPECT_TRUE(somethingAt(s, {2, 0}));
