@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "platform/input/Key.h"
 
@@ -22,6 +23,9 @@ public:
     /// Whether pressing the key plays the action: its own key, a second key of the defaults
     /// that no action has taken, a fixed pause key or the action's gamepad button.
     bool acts(Action action, Key key) const;
+    /// The second keys of the action's default that still play it (no action has taken
+    /// them), in order: Up and W for the jump until one of them is given away.
+    std::vector<Key> secondKeys(Action action) const;
     /// Gives the action a key. When another action has that key, the two swap keys, so no key
     /// plays two actions. False, and nothing changes, for a key no action can take.
     bool bind(Action action, Key key);
