@@ -7,7 +7,8 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { desktopRun, launch, openGame, picture, root, screenshotShowing, serve, waitForFile } from './browser.js';
+import { colourAt, desktopRun, launch, onPage, openGame, openSized, picture, root, savesStored, screenshotShowing, serve, waitForFile,
+         waitForTitle } from './browser.js';
 
 const saves = '/libsdl/Varzeon/Varzeon';  // SDL's preference path in the browser
 const replay = ['--scene', 'Est1Fase1Pre', '--frames', '4621', '--seed', '1'];  // 260 frames past its last line
@@ -21,6 +22,9 @@ after(async () => {
   await browser?.close();
   await server?.close();
 });
+
+/// A fresh page (its own IndexedDB) in a window of the given size, with the game's arguments.
+const pageSized = (viewport, args) => openSized(browser, server.url, viewport, args);
 
 /// A page in a browser context of its own (its own IndexedDB), with the game's arguments.
 async function freshPage(args) {
@@ -44,10 +48,6 @@ function only(values, keysOf) {
   return Object.fromEntries(Object.keys(keysOf).map(k => [k, values[k]]));
 }
 
-async function savesStored(page) {
-  await page.waitForFunction(() => Module.vzSavesStored && Module.vzSavesStored(), { polling: 100, timeout: 10000 });
-}
-
 test('the page draws the title as the desktop does', async t => {
   const opened = Date.now();
   const page = await freshPage([]);
@@ -57,40 +57,6 @@ test('the page draws the title as the desktop does', async t => {
   t.diagnostic(`against the desktop's title: mean channel difference ${distance.mean.toFixed(2)}, far ${(distance.far * 100).toFixed(2)} %`);
   assert.deepEqual(page.lines.filter(l => /error|abort/i.test(l)), [], 'nothing went wrong on the way');
 });
-
-/// A fresh page (its own IndexedDB) in a window of the given size, with the game's arguments.
-async function pageSized(viewport, args) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport(viewport);
-  page.lines = [];
-  page.on('console', message => page.lines.push(message.text()));
-  const query = args.map(a => 'arg=' + encodeURIComponent(a)).join('&');
-  await page.goto(server.url + (query ? '?' + query : ''));
-  return page;
-}
-
-/// Where a point of the 1280x720 screen is drawn in a window of the given size (letterboxed).
-function onPage({ width, height }, x, y) {
-  const scale = Math.min(width / 1280, height / 720);
-  return { x: (width - 1280 * scale) / 2 + x * scale, y: (height - 720 * scale) / 2 + y * scale };
-}
-
-async function colourAt(page, { x, y }) {
-  const shot = picture(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }));
-  return [...shot.data.subarray(0, 3)];
-}
-
-/// Waits until JOGAR's green shows where the letterbox puts it.
-async function waitForTitle(page, viewport) {
-  const jogar = onPage(viewport, 470, 385);  // inside JOGAR, below and left of its word
-  for (let tries = 0; ; tries++) {
-    const [r, g, b] = await colourAt(page, jogar);
-    if (g > 120 && g > r + 40 && g > b + 40) return;
-    assert.ok(tries < 200, `the title shows JOGAR where the letterbox puts it (${[r, g, b]} at ${jogar.x},${jogar.y})`);
-    await new Promise(done => setTimeout(done, 50));
-  }
-}
 
 // Taps near JOGAR's lower left corner too: a finger letterboxed twice lands below and left of it
 // on a window that is not 16:9, and the centre alone would still reach the button.
@@ -173,7 +139,7 @@ test("the first stage's replay wins it as on the desktop, and a reload keeps the
 
 /// What the page shows at the middle of the window: the hint to turn the phone, or the game.
 function shownInTheMiddle(page) {
-  return page.evaluate(() => document.elementFromPoint(innerWidth / 2, innerHeight / 2).id);
+  return page.evaluate(() => document.elementFromPoint(innerWidth / 2, innerHeight / 2).closest('[id]').id);
 }
 
 test('an upright phone shows the hint to turn it, and turned across it shows the game', async () => {
