@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
+import { after, before } from 'node:test';
 
 export const root = resolve(import.meta.dirname, '../..');
 export const webDir = join(root, 'build-web');
@@ -32,6 +33,21 @@ export function serve() {
     url: `http://127.0.0.1:${server.address().port}/`,
     close: () => new Promise(closed => server.close(closed)),
   })));
+}
+
+/// The page's server and a browser for a file of tests: started before its tests, stopped after
+/// them; the object returned holds them ({ server, browser }) once started.
+export function serveAndLaunch() {
+  const running = {};
+  before(async () => {
+    running.server = await serve();
+    running.browser = await launch();
+  });
+  after(async () => {
+    await running.browser?.close();
+    await running.server?.close();
+  });
+  return running;
 }
 
 export function chromiumPath() {

@@ -6,30 +6,22 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { colourAt, desktopRun, launch, onPage, openGame, openSized, picture, root, savesStored, screenshotShowing, serve, waitForFile,
-         waitForTitle } from './browser.js';
+import { test } from 'node:test';
+import { colourAt, desktopRun, onPage, openGame, openSized, picture, root, savesStored, screenshotShowing, serveAndLaunch,
+         waitForFile, waitForTitle } from './browser.js';
 
 const saves = '/libsdl/Varzeon/Varzeon';  // SDL's preference path in the browser
 const replay = ['--scene', 'Est1Fase1Pre', '--frames', '4621', '--seed', '1'];  // 260 frames past its last line
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const running = serveAndLaunch();
 
 /// A fresh page (its own IndexedDB) in a window of the given size, with the game's arguments.
-const pageSized = (viewport, args) => openSized(browser, server.url, viewport, args);
+const pageSized = (viewport, args) => openSized(running.browser, running.server.url, viewport, args);
 
 /// A page in a browser context of its own (its own IndexedDB), with the game's arguments.
 async function freshPage(args) {
-  const context = await browser.createBrowserContext();
-  return openGame(context, server.url, args);
+  const context = await running.browser.createBrowserContext();
+  return openGame(context, running.server.url, args);
 }
 
 function desktopTitle() {
@@ -114,7 +106,7 @@ test("the first stage's replay wins it as on the desktop, and a reload keeps the
   assert.deepEqual(web.services, desktop.services, 'the same achievements reported');
 
   await savesStored(page);
-  await page.goto(server.url + '?arg=--frames&arg=60&arg=--dump&arg=/reloaded.json');
+  await page.goto(running.server.url + '?arg=--frames&arg=60&arg=--dump&arg=/reloaded.json');
   const reloaded = JSON.parse(await waitForFile(page, '/reloaded.json', 20000));
   // (the title writes every key it owns as it closes, so the dump has more keys)
   assert.deepEqual(only(reloaded.settings, web.settings), web.settings, 'the reloaded page starts from what was saved');
@@ -127,7 +119,7 @@ test("the first stage's replay wins it as on the desktop, and a reload keeps the
     return FS.readFile(dir + '/settings.txt.bak', { encoding: 'utf8' });
   }, saves);
   await page.evaluate(() => new Promise(done => FS.syncfs(false, done)));
-  await page.goto(server.url + '?arg=--frames&arg=60&arg=--dump&arg=/recovered.json');
+  await page.goto(running.server.url + '?arg=--frames&arg=60&arg=--dump&arg=/recovered.json');
   const recovered = JSON.parse(await waitForFile(page, '/recovered.json', 20000));
   const backupValues = Object.fromEntries(backup.trim().split('\n').map(l => l.split('=')).map(([k, v]) => [k, Number(v)]));
   assert.notDeepEqual(backupValues, web.settings, 'the backup is the version before the last');

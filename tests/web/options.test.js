@@ -2,23 +2,15 @@
 // kept across a reload, and the page's own words around the game (the hint to turn the phone,
 // the fullscreen button) following the game's language.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, openSized, savesStored, serve, waitForFile, waitForTitle } from './browser.js';
+import { test } from 'node:test';
+import { openSized, savesStored, serveAndLaunch, waitForFile, waitForTitle } from './browser.js';
 
 const saves = '/libsdl/Varzeon/Varzeon';  // SDL's preference path in the browser
 const screen = { width: 1280, height: 720 };
 // Where the title's and the panels' buttons are drawn on the 1280x720 screen.
 const at = { opcoes: [310, 590], ajustes: [640, 500], idioma: [945, 370], musicaMais: [880, 190] };
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const running = serveAndLaunch();
 
 const pause = ms => new Promise(done => setTimeout(done, ms));
 
@@ -61,7 +53,7 @@ const portuguese = { turn: 'Gire o telefone para jogar deitado\u00a0\u21bb', but
 const english = { turn: 'Turn your phone sideways to play\u00a0\u21bb', button: 'Full screen', label: 'Full screen', language: 'en' };
 
 test("the page's own words follow the game's language, also after a reload", async () => {
-  const page = await openSized(browser, server.url, screen, []);
+  const page = await openSized(running.browser, running.server.url, screen, []);
   await waitForTitle(page, screen);
   assert.deepEqual(await wordsBecome(page, 'pt'), portuguese, 'Portuguese to begin with');
 
@@ -84,7 +76,7 @@ test("the page's own words follow the game's language, also after a reload", asy
 // Keys open Opções and the settings and lower the music three steps, a tap raises it one: 80 %,
 // heard at once on the menu music, stored, and read back by the reloaded page.
 test('the settings panel works by keys and by a tap, and a reload keeps its values', async () => {
-  const page = await openSized(browser, server.url, { ...screen, hasTouch: true }, []);
+  const page = await openSized(running.browser, running.server.url, { ...screen, hasTouch: true }, []);
   await waitForTitle(page, screen);
   await press(page, 'ArrowDown', 'ArrowDown', 'ArrowLeft', 'Enter');  // JOGAR, Ranking, Opções
   await press(page, 'ArrowDown', 'ArrowDown', 'Enter');                // Volumes e botões
@@ -93,7 +85,7 @@ test('the settings panel works by keys and by a tap, and a reload keeps its valu
   await page.touchscreen.tap(...at.musicaMais);
   await storedValue(page, 'baixaMusica', 2);
 
-  await page.goto(server.url + '?arg=--frames&arg=60&arg=--dump&arg=/reloaded.json');
+  await page.goto(running.server.url + '?arg=--frames&arg=60&arg=--dump&arg=/reloaded.json');
   const reloaded = JSON.parse(await waitForFile(page, '/reloaded.json', 20000));
   assert.equal(reloaded.settings.baixaMusica, 2, 'the music two steps below full after the reload');
   assert.equal(reloaded.settings.baixaEfeitos, 0, 'the effects untouched');

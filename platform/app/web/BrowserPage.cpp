@@ -17,16 +17,22 @@ std::function<void()>& hiddenHandler() {
 
 // clang-format off
 // Module.vzPasses sums up the work of each pass (its ticks and drawing), for
-// tools/web/frame-times.mjs: passes, total and longest in ms, and those over 1/60 s.
+// tools/web/frame-times.mjs: passes, total and longest in ms, and those over 1/60 s; the
+// passes in which a save file was written (BrowserStorage.cpp marks them) are summed up
+// again on their own, and so are the others.
 EM_ASYNC_JS(void, vz_wait_for_next_paint, (), {
-    const passes = Module.vzPasses || (Module.vzPasses = { count: 0, totalMs: 0, longestMs: 0, late: 0, resumed: 0 });
+    const sums = () => ({ count: 0, totalMs: 0, longestMs: 0, late: 0 });
+    const passes = Module.vzPasses || (Module.vzPasses = Object.assign(sums(), { resumed: 0, withSave: sums(), withoutSave: sums() }));
     if (passes.resumed) {
         const work = performance.now() - passes.resumed;
-        passes.count++;
-        passes.totalMs += work;
-        passes.longestMs = Math.max(passes.longestMs, work);
-        if (work > 1000 / 60) passes.late++;
+        for (const sum of [passes, Module.vzSaveInPass ? passes.withSave : passes.withoutSave]) {
+            sum.count++;
+            sum.totalMs += work;
+            sum.longestMs = Math.max(sum.longestMs, work);
+            if (work > 1000 / 60) sum.late++;
+        }
     }
+    Module.vzSaveInPass = false;
     await new Promise(resolve => {
         let done = false;
         const wake = () => { if (!done) { done = true; resolve(); } };
