@@ -6,7 +6,7 @@
 // output (an analyser node between SDL's audio and the speakers).
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launch, openSized, serve, waitForFile, waitForTitle } from './browser.js';
+import { colourAt, launch, openSized, serve, waitForFile, waitForTitle } from './browser.js';
 
 const screen = { width: 1280, height: 720 };
 const south = 0;  // the standard mapping's buttons: 0 south, 1 east, 2 west, 9 start
@@ -136,8 +136,15 @@ async function soundInTheLevel(browser, opcoes) {
   const before = await page.evaluate(() => Module.SDL2.audioContext.state);
   await page.keyboard.press('Enter');  // "Jogar": the stage's entry scene, then the stage
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000, polling: 50 });
-  await pause(2000);
-  // (what the level's start sends out is left aside: see the report on the level music)
+  // The level is on screen when its HUD's heart is; what its first frame sends out is left
+  // aside (the level's music plays for that frame before the level pauses it).
+  for (let tries = 0; ; tries++) {
+    const [r, g, b] = await colourAt(page, { x: 40, y: 37 });
+    if (r > 180 && r > g + 80 && r > b + 80) break;
+    assert.ok(tries < 300, `the level's HUD shows (${[r, g, b]} where its heart is)`);
+    await pause(50);
+  }
+  await pause(500);
   await page.evaluate(() => { window.vzLoudest = 0; });
   await page.keyboard.down('ArrowRight');
   await pause(5000);
