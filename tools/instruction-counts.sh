@@ -3,7 +3,8 @@
 # and prints where each stage's frames go: their total over the game's own Box2D step (the
 # scene loads left out), then the step, the behaviours' frame hooks (and the ground probes and
 # sight rays within them), animators and sound, the physics world's own work around the step
-# (scene sync, forces, held axes, poses written back) and the rest, in millions.
+# (scene sync, forces, held axes, poses written back) and the rest, in millions. At most VZ_JOBS
+# stages (default 3: the machine is shared) run at once.
 #   tools/instruction-counts.sh [BINARY] [OUTDIR]     defaults: build-test/varzeon, /tmp/vz-callgrind
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,10 +13,12 @@ out=${2:-/tmp/vz-callgrind}
 command -v valgrind > /dev/null || { echo "instruction-counts: valgrind is not installed" >&2; exit 2; }
 [ -x "$bin" ] || { echo "instruction-counts: no game binary at $bin (run ./test first)" >&2; exit 2; }
 mkdir -p "$out"
+jobs=${VZ_JOBS:-3}
 for f in tests/scenarios/replays/est?fase?.txt; do
   n=$(basename "$f" .txt)
   opts=$(head -3 "$f" | grep -oE -- '--(scene|seed|set) [A-Za-z0-9=]+' | tr '\n' ' ')
   last=$(grep -oE '^[0-9]+' "$f" | tail -1)
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
   (
     saves=$(mktemp -d)
     # shellcheck disable=SC2086 # the header's options are words

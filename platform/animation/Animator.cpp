@@ -36,7 +36,10 @@ int Animator::indexOf(const std::vector<std::string>& names, std::string_view na
 }
 
 void Animator::setBool(std::string_view name, bool value) {
-    if (int i = indexOf(def_->flags, name); i >= 0) flagValues_[static_cast<size_t>(i)] = value;
+    if (int i = indexOf(def_->flags, name); i >= 0 && flagValues_[static_cast<size_t>(i)] != value) {
+        flagValues_[static_cast<size_t>(i)] = value;
+        settled_ = false;
+    }
 }
 
 bool Animator::getBool(std::string_view name) const {
@@ -46,11 +49,17 @@ bool Animator::getBool(std::string_view name) const {
 }
 
 void Animator::setTrigger(std::string_view name) {
-    if (int i = indexOf(def_->triggers, name); i >= 0) triggerSet_[static_cast<size_t>(i)] = true;
+    if (int i = indexOf(def_->triggers, name); i >= 0 && !triggerSet_[static_cast<size_t>(i)]) {
+        triggerSet_[static_cast<size_t>(i)] = true;
+        settled_ = false;
+    }
 }
 
 void Animator::resetTrigger(std::string_view name) {
-    if (int i = indexOf(def_->triggers, name); i >= 0) triggerSet_[static_cast<size_t>(i)] = false;
+    if (int i = indexOf(def_->triggers, name); i >= 0 && triggerSet_[static_cast<size_t>(i)]) {
+        triggerSet_[static_cast<size_t>(i)] = false;
+        settled_ = false;
+    }
 }
 
 void Animator::enter(int state) {
@@ -58,6 +67,11 @@ void Animator::enter(int state) {
     timeInState_ = 0;
     length_ = clipLength(playing());
     loops_ = playing().loop;
+    settled_ = false;
+    // A looping clip never ends, so only a clip that plays once can be waited for.
+    waitsForEnd_ = !loops_ && std::any_of(steps_.begin(), steps_.end(), [&](const Step& s) {
+        return s.atEnd && (s.from < 0 || s.from == state);
+    });
 }
 
 bool Animator::follow(const AnimatorClock& clock, bool running) {
@@ -98,6 +112,7 @@ void Animator::fireTransition() {
         enter(step.to);
         return;
     }
+    settled_ = true;
 }
 
 const std::string& Animator::state() const { return playing().name; }

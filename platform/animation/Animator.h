@@ -80,7 +80,9 @@ public:
     void update(float dt) {
         if (clock_) return;
         advanceClock(dt);
-        if (!steps_.empty()) fireTransition();
+        // Transitions that fired no earlier cannot fire while the state and the parameters stay
+        // as they were, unless one waits for the end of a clip, which the clock brings nearer.
+        if (!steps_.empty() && (!settled_ || waitsForEnd_)) fireTransition();
     }
     /// Has an animator with no transitions (a trophy's shine, a hundred in a stage), which can
     /// never change state, follow the engine's animator passes from now on instead of being
@@ -88,8 +90,14 @@ public:
     /// when its frame is asked for. False, and nothing changes, for one with transitions.
     bool follow(const AnimatorClock& clock, bool running);
     bool followsClock() const { return clock_ != nullptr; }
+    /// Whether it is ticked rather than following a clock once bound: it has transitions.
+    bool ticked() const { return !steps_.empty(); }
     /// Whether the clock it follows moves it from now on (its object is active).
     void setRunning(bool running);
+    /// Its object is destroyed and never drawn again: it stops without running its clock
+    /// through the passes it missed (a trophy's shine, never drawn headless, would run through
+    /// every pass since the level began).
+    void stopForGood() { running_ = false; }
 
     /// The name of the playing state.
     const std::string& state() const;
@@ -128,6 +136,8 @@ private:
     std::vector<Condition> conditions_;
     std::vector<bool> flagValues_, triggerSet_;
     int state_ = 0;
+    bool settled_ = false;     ///< no transition held for this state and these parameters when last looked at
+    bool waitsForEnd_ = false;  ///< a transition from this state waits for its clip to end
     mutable double timeInState_ = 0;
     // The clock followed, if any, and how many of its passes this clock has been run through.
     const AnimatorClock* clock_ = nullptr;

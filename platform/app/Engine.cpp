@@ -454,8 +454,11 @@ void Engine::advanceAnimatorsAndAudio() {
     });
     // Every source hears the frame's camera view from where its object now is.
     frameView_ = cameraView();
+    heard_ = {*frameView_, musicVolume_, effectsVolume_};
+    sounding_.clear();
     forEachIndex([&](const SceneIndex& index) {
-        for (Object* o : index.audio) o->audio()->listen();
+        for (Object* o : index.audio)
+            if (o->audio()->listen()) sounding_.push_back(o->audio());
     });
     frameView_.reset();
     shareCrowds();
@@ -466,23 +469,23 @@ void Engine::advanceAnimatorsAndAudio() {
 // as loud as the loudest of them, not as their sum; each takes its part of that loudness.
 void Engine::shareCrowds() {
     crowds_.clear();
-    forEachIndex([&](const SceneIndex& index) {
-        for (Object* o : index.audio) {
-            AudioSource& a = *o->audio();
-            if (!a.clipId() || !a.isPlaying()) continue;
-            Crowd& c = crowds_[a.clipId()];
-            c.sum += a.ownVolume();
-            c.loudest = std::max(c.loudest, a.ownVolume());
-        }
-    });
-    forEachIndex([&](const SceneIndex& index) {
-        for (Object* o : index.audio) {
-            AudioSource& a = *o->audio();
-            auto crowd = a.isPlaying() ? crowds_.find(a.clipId()) : crowds_.end();
-            bool shared = crowd != crowds_.end() && crowd->second.sum > crowd->second.loudest;
-            a.shareCrowd(shared ? crowd->second.loudest / crowd->second.sum : 1.0f);
-        }
-    });
+    for (AudioSource* a : sounding_) {
+        if (!a->clipId()) continue;
+        Crowd* c = crowdOf(a->clipId());
+        if (!c) c = &crowds_.emplace_back(Crowd{a->clipId()});
+        c->sum += a->ownVolume();
+        c->loudest = std::max(c->loudest, a->ownVolume());
+    }
+    for (AudioSource* a : sounding_) {
+        const Crowd* c = a->clipId() ? crowdOf(a->clipId()) : nullptr;
+        a->shareCrowd(c && c->sum > c->loudest ? c->loudest / c->sum : 1.0f);
+    }
+}
+
+Engine::Crowd* Engine::crowdOf(int clip) {
+    for (Crowd& c : crowds_)
+        if (c.clip == clip) return &c;
+    return nullptr;
 }
 
 std::optional<Engine::View> Engine::cameraView() const {
@@ -526,7 +529,14 @@ std::optional<Bounds> Engine::tileBounds() {
 }
 
 float Engine::loudnessAt(Vec2 position, float fadeDistance) const {
-    std::optional<View> view = frameView_ ? *frameView_ : cameraView();
+    return loudnessFrom(frameView_ ? *frameView_ : cameraView(), position, fadeDistance);
+}
+
+float Engine::heardLoudnessAt(Vec2 position, float fadeDistance) const {
+    return loudnessFrom(heard_.view, position, fadeDistance);
+}
+
+float Engine::loudnessFrom(const std::optional<View>& view, Vec2 position, float fadeDistance) {
     if (!view) return 1;
     float dx = std::max(0.0f, std::abs(position.x - view->center.x) - view->halfSize.x);
     float dy = std::max(0.0f, std::abs(position.y - view->center.y) - view->halfSize.y);

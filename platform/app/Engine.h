@@ -28,7 +28,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimatorClock.h"
@@ -193,6 +192,8 @@ public:
     /// The player's volumes, 0 to 1 (both 1 until set): heard at once by every source.
     void setVolumes(float music, float effects);
     float volumeFor(bool music) const override { return music ? musicVolume_ : effectsVolume_; }
+    float heardVolumeFor(bool music) const override { return music ? heard_.music : heard_.effects; }
+    float heardLoudnessAt(Vec2 position, float fadeDistance) const override;
 
     /// Runs creation hooks of `root`'s subtree where due (used by the builder after a spawn).
     void createSubtree(Object& root);
@@ -226,6 +227,7 @@ private:
     void sendContact(const ContactEvent& event);
     void advanceAnimatorsAndAudio();
     void shareCrowds();
+    static float loudnessFrom(const std::optional<View>& view, Vec2 position, float fadeDistance);
     void saveAtSafeMoment(double realDelta, bool sceneEnded);
     /// The camera pass: the main camera's follower places it for the frame.
     void frameCamera();
@@ -242,9 +244,14 @@ private:
     // Before the scenes, so it outlives the animators that follow it.
     AnimatorClock animatorClock_;
     struct Crowd {
+        int clip = 0;
         float sum = 0, loudest = 0;
     };
-    std::unordered_map<int, Crowd> crowds_;  ///< by clip, this frame's sounding sources (kept to reuse its memory)
+    /// This frame's sounding sources in scene order, and their crowds by clip; few sound at
+    /// once, so plain lists (their memory kept from frame to frame).
+    std::vector<AudioSource*> sounding_;
+    std::vector<Crowd> crowds_;
+    Crowd* crowdOf(int clip);
     Input input_;
     float musicVolume_ = 1, effectsVolume_ = 1;
     Random random_;
@@ -266,6 +273,11 @@ private:
     double secondsSinceSave_ = 0;
     bool pausedAtLastSave_ = false;
     std::optional<std::optional<View>> frameView_;
+    /// What the last audio pass heard the sources with: the view and the player's volumes.
+    struct Hearing {
+        std::optional<View> view;
+        float music = 1, effects = 1;
+    } heard_;
     size_t tileBoundsLoad_ = SIZE_MAX;  ///< the count of scene loads when tileBounds_ was found
     std::optional<Bounds> tileBounds_;  ///< the camera's view, held while every source listens
     std::vector<std::string> scriptedCalls_;

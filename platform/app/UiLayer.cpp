@@ -159,10 +159,13 @@ void UiLayer::pressWithFingers(Input& input) {
 
 std::vector<Object*> UiLayer::focusSet() const {
     std::vector<Object*> candidates;
-    forEachUi(engine_, [&](Object& o) {
-        Button* b = o.button();
-        if (!b || !b->focusable || !b->interactable || b->onClick.empty() || !o.activeInHierarchy()) return;
-        if (shown(o)) candidates.push_back(&o);
+    // Asked every frame: only the buttons are looked at, not every text and picture of the HUD.
+    engine_.forEachIndex([&](const SceneIndex& index) {
+        for (Object* o : index.buttons) {
+            const Button* b = o->button();
+            if (!b->focusable || !b->interactable || b->onClick.empty() || !o->activeInHierarchy()) continue;
+            if (shown(*o)) candidates.push_back(o);
+        }
     });
     if (candidates.empty()) return candidates;
     PressMap map = pressMap(false);

@@ -16,22 +16,35 @@ void AudioSource::bind(AudioDevice* device, const std::string& file, const Sound
     listener_ = listener;
     owner_ = owner;
     loudness_ = loudnessNow();
+    unheard_ = false;
 }
 
-float AudioSource::loudnessNow() const {
+float AudioSource::loudnessNow(bool asLastHeard) const {
     if (!listener_) return 1;
-    const float volume = listener_->volumeFor(music);
+    const float volume = asLastHeard ? listener_->heardVolumeFor(music) : listener_->volumeFor(music);
     if (!spatial || !owner_) return volume;
     for (const Object* o = owner_; o; o = o->parent())
         if (o->ui()) return volume;  // on the UI canvas, not in the world
-    return volume * listener_->loudnessAt(owner_->position().xy(), fadeDistance);
+    const Vec2 at = owner_->position().xy();
+    return volume * (asLastHeard ? listener_->heardLoudnessAt(at, fadeDistance) : listener_->loudnessAt(at, fadeDistance));
 }
 
-void AudioSource::listen() {
+float AudioSource::loudness() const { return unheard_ ? loudnessNow(true) : loudness_; }
+
+bool AudioSource::listen() {
+    // A silent source's loudness is heard by nobody: most sources are silent most of the time.
+    if (!isPlaying()) {
+        unheard_ = true;
+        share_ = 1;
+        return false;
+    }
     float now = loudnessNow();
-    if (now == loudness_) return;
+    // After a silence (a pause) its voice may still carry the loudness it had before.
+    if (now == loudness_ && !unheard_) return true;
+    unheard_ = false;
     loudness_ = now;
     applyVolume();
+    return true;
 }
 
 void AudioSource::shareCrowd(float share) {
@@ -44,6 +57,7 @@ void AudioSource::play() {
     if (!enabled_) return;
     if (device_ && voice_) device_->stop(voice_);
     loudness_ = loudnessNow();
+    unheard_ = false;
     voice_ = device_ ? device_->play(clipId_, loop, effectiveVolume()) : 0;
     started_ = true;
     paused_ = false;

@@ -28,6 +28,10 @@ public:
         (void)music;
         return 1;
     }
+    /// What `volumeFor` and `loudnessAt` gave when the sources were last heard (the engine's
+    /// audio pass, once a frame): a silent source works its loudness out from them when asked.
+    virtual float heardVolumeFor(bool music) const { return volumeFor(music); }
+    virtual float heardLoudnessAt(Vec2 position, float fadeDistance) const { return loudnessAt(position, fadeDistance); }
 };
 
 class AudioSource {
@@ -62,15 +66,18 @@ public:
     /// by the player's music or effects volume and by its share of a crowd of the same clip.
     float effectiveVolume() const { return ownVolume() * share_; }
     /// The same before the crowd's share.
-    float ownVolume() const { return muted_ ? 0.0f : volume * loudness_; }
+    float ownVolume() const { return muted_ ? 0.0f : volume * loudness(); }
 
     // Engine side.
     /// Connects the source to a device; `file` is the clip's path on disk (empty: no clip). With a
     /// listener and its owning object, a spatial source is heard from the listener.
     void bind(AudioDevice* device, const std::string& file, const SoundListener* listener = nullptr,
               const Object* owner = nullptr);
-    /// Hears the source again from where its object is now (the engine calls it every frame).
-    void listen();
+    /// Hears the source again from where its object is now (the engine calls it every frame);
+    /// true when it is sounding. Only a sounding source is worked out then; a silent one is
+    /// heard as that frame would have heard it when its volume is asked for (the listener
+    /// keeps what it heard with), and takes no part of a crowd.
+    bool listen();
     /// Sources of one clip sounding at once share the loudness of the loudest of them: `share`
     /// (0 to 1) is this one's part (the engine sets it every frame).
     void shareCrowd(float share);
@@ -81,11 +88,14 @@ public:
 
 private:
     void applyVolume();
-    float loudnessNow() const;
+    /// Its loudness now, or as the listener's last hearing heard it.
+    float loudnessNow(bool asLastHeard = false) const;
+    float loudness() const;
     AudioDevice* device_ = nullptr;
     const SoundListener* listener_ = nullptr;
     const Object* owner_ = nullptr;
     float loudness_ = 1;
+    bool unheard_ = false;  ///< silent at the last hearing: its loudness is worked out when asked
     float share_ = 1;
     int clipId_ = 0, voice_ = 0;
     bool started_ = false, paused_ = false, muted_ = false, enabled_ = true;

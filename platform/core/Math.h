@@ -82,7 +82,11 @@ struct Affine2 {
         return {ia, ib, ic, id, -(ia * tx + ib * ty), -(ic * tx + id * ty)};
     }
     /// Rotation in degrees; a mirrored map counts as a rotation of its mirrored x axis.
-    float rotation() const { return radToDeg(std::atan2(-b, d)); }
+    float rotation() const {
+        // Most objects are not turned, and atan2 gives a zero back as it is (either sign).
+        if (b == 0 && d > 0) return -b;
+        return radToDeg(std::atan2(-b, d));
+    }
     /// Scale; x is negative when the map mirrors.
     Vec2 scale() const {
         float sx = std::sqrt(a * a + c * c), sy = std::sqrt(b * b + d * d);

@@ -374,7 +374,7 @@ void Object::markDestroyed() {
     destroyed_ = true;
     if (activeInHierarchy_) {
         for (auto& c : colliders_) c->changed();
-        if (animator_) animator_->setRunning(false);
+        if (animator_) animator_->stopForGood();
     }
     activeInHierarchy_ = false;
     for (auto& c : children_) c->markDestroyed();

@@ -14,11 +14,12 @@ class Object;
 
 struct SceneIndex {
     std::vector<Behaviour*> behaviours;  ///< every behaviour, in run order
-    std::vector<Object*> animators;      ///< objects with an animator that is ticked (not following a clock)
+    std::vector<Object*> animators;      ///< objects with an animator that is ticked (with transitions; the rest follow a clock)
     std::vector<Object*> audio;          ///< objects with a sound source
     std::vector<Object*> cameras;        ///< objects with a camera
     std::vector<Object*> drawn;          ///< objects with a UI rectangle, tiles or a sprite
     std::vector<Object*> ui;             ///< objects with a UI rectangle
+    std::vector<Object*> buttons;        ///< objects with a UI rectangle and a button (the focus looks only at them)
 
     void clear();
     /// Appends `root` and its subtree, in tree order.

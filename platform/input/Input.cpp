@@ -157,8 +157,9 @@ float Input::axis(std::string_view name) const {
 }
 
 bool Input::anyKeyOf(Action action, const std::array<bool, kKeyCount>& keys) const {
-    for (size_t i = 0; i < kKeyCount; ++i)
-        if (keys[i] && bindings_.acts(action, static_cast<Key>(i))) return true;
+    // Asked several times a frame: only the action's few candidate keys are looked at.
+    for (Key key : bindings_.candidates(action))
+        if (key != Key::Count && keys[index(key)] && bindings_.acts(action, key)) return true;
     return false;
 }
 

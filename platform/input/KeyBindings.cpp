@@ -50,6 +50,12 @@ std::vector<Key> KeyBindings::secondKeys(Action action) const {
     return keys;
 }
 
+std::array<Key, 6> KeyBindings::candidates(Action action) const {
+    if (action == Action::Count) return {Key::Count, Key::Count, Key::Count, Key::Count, Key::Count, Key::Count};
+    const Fixed& fixed = kFixed[index(action)];
+    return {keys_[index(action)], fixed.secondKeys[0], fixed.secondKeys[1], fixed.always[0], fixed.always[1], fixed.always[2]};
+}
+
 bool KeyBindings::bind(Action action, Key key) {
     if (action == Action::Count || !canBind(key)) return false;
     auto taken = std::find(keys_.begin(), keys_.end(), key);

@@ -26,6 +26,9 @@ public:
     /// The second keys of the action's default that still play it (no action has taken
     /// them), in order: Up and W for the jump until one of them is given away.
     std::vector<Key> secondKeys(Action action) const;
+    /// Every key that may act as the action (some are Count, meaning none): its own key, the
+    /// defaults' second keys and its fixed keys. Whether each does is for `acts` to say.
+    std::array<Key, 6> candidates(Action action) const;
     /// Gives the action a key. When another action has that key, the two swap keys, so no key
     /// plays two actions. False, and nothing changes, for a key no action can take.
     bool bind(Action action, Key key);

@@ -97,9 +97,11 @@ void Body::addImpulse(Vec2 impulse) {
 }
 
 void Body::setFreezeRotation(bool on) {
+    const bool changed = on != freezeRotation_;
     freezeRotation_ = on;
     if (on) angularVelocity_ = 0;
-    if (b2Body* b = backendOf(*this)) {
+    // Box2D leaves a body alone when the flag is as it was; so does the mass (a chicken sets it every frame).
+    if (b2Body* b = backendOf(*this); b && changed) {
         b->SetFixedRotation(on);
         box2d::applyMass(*this, *b);
     }

@@ -21,8 +21,21 @@ constexpr float kColumnWidth = 2;
 // loose rather than filed (so a stray collider far away cannot make the columns huge).
 constexpr float kFarthest = 1e6f;
 constexpr int kMostColumns = 1 << 16;
+// A loose collider whose body is further out than this, or whose shape reaches further, is
+// met by every query of its layer rather than filed (the grid's columns would grow without end).
+constexpr float kLooseFarthest = 1e4f;
 
 int columnOf(float x) { return static_cast<int>(std::floor(x / kColumnWidth)); }
+
+/// How much wider than their sums the columns of a loose record and of a query are taken, so
+/// that the rounding of the near tests (which work in squares of distances) cannot lose one.
+float roundingPad(float farOut) { return kMargin + 1e-5f * farOut; }
+
+/// The reach of a loose record round its body that it is filed by, widened for rounding.
+float paddedReach(const ColliderRecord& record, float x) {
+    // A body stays in its columns for less than two columns' travel: the widening holds there too.
+    return record.reach + roundingPad(std::fabs(x) + record.reach + 2 * kColumnWidth);
+}
 
 /// How far from its body's origin the shape reaches.
 float reachOf(const b2Shape& shape) {
@@ -105,6 +118,23 @@ std::optional<b2AABB> fileBoxOf(const ColliderRecord& record) {
 
 }  // namespace
 
+std::vector<ColliderRecord*>& ProbeIndex::Columns::reaching(int from, int to) {
+    if (columns.empty()) first = from;
+    if (from < first) {
+        columns.insert(columns.begin(), static_cast<size_t>(first - from), {});
+        first = from;
+    }
+    if (to - first >= static_cast<int>(columns.size())) columns.resize(static_cast<size_t>(to - first + 1));
+    return columns[static_cast<size_t>(from - first)];
+}
+
+void ProbeIndex::Columns::drop(int from, int to, const ColliderRecord& record) {
+    for (int c = from; c <= to; ++c) {
+        auto& column = columns[static_cast<size_t>(c - first)];
+        if (auto it = std::find(column.begin(), column.end(), &record); it != column.end()) column.erase(it);
+    }
+}
+
 void ProbeIndex::add(ColliderRecord& record) {
     if (!record.fixture) return;
     std::optional<b2AABB> fileBox = fileBoxOf(record);
@@ -122,13 +152,8 @@ void ProbeIndex::add(ColliderRecord& record) {
         addLoose(record);
         return;
     }
-    if (columns.empty()) layerColumns.first = from;
     filedLayers_ |= 1u << layer;
-    if (from < layerColumns.first) {
-        columns.insert(columns.begin(), static_cast<size_t>(layerColumns.first - from), {});
-        layerColumns.first = from;
-    }
-    if (to - layerColumns.first >= static_cast<int>(columns.size())) columns.resize(static_cast<size_t>(to - layerColumns.first + 1));
+    layerColumns.reaching(from, to);
     for (int c = from; c <= to; ++c) columns[static_cast<size_t>(c - layerColumns.first)].push_back(&record);
     record.settledLayer = layer;
     record.settledBox = box;
@@ -143,18 +168,65 @@ void ProbeIndex::addLoose(ColliderRecord& record) {
     record.looseSlot = static_cast<int>(list.size());
     list.push_back(&record);
     looseLayers_ |= 1u << record.looseLayer;
+    fileLoose(record);
+}
+
+void ProbeIndex::fileLoose(ColliderRecord& record) {
+    const float x = record.fixture->GetBody()->GetPosition().x;
+    if (x >= record.looseLow && x <= record.looseHigh) return;
+    refileLoose(record, x);
+}
+
+void ProbeIndex::refileLoose(ColliderRecord& record, float x) {
+    unfileLoose(record);
+    LooseGrid& grid = looseGrid_[static_cast<size_t>(record.looseLayer)];
+    if (!(std::fabs(x) <= kLooseFarthest) || !(record.reach <= kLooseFarthest)) {
+        record.looseUnfiled = true;
+        grid.unfiled.push_back(&record);
+        return;
+    }
+    const float reach = paddedReach(record, x);
+    const int from = columnOf(x - reach), to = columnOf(x + reach);
+    grid.columns.reaching(from, to);
+    for (int c = from; c <= to; ++c) grid.columns.columns[static_cast<size_t>(c - grid.columns.first)].push_back(&record);
+    record.looseFrom = from;
+    record.looseTo = to;
+    record.filedReach = record.reach;
+    // Where the body may go and still be held by these columns.
+    record.looseLow = static_cast<float>(from) * kColumnWidth + reach;
+    record.looseHigh = static_cast<float>(to + 1) * kColumnWidth - reach;
+}
+
+void ProbeIndex::unfileLoose(ColliderRecord& record) {
+    LooseGrid& grid = looseGrid_[static_cast<size_t>(record.looseLayer)];
+    if (record.looseUnfiled) {
+        grid.unfiled.erase(std::find(grid.unfiled.begin(), grid.unfiled.end(), &record));
+        record.looseUnfiled = false;
+    }
+    grid.columns.drop(record.looseFrom, record.looseTo, record);
+    record.looseFrom = 0;
+    record.looseTo = -1;
+    record.looseLow = std::numeric_limits<float>::infinity();
+    record.looseHigh = -std::numeric_limits<float>::infinity();
+}
+
+void ProbeIndex::bodyMoved(b2Body& body) {
+    // Most bodies move a little in a step and stay in the columns they are filed in.
+    const float x = body.GetPosition().x;
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        ColliderRecord& record = recordOf(*fixture);
+        if (record.looseSlot >= 0 && !(x >= record.looseLow && x <= record.looseHigh)) refileLoose(record, x);
+    }
 }
 
 void ProbeIndex::remove(ColliderRecord& record) {
     if (record.settledLayer >= 0) {
-        Columns& layerColumns = settled_[static_cast<size_t>(record.settledLayer)];
-        for (int c = columnOf(record.settledBox.lowerBound.x); c <= columnOf(record.settledBox.upperBound.x); ++c) {
-            auto& column = layerColumns.columns[static_cast<size_t>(c - layerColumns.first)];
-            if (auto it = std::find(column.begin(), column.end(), &record); it != column.end()) column.erase(it);
-        }
+        settled_[static_cast<size_t>(record.settledLayer)].drop(columnOf(record.settledBox.lowerBound.x),
+                                                                 columnOf(record.settledBox.upperBound.x), record);
         record.settledLayer = -1;
     }
     if (record.looseSlot >= 0) {
+        unfileLoose(record);
         auto& list = loose_[static_cast<size_t>(record.looseLayer)];
         ColliderRecord* last = list.back();
         list[static_cast<size_t>(record.looseSlot)] = last;
@@ -166,37 +238,73 @@ void ProbeIndex::remove(ColliderRecord& record) {
 }
 
 void ProbeIndex::moved(ColliderRecord& record) {
-    if (record.settledLayer < 0) return;  // tested where its body is, wherever that is
+    if (record.looseSlot >= 0) return fileLoose(record);
+    if (record.settledLayer < 0) return;
     remove(record);
     if (record.fixture) addLoose(record);
 }
 
 void ProbeIndex::reshaped(ColliderRecord& record) {
-    remove(record);
-    add(record);
+    // A shape turned on its moving body (the old man's cane, every step) stays loose. It goes to
+    // the end of its layer's list, where taking it out and adding it again would put it, and it
+    // keeps its columns unless it now reaches further than they were filed for.
+    if (record.looseSlot < 0 || record.built.layer != record.looseLayer || !record.fixture) {
+        remove(record);
+        add(record);
+        return;
+    }
+    auto& list = loose_[static_cast<size_t>(record.looseLayer)];
+    ColliderRecord* last = list.back();
+    list[static_cast<size_t>(record.looseSlot)] = last;
+    last->looseSlot = record.looseSlot;
+    record.looseSlot = static_cast<int>(list.size()) - 1;
+    list.back() = &record;
+    record.reach = reachOf(*record.fixture->GetShape());
+    if (record.reach > record.filedReach)
+        refileLoose(record, record.fixture->GetBody()->GetPosition().x);
+    else
+        fileLoose(record);
 }
 
 template <class Visit>
-bool ProbeIndex::visitColumns(float left, float right, LayerMask layers, Visit&& visit) const {
-    for (uint32_t asked = layers.bits & filedLayers_; asked != 0; asked &= asked - 1) {
-        const Columns& layerColumns = settled_[static_cast<size_t>(std::countr_zero(asked))];
-        const int last = layerColumns.first + static_cast<int>(layerColumns.columns.size()) - 1;
-        // Cut to the layer's own columns before counting columns, however far away the query is.
-        const float from = std::max(left, static_cast<float>(layerColumns.first) * kColumnWidth);
-        const float to = std::min(right, static_cast<float>(last + 1) * kColumnWidth);
-        if (!(from <= to)) continue;
-        for (int c = columnOf(from); c <= std::min(columnOf(to), last); ++c)
-            for (const ColliderRecord* record : layerColumns.columns[static_cast<size_t>(c - layerColumns.first)])
-                if (visit(*record)) return true;
-    }
+bool ProbeIndex::Columns::visit(float left, float right, Visit&& each) const {
+    const int last = first + static_cast<int>(columns.size()) - 1;
+    // Cut to the layer's own columns before counting columns, however far away the query is.
+    const float from = std::max(left, static_cast<float>(first) * kColumnWidth);
+    const float to = std::min(right, static_cast<float>(last + 1) * kColumnWidth);
+    if (!(from <= to)) return false;
+    for (int c = columnOf(from); c <= std::min(columnOf(to), last); ++c)
+        for (ColliderRecord* record : columns[static_cast<size_t>(c - first)])
+            if (each(*record)) return true;
     return false;
 }
 
 template <class Visit>
-bool ProbeIndex::visitLoose(LayerMask layers, Visit&& visit) const {
-    for (uint32_t asked = looseLayers_ & layers.bits; asked != 0; asked &= asked - 1)
-        for (const ColliderRecord* record : loose_[static_cast<size_t>(std::countr_zero(asked))])
+bool ProbeIndex::visitColumns(float left, float right, LayerMask layers, Visit&& visit) const {
+    for (uint32_t asked = layers.bits & filedLayers_; asked != 0; asked &= asked - 1)
+        if (settled_[static_cast<size_t>(std::countr_zero(asked))].visit(left, right, visit)) return true;
+    return false;
+}
+
+template <class Visit>
+bool ProbeIndex::visitLoose(float left, float right, LayerMask layers, Visit&& visit) const {
+    for (uint32_t asked = looseLayers_ & layers.bits; asked != 0; asked &= asked - 1) {
+        const LooseGrid& grid = looseGrid_[static_cast<size_t>(std::countr_zero(asked))];
+        const uint64_t query = ++lastQuery_;
+        met_.clear();
+        auto meet = [&](ColliderRecord& record) {
+            if (record.seenBy == query) return false;  // filed in more than one of the columns
+            record.seenBy = query;
+            met_.push_back(&record);
+            return false;
+        };
+        grid.columns.visit(left, right, meet);
+        for (ColliderRecord* record : grid.unfiled) meet(*record);
+        // In the list's order, as a walk of the whole list would meet them: a ray's tie goes to the first.
+        std::sort(met_.begin(), met_.end(), [](const ColliderRecord* a, const ColliderRecord* b) { return a->looseSlot < b->looseSlot; });
+        for (const ColliderRecord* record : met_)
             if (visit(*record)) return true;
+    }
     return false;
 }
 
@@ -209,7 +317,8 @@ bool ProbeIndex::overlaps(const b2CircleShape& circle, LayerMask layers) const {
             return b2TestOverlap(record.settledBox, box) && touches(circle, *record.fixture);
         }))
         return true;
-    return visitLoose(layers, [&](const ColliderRecord& record) {
+    const float pad = roundingPad(std::fabs(circle.m_p.x) + r);
+    return visitLoose(box.lowerBound.x - pad, box.upperBound.x + pad, layers, [&](const ColliderRecord& record) {
         const b2Body& body = *record.fixture->GetBody();
         if (!body.IsEnabled()) return false;  // out of the simulation: Box2D's own query does not see it either
         const float reach = record.reach + r;
@@ -241,7 +350,8 @@ ProbeIndex::RayHit ProbeIndex::firstOnSegment(b2Vec2 from, b2Vec2 to, LayerMask 
     });
     const b2Vec2 along = to - from;
     const float lengthSquared = along.LengthSquared();
-    visitLoose(layers, [&](const ColliderRecord& record) {
+    const float pad = roundingPad(std::max(std::fabs(reach.lowerBound.x), std::fabs(reach.upperBound.x)));
+    visitLoose(reach.lowerBound.x - pad, reach.upperBound.x + pad, layers, [&](const ColliderRecord& record) {
         const b2Body& body = *record.fixture->GetBody();
         if (!body.IsEnabled()) return false;
         // The segment's nearest point to the body, against how far the shape reaches round it.

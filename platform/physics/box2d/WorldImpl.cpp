@@ -74,6 +74,7 @@ void PhysicsWorld::Impl::followMove(Body& body) {
     if (!backend || o.poseVersion() == body.syncedPose) return;
     // Moved by code (or carried by a parent moved by code): teleport, keeping the velocity.
     placeAt(*backend, o);
+    probes.bodyMoved(*backend);
     backend->SetAwake(true);
     body.frozenPosition = o.position().xy();
     body.syncedPose = o.poseVersion();
@@ -314,6 +315,7 @@ void PhysicsWorld::Impl::writePosesBack() {
         Body* body = entry.second;
         b2Body& b = *backendOf(*body);
         body->object().setWorldPoseFromPhysics(fromB2(b.GetPosition()), radToDeg(b.GetAngle()));
+        probes.bodyMoved(b);  // the step moved it: the queries' grid follows
     }
     // After all of them: a parent's write-back bumps its children's pose, which is not a move by code.
     for (auto& entry : moving) entry.second->syncedPose = entry.second->object().poseVersion();

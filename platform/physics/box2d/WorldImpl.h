@@ -2,6 +2,7 @@
 // Private to the physics module: the Box2D side of PhysicsWorld.
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -30,6 +31,13 @@ struct ColliderRecord {
     int looseSlot = -1;
     int looseLayer = -1;  ///< the loose list it is on
     float reach = 0;  ///< how far from its body's origin the shape reaches (loose ones)
+    // Where a loose one is filed in its layer's grid: the columns from `looseFrom` to `looseTo`,
+    // or none (`looseFrom` > `looseTo`) and on the layer's unfiled list instead.
+    int looseFrom = 0, looseTo = -1;
+    float looseLow = INFINITY, looseHigh = -INFINITY;  ///< where its body may go and stay in those columns
+    float filedReach = 0;  ///< the reach they were worked out for
+    bool looseUnfiled = false;
+    uint64_t seenBy = 0;  ///< the last query that met it in the grid, so it is tested once
 };
 
 inline ColliderRecord& recordOf(b2Fixture& fixture) {

@@ -123,6 +123,35 @@ TEST_F(HeroAnimator, AnyStateTransitionNeverRestartsTheStatePlaying) {
     EXPECT_TRUE(hero.getBool("hurt")) << "the trigger fired nothing, so it stays set";
 }
 
+// An animator whose state and parameters stay as they were is not looked at again, but it still
+// moves on when its clip ends with nothing else changed, and as soon as a parameter changes.
+TEST_F(HeroAnimator, AnAnimatorLeftAloneStillMovesOnWhenItsClipEndsOrAParameterChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(Animator&)> before, change;
+        float dt;
+        const char* state;
+    } cases[] = {
+        {"a jump landed before it ends", [](Animator& a) { a.setBool("grounded", true); a.setTrigger("jump"); }, nullptr, 0.6f, "idle"},
+        {"a hurt clip running out", [](Animator& a) { a.setTrigger("hurt"); }, nullptr, 0.6f, "idle"},
+        {"a trigger after idling", nullptr, [](Animator& a) { a.setTrigger("jump"); }, 0.01f, "jump"},
+        {"a flag after running", [](Animator& a) { a.setBool("grounded", true); a.setBool("running", true); },
+         [](Animator& a) { a.setBool("running", false); }, 0.01f, "idle"},
+        {"a flag flipped and back", [](Animator& a) { a.setBool("grounded", true); a.setBool("running", true); },
+         [](Animator& a) { a.setBool("running", false); a.setBool("running", true); }, 0.01f, "run"},
+        {"a trigger set and reset", nullptr, [](Animator& a) { a.setTrigger("jump"); a.resetTrigger("jump"); }, 0.01f, "idle"},
+    };
+    for (const Case& c : cases) {
+        Animator a{std::make_shared<const AnimatorDef>(AnimatorDef::fromJson(heroJson(), "hero.json"))};
+        if (c.before) c.before(a);
+        for (int i = 0; i < 3; ++i) a.update(0.05f);  // settled, the clip not yet over
+        const std::string settled = a.state();
+        if (c.change) c.change(a);
+        a.update(c.dt);
+        EXPECT_EQ(a.state(), c.state) << c.name << " (from " << settled << ")";
+    }
+}
+
 TEST(Animator, TransitionFromAStateToItselfRestartsIt) {
     AnimatorDef def;
     def.triggers = {"again"};

@@ -120,3 +120,40 @@ TEST_F(SoundsHeard, ACrowdOfOneClipIsAsLoudAsItsLoudestVoice) {
     EXPECT_NEAR(device.totalNow("ronco.wav"), 0.6f, 1e-3);
     EXPECT_NEAR(effective("Leitao3"), 0.6f, 1e-3) << "alone again";
 }
+
+// Only sounding sources are worked out each frame. A silent one (paused here) reads as the
+// last frame heard it, not as a camera or volumes changed since would; and when it sounds
+// again its voice takes the loudness of where it is now, not the one it had when it went quiet.
+TEST_F(SoundsHeard, ASilentSourceReadsAsTheLastFrameHeardItAndSoundsAtItsNewLoudness) {
+    vz::AudioSource& perto = *engine->find("Perto")->audio();
+    perto.pause();
+    engine->find("Camera")->setPosition({38, 0, -10});
+    frames(1);
+    EXPECT_EQ(effective("Perto"), 0.0f) << "26 units beyond the view that frame saw";
+    engine->find("Camera")->setPosition({0, 0, -10});
+    engine->setVolumes(1, 0.5f);
+    EXPECT_EQ(effective("Perto"), 0.0f) << "the camera and volumes have changed since, but no frame has heard it";
+    EXPECT_NEAR(device.volumeNow("perto.wav"), 0.8f, 1e-6) << "its paused voice is left as it was";
+    engine->find("Camera")->setPosition({38, 0, -10});
+    engine->setVolumes(1, 1);
+    perto.resume();
+    frames(1);
+    EXPECT_EQ(device.volumeNow("perto.wav"), 0.0f) << "resumed out of hearing";
+    EXPECT_EQ(effective("Perto"), 0.0f);
+    perto.pause();
+    engine->find("Camera")->setPosition({0, 0, -10});
+    frames(1);
+    EXPECT_NEAR(effective("Perto"), 0.8f, 1e-6) << "heard by the frame, though silent";
+    perto.resume();
+    frames(1);
+    EXPECT_NEAR(device.volumeNow("perto.wav"), 0.8f, 1e-6) << "back in view";
+    // A piglet paused inside the crowd, which leaves while he is quiet, oinks alone at his own volume.
+    vz::AudioSource& leitao = *engine->find("Leitao1")->audio();
+    leitao.pause();
+    frames(1);
+    for (const char* name : {"Leitao2", "Leitao3", "Leitao4"}) engine->find(name)->audio()->stop();
+    frames(1);
+    leitao.resume();
+    frames(1);
+    EXPECT_NEAR(device.volumeNow("ronco.wav"), 0.6f, 1e-6) << "not the crowd's part he went quiet with";
+}

@@ -42,6 +42,7 @@ vz::SceneIndex indexByWalk(Scene& scene) {
         if (o.camera()) expected.cameras.push_back(&o);
         if (o.ui() || o.tiles() || o.sprite()) expected.drawn.push_back(&o);
         if (o.ui()) expected.ui.push_back(&o);
+        if (o.ui() && o.button()) expected.buttons.push_back(&o);
     });
     return expected;
 }
@@ -60,6 +61,7 @@ void expectAsWalked(Scene& scene, const std::string& when) {
     EXPECT_EQ(index.cameras, expected.cameras) << when;
     EXPECT_EQ(index.drawn, expected.drawn) << when;
     EXPECT_EQ(index.ui, expected.ui) << when;
+    EXPECT_EQ(index.buttons, expected.buttons) << when;
     for (Object* o : objectsOf(scene)) EXPECT_EQ(o->activeInHierarchy(), activeByWalk(*o)) << when << ": " << o->name();
 }
 
@@ -73,6 +75,7 @@ std::unique_ptr<Object> makeObject(int serial, unsigned kind) {
     if (kind & 16) o->addCamera();
     if (kind & 32) o->addTiles();
     if (kind & 64) o->addBehaviour(std::make_unique<Probe>());
+    if (kind & 128) o->addButton();
     return o;
 }
 

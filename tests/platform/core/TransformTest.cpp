@@ -1,6 +1,10 @@
 // World transforms: reparenting keeps the world pose, a negative x scale mirrors children.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "platform/core/Object.h"
 
 using vz::Object;
@@ -104,4 +108,19 @@ TEST(Transform, PathsFindChildrenAndParents) {
     EXPECT_EQ(t.child->parent(), t.parent) << "an object cannot be its own parent";
     t.parent->setParent(t.child);
     EXPECT_EQ(t.parent->parent(), nullptr) << "nor its child's child";
+}
+
+// A world rotation read back from a matrix is the angle atan2 gives, to the bit: an unturned
+// object (the usual case, answered without atan2) reads a zero of the sign atan2 would give it,
+// and one mirrored upside down reads a half turn.
+TEST(Transform, RotationsReadBackAsAtan2GivesThem) {
+    struct Case {
+        float degrees, scaleX, scaleY;
+    } cases[] = {{0, 1, 1}, {-0.0f, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, 2, 0.5f}, {30, 1, 1}, {-90, 1, 1}, {180, 1, 1}, {-0.0f, -3, 2}};
+    for (const Case& c : cases) {
+        const vz::Affine2 m = vz::Affine2::trs({1, 2}, c.degrees, {c.scaleX, c.scaleY});
+        const float expected = vz::radToDeg(std::atan2(-m.b, m.d));
+        EXPECT_EQ(std::bit_cast<uint32_t>(m.rotation()), std::bit_cast<uint32_t>(expected))
+            << c.degrees << " degrees, scale " << c.scaleX << " " << c.scaleY << ": " << m.rotation() << " against " << expected;
+    }
 }

@@ -67,15 +67,18 @@ protected:
     float uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); }
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
-    /// One collider of a random kind somewhere in a 60 by 20 stretch.
+    /// One collider of a random kind somewhere in a 60 by 20 stretch, or (a few bodies) far out
+    /// beyond where the moving colliders' grid files them.
     void addSomething(int index) {
         std::string name = "Thing" + std::to_string(index);
-        Object& o = root(name.c_str(), {uniform(-30, 30), uniform(-10, 10)});
+        const int kind = pick(8);
+        const float farOut = kind == 7 ? (pick(2) == 0 ? -1.0f : 1.0f) * uniform(1.1e4f, 3e4f) : 0.0f;
+        Object& o = root(name.c_str(), {farOut + uniform(-30, 30), uniform(-10, 10)});
         o.setLayer(1 + pick(4));
         o.setLocalRotation(pick(3) == 0 ? uniform(-90, 90) : 0);
-        const int kind = pick(6);
-        if (kind == 1) body(o, BodyType::Dynamic).setGravityScale(uniform(0, 1));
+        if (kind == 1 || kind == 7) body(o, BodyType::Dynamic).setGravityScale(uniform(0, 1));
         if (kind == 2) body(o, BodyType::Kinematic).setVelocity({uniform(-3, 3), uniform(-1, 1)});
+        if (kind == 6) body(o, BodyType::Kinematic).setVelocity({uniform(-60, 60), uniform(-1, 1)});  // many columns a step
         if (kind == 3) body(o, BodyType::Static);
         if (kind == 4) o.setLocalScale({uniform(1, 8), uniform(0.5f, 2), 1});  // stretched level geometry
         Object& holder = kind == 5 ? child(o, "Part", {uniform(-3, 3), uniform(-3, 3)}) : o;
@@ -219,6 +222,10 @@ protected:
         int met = 0;
         for (int i = 0; i < count; ++i) {
             Vec2 from{uniform(-32, 32), uniform(-12, 12)};
+            if (i % 4 == 3) {  // from beside something, wherever it is
+                Vec2 near = colliders[static_cast<size_t>(pick(static_cast<int>(colliders.size())))]->object().position().xy();
+                from = {near.x + uniform(-3, 3), near.y + uniform(-3, 3)};
+            }
             float angle = uniform(0, 6.2832f), length = i % 2 ? uniform(0.5f, 8) : 50;
             Vec2 direction{std::cos(angle), std::sin(angle)};
             LayerMask asked{static_cast<uint32_t>(1 + pick(31)) << 1};
