@@ -8,6 +8,7 @@
 #include "platform/app/Program.h"
 #include "platform/app/SceneBuilder.h"
 #include "platform/app/ScenePictures.h"
+#include "platform/app/ScenePreparation.h"
 #include "platform/app/UiLayer.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AudioSource.h"
@@ -25,6 +26,9 @@ namespace vz {
 namespace {
 constexpr double kPhysicsStep = 1.0 / 60.0;
 constexpr int kMaxPhysicsStepsPerFrame = 5;
+/// Seconds a frame spends getting the next scene ready (at least one picture, or its listing),
+/// or, once it is, making copies ahead.
+constexpr double kPreparationSlice = 0.001;
 }  // namespace
 
 const LayerTable& Engine::layers() const { return setup_.content->layers(); }
@@ -35,6 +39,7 @@ Engine::Engine(EngineSetup setup)
       physics_(std::make_unique<PhysicsWorld>(setup_.content->layers())),
       builder_(std::make_unique<SceneBuilder>(*setup_.registry, *setup_.content)),
       pictures_(std::make_unique<ScenePictures>(*setup_.registry, *setup_.content)),
+      preparation_(std::make_unique<ScenePreparation>(*setup_.registry, *setup_.content, *pictures_)),
       ui_(std::make_unique<UiLayer>(*this)),
       texts_(*setup_.content),
       persistent_(std::make_unique<Scene>("Persistent", -1)) {}
@@ -308,6 +313,7 @@ void Engine::buildScene(const std::string& name, int buildIndex) {
     builder_->buildScene(name, *scene, [&](std::string_view path) { return persistent_->findPath(path); });
     current_ = std::move(scene);
     decodePictures(*current_);
+    newScenePasses_ = 0;
     for (size_t i = 0; i < current_->rootCount(); ++i) {
         current_->rootAt(i)->attachToScene(current_.get(), this);
         bindComponents(*current_->rootAt(i));
@@ -331,6 +337,18 @@ void Engine::decodePictures(Scene& scene) {
     setup_.renderer->loadImages(paths);
 }
 
+void Engine::prepareAhead() {
+    // Without a renderer there is nothing to decode, and a headless load is quick already.
+    if (!setup_.renderer || !current_) return;
+    const std::vector<std::string>& order = setup_.content->buildOrder();
+    const size_t next = static_cast<size_t>(current_->buildIndex()) + 1;
+    if (current_->buildIndex() >= 0 && next < order.size()) preparation_->aimAt(order[next]);
+    if (!preparation_->aim().empty() && !preparation_->ready())
+        preparation_->advance(*setup_.renderer, kPreparationSlice);
+    else
+        setup_.renderer->prepareAhead(kPreparationSlice);
+}
+
 // ---------------------------------------------------------------- the frame
 
 void Engine::runFrame(double realDelta, const std::function<void(Input&)>& feedInput) {
@@ -351,6 +369,8 @@ void Engine::runFrame(double realDelta, const std::function<void(Input&)>& feedI
     if (sceneEnded) {
         performLoad();
         frameCamera();  // a new scene's first picture is already framed
+    } else if (newScenePasses_ < 0) {  // not while this scene's first picture is being made
+        prepareAhead();
     }
     if (setup_.services) setup_.services->update();
     saveAtSafeMoment(realDelta, sceneEnded);

@@ -51,6 +51,7 @@ struct ServicesScreen;
 class SettingsStore;
 class SceneBuilder;
 class ScenePictures;
+class ScenePreparation;
 class UiLayer;
 
 struct EngineSetup {
@@ -143,9 +144,11 @@ public:
     bool callOperation(std::string_view type, std::string_view operation, std::string* error);
     /// "Type.Operation" calls to make in the next frame, after input, as a button would.
     void queueCalls(std::vector<std::string> calls);
-    /// Draws the current state with the renderer (if any).
-    void render() { renderWith(setup_.renderer); }
-    /// Draws the current state with the given renderer.
+    /// Draws the current state with the renderer (if any), as the game loop does: the pass that
+    /// loaded a scene draws nothing (the window keeps the last picture), and the new scene's first
+    /// picture waits a few passes at most until the copies it draws from are made, a slice a pass.
+    void render();
+    /// Draws the current state with the given renderer, whole, at once (screenshots, tests).
     void renderWith(Renderer* renderer);
 
     Scene* currentScene() const { return current_.get(); }
@@ -214,6 +217,11 @@ private:
     void performLoad();
     void buildScene(const std::string& name, int buildIndex);
     void decodePictures(Scene& scene);
+    /// Gets the scene after the current one in build order ready, a slice of work a frame;
+    /// once it is, makes copies ahead for the renderer (Renderer::prepareAhead).
+    void prepareAhead();
+    /// Draws the frame; a new scene's first picture may wait (see render).
+    void drawFrame(Renderer* renderer, bool firstPicture);
     void closeScene();
     void runFirstFrameHooks();
     void stepPhysics();
@@ -258,6 +266,11 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneBuilder> builder_;
     std::unique_ptr<ScenePictures> pictures_;  ///< what a loaded scene can show, decoded at its load
+    std::unique_ptr<ScenePreparation> preparation_;  ///< the next scene's pictures, decoded ahead
+    /// Seconds a pass spends making a new scene's copies, and the most passes its picture waits.
+    static constexpr double kFirstPictureSlice = 0.0015;
+    static constexpr int kFirstPictureMostPasses = 8;
+    int newScenePasses_ = -1;  ///< passes since a scene loaded while its first picture waits; -1 once shown
     std::unique_ptr<UiLayer> ui_;
     TextTables texts_;
     std::unique_ptr<Scene> current_, persistent_;

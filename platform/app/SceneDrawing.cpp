@@ -4,6 +4,7 @@
 // be drawn is gathered first and summed up in a key, so that a window that already shows
 // exactly that (a menu where nothing moves) is not drawn again.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -109,6 +110,44 @@ void addTiles(std::vector<WorldItem>& items, size_t& sequence, Renderer& r, Cont
     }
 }
 
+struct UiDraw {
+    Vec2 topLeft, size;
+    const Sprite* sprite;
+    TextureId image;
+    const TextLabel* text;
+    std::string words;
+};
+
+TextDraw uiText(const UiDraw& d) {
+    const TextLabel& t = *d.text;
+    return {d.words, d.topLeft, d.size, t.pixelSize, t.color, alignOf(t.align)};
+}
+
+/// Makes what the frame's draw calls would make at their first use (scaled copies, texts), in
+/// drawing order, until about `budgetSeconds` are spent: true once all of it is there and little
+/// of the budget went on it, so the frame may be drawn in the same pass. A step of a large copy
+/// (about as long as the budget) is only taken at the start of a call.
+bool madeReady(Renderer& r, const std::vector<WorldItem>& items, const std::vector<UiDraw>& uiDraws, Vec2 center,
+               float height, double budgetSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    const double largeStepsUntil = budgetSeconds / 8;
+    for (const WorldItem& item : items) {
+        const double now = spent();
+        if (now > budgetSeconds || (!item.plain && !r.prepareSprite(item.draw, now < largeStepsUntil))) return false;
+        if (item.text) r.prepareText(worldText(item, center, height));
+    }
+    for (const UiDraw& d : uiDraws) {
+        const double now = spent();
+        if (now > budgetSeconds ||
+            (d.sprite && d.image != 0 && !r.prepareUiImage(d.image, d.topLeft, d.size, d.sprite->tint, now < largeStepsUntil)))
+            return false;
+        if (d.text) r.prepareText(uiText(d));
+    }
+    return spent() < budgetSeconds / 4;
+}
+
 /// A frame just outside the focused button, so it shows on any fill.
 void drawFocusFrame(Renderer& r, Vec2 topLeft, Vec2 size) {
     constexpr float kGap = 3, kWidth = 5;
@@ -148,8 +187,23 @@ std::string Engine::shownServicesLine(const std::string& line) const {
     return shownWords(line.substr(0, dash)) + kDash + shownWords(line.substr(dash + kDash.size()));
 }
 
-void Engine::renderWith(Renderer* r) {
+void Engine::render() {
+    Renderer* r = setup_.renderer;
     if (!r) return;
+    if (newScenePasses_ == 0) {
+        // The pass that loaded a scene has spent its time on the load: the window goes on
+        // showing the last picture, and the new scene's first one comes in the next passes.
+        newScenePasses_ = 1;
+        return;
+    }
+    drawFrame(r, newScenePasses_ > 0);
+}
+
+void Engine::renderWith(Renderer* r) {
+    if (r) drawFrame(r, false);
+}
+
+void Engine::drawFrame(Renderer* r, bool firstPicture) {
     Object* cam = mainCamera();
     Color background = cam ? cam->camera()->background : Color{0, 0, 0, 1};
     std::optional<View> view = cameraView();
@@ -203,13 +257,6 @@ void Engine::renderWith(Renderer* r) {
     });
     std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.order < b.order; });
 
-    struct UiDraw {
-        Vec2 topLeft, size;
-        const Sprite* sprite;
-        TextureId image;
-        const TextLabel* text;
-        std::string words;
-    };
     std::vector<UiDraw> uiDraws;
     DrawKey key;
     key.add(background).add(center).add(height);
@@ -247,10 +294,20 @@ void Engine::renderWith(Renderer* r) {
         focus = uiRect(*focused);
         key.add(focus->first).add(focus->second);
     }
+    r->setCamera(center, height);
+    if (firstPicture) {
+        // A new scene's first picture waits, a few passes at most, until the copies of its
+        // pictures at their drawn sizes and its texts are made, a slice each pass, so that no
+        // pass makes them all at once.
+        if (!madeReady(*r, items, uiDraws, center, height, kFirstPictureSlice) && newScenePasses_ < kFirstPictureMostPasses) {
+            ++newScenePasses_;
+            return;
+        }
+        newScenePasses_ = -1;
+    }
     if (r->alreadyShows(key.value())) return;
 
     r->beginFrame(background);
-    r->setCamera(center, height);
     for (auto& item : items) {
         if (item.plain)
             r->drawWorldRect(item.draw.center, item.draw.size, item.draw.rotation, item.draw.tint);
@@ -266,7 +323,7 @@ void Engine::renderWith(Renderer* r) {
             else
                 r->drawUiImage(d.image, d.topLeft, d.size, d.sprite->tint);
         }
-        if (const TextLabel* t = d.text) r->drawText({d.words, d.topLeft, d.size, t->pixelSize, t->color, alignOf(t->align)});
+        if (d.text) r->drawText(uiText(d));
     }
     if (focus) drawFocusFrame(*r, focus->first, focus->second);
     if (screen) drawScreen(*r, *screen, hint);

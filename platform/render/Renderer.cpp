@@ -188,6 +188,8 @@ std::uint64_t Renderer::framesDrawn() const { return backend_->framesDrawn; }
 
 std::size_t Renderer::cachedTextCount() const { return backend_->text.size(); }
 
+std::size_t Renderer::scaledCopyCount() const { return backend_->textures.scaledCount(); }
+
 bool Renderer::insideFrame(const char* call) {
     if (backend_->frameOpen) return true;
     backend_->warnOnce(std::string(call) + " called outside beginFrame/endFrame; ignored");

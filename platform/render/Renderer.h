@@ -109,6 +109,19 @@ public:
     void drawUiImage(TextureId texture, Vec2 topLeft, Vec2 size, Color tint);
     /// Draws UTF-8 text inside its box, wrapped at the box width and centred vertically.
     void drawText(const TextDraw& text);
+    /// Makes, or makes a step toward, what drawing this sprite through the current camera would
+    /// make at its first draw (a copy at its drawn size), inside or outside a frame, drawing
+    /// nothing. True once it is made or none is needed; false while a large copy has had only
+    /// its first step (it is made in two, so that one call never does it all at once), or when
+    /// a large copy needs a step and `mayTakeLargeStep` is false (a pass already half spent).
+    bool prepareSprite(const SpriteDraw& sprite, bool mayTakeLargeStep);
+    /// The same for drawUiImage.
+    bool prepareUiImage(TextureId texture, Vec2 topLeft, Vec2 size, Color tint, bool mayTakeLargeStep);
+    /// The same for drawText (the text rendered by the font).
+    void prepareText(const TextDraw& text);
+    /// Spends about `budgetSeconds` making ahead the copies that large sprites drawn so far will
+    /// need when they move by a pixel (their edges round to the neighbouring whole size).
+    void prepareAhead(double budgetSeconds);
     /// Finishes the frame and shows it in the window (offscreen: keeps it for read-back).
     void endFrame();
     /// For a window: true when it already shows the frame drawn after the last call with this
@@ -142,6 +155,8 @@ public:
 
     /// Number of rendered text pieces kept for reuse (unused ones are dropped after a few frames).
     std::size_t cachedTextCount() const;
+    /// Number of scaled copies kept (SDL's software renderer only; 0 elsewhere).
+    std::size_t scaledCopyCount() const;
 
     struct Backend;  // SDL state, private to the render module
 

@@ -1,5 +1,6 @@
 // The draw calls of vz::Renderer.
 #include <array>
+#include <chrono>
 #include <cmath>
 
 #include "platform/render/Renderer.h"
@@ -70,7 +71,8 @@ void Renderer::drawSprite(const SpriteDraw& sprite) {
         // at any window size, and drawn from a copy made at that size where one is kept.
         SDL_Rect whole = backend_->snappedToOutput(edges);
         backend_->drawInOutputPixels(true);
-        if (auto* ready = backend_->textures.scaled(sprite.texture, whole.w, whole.h, sprite.flipX, sprite.tint))
+        if (auto* ready = backend_->textures.scaled(sprite.texture, whole.w, whole.h, sprite.flipX, sprite.tint,
+                                                    backend_->outputExtent(edges)))
             drawScaled(backend_->renderer.get(), *ready, whole, sprite.tint);
         else
             SDL_RenderCopyEx(backend_->renderer.get(), texture, nullptr, &whole, 0, nullptr,
@@ -82,6 +84,37 @@ void Renderer::drawSprite(const SpriteDraw& sprite) {
     const SDL_FRect target = edges.rect();
     SDL_RenderCopyExF(backend_->renderer.get(), texture, nullptr, &target, -sprite.rotation, nullptr,
                       sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool Renderer::prepareSprite(const SpriteDraw& sprite, bool mayTakeLargeStep) {
+    if (sprite.texture == 0 || sprite.rotation != 0) return true;  // a turned sprite is drawn from its picture
+    if (!backend_->frameOpen) backend_->outputScale = backend_->scaleOfOutput();
+    const Renderer::Backend::Edges edges = backend_->worldToLogicalEdges(sprite.center, sprite.size);
+    SDL_Rect whole = backend_->snappedToOutput(edges);
+    return backend_->textures.prepareScaled(sprite.texture, whole.w, whole.h, sprite.flipX, sprite.tint,
+                                            backend_->outputExtent(edges), mayTakeLargeStep);
+}
+
+bool Renderer::prepareUiImage(TextureId texture, Vec2 topLeft, Vec2 size, Color tint, bool mayTakeLargeStep) {
+    if (texture == 0) return true;
+    const Vec2 scale = backend_->frameOpen ? backend_->outputScale : backend_->scaleOfOutput();
+    SDL_Rect whole = roundedRect({topLeft.x * scale.x, topLeft.y * scale.y}, {size.x * scale.x, size.y * scale.y});
+    return backend_->textures.prepareScaled(texture, whole.w, whole.h, false, tint, {size.x * scale.x, size.y * scale.y},
+                                            mayTakeLargeStep);
+}
+
+void Renderer::prepareAhead(double budgetSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    bool first = true;
+    while (spent() < budgetSeconds && backend_->textures.makeAhead(first)) first = false;
+}
+
+void Renderer::prepareText(const TextDraw& text) {
+    if (text.utf8.empty() || !backend_->text.hasFont() || text.pixelSize < 1 || text.pixelSize > kLogicalHeight) return;
+    SDL_Rect box = roundedRect(text.position, text.boxSize);
+    if (box.w > 0 && box.h > 0) backend_->text.render(text, box.w);
 }
 
 void Renderer::drawWorldRect(Vec2 center, Vec2 size, float rotation, Color fill) {
@@ -126,7 +159,7 @@ void Renderer::drawUiImage(TextureId textureId, Vec2 topLeft, Vec2 size, Color t
     const Vec2 scale = backend_->outputScale;
     SDL_Rect whole = roundedRect({topLeft.x * scale.x, topLeft.y * scale.y}, {size.x * scale.x, size.y * scale.y});
     backend_->drawInOutputPixels(true);
-    if (auto* ready = backend_->textures.scaled(textureId, whole.w, whole.h, false, tint))
+    if (auto* ready = backend_->textures.scaled(textureId, whole.w, whole.h, false, tint, {size.x * scale.x, size.y * scale.y}))
         drawScaled(backend_->renderer.get(), *ready, whole, tint);
     else
         SDL_RenderCopy(backend_->renderer.get(), texture, nullptr, &whole);

@@ -124,9 +124,15 @@ void Renderer::Backend::targetCanvas() {
     SDL_Rect picture = pictureRect(outputSize());
     SDL_RenderSetScale(renderer.get(), 1, 1);
     SDL_RenderSetViewport(renderer.get(), &picture);
-    outputScale = {static_cast<float>(picture.w) / kLogicalWidth, static_cast<float>(picture.h) / kLogicalHeight};
+    outputScale = scaleOfOutput();
     SDL_RenderSetScale(renderer.get(), outputScale.x, outputScale.y);
     clipTo(nullptr);
+}
+
+Vec2 Renderer::Backend::scaleOfOutput() const {
+    if (!direct()) return {1, 1};
+    SDL_Rect picture = pictureRect(outputSize());
+    return {static_cast<float>(picture.w) / kLogicalWidth, static_cast<float>(picture.h) / kLogicalHeight};
 }
 
 void Renderer::Backend::blackenBars() {

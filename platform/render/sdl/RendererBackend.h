@@ -65,11 +65,17 @@ struct Renderer::Backend {
     /// rounded on its own: rectangles that meet in logical pixels meet on the screen too, at any
     /// window size, so no line of what lies behind shows between neighbouring tiles.
     SDL_Rect snappedToOutput(const Edges& logical) const;
+    /// Their width and height in output pixels before rounding.
+    Vec2 outputExtent(const Edges& logical) const {
+        return {(logical.right - logical.left) * outputScale.x, (logical.bottom - logical.top) * outputScale.y};
+    }
     /// Draws to come are given in output pixels (scale 1), or again in logical pixels.
     void drawInOutputPixels(bool on);
 
     /// Output pixels per logical pixel while drawing straight into a window; 1 on a canvas.
     Vec2 outputScale{1, 1};
+    /// What outputScale is inside a frame, worked out from the window's size as it is now.
+    Vec2 scaleOfOutput() const;
     /// Prints the message on stderr the first time it comes up.
     void warnOnce(const std::string& message);
 };

@@ -3,12 +3,15 @@
 #include "platform/core/MessageText.h"
 #include "platform/render/sdl/PictureFile.h"
 #include "platform/render/sdl/PictureScale.h"
+#include "platform/render/sdl/PictureStretch.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace vz::sdl {
@@ -74,16 +77,20 @@ constexpr int kNarrowestSpan = 16;
 /// The columns of a band of mixed rows, as spans clear, solid or mixed all the way down it.
 std::vector<ScaledImage::Span> spansOf(SDL_Surface* surface, int top, int height) {
     using Rows = ScaledImage::Rows;
+    // Row by row, in the order the pixels lie in memory: whether each column has shown any
+    // colour and any transparency so far.
+    std::vector<Uint8> anySeen(static_cast<size_t>(surface->w)), anyClear(static_cast<size_t>(surface->w));
+    for (int y = top; y < top + height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 alpha = static_cast<Uint8>(row[x] >> 24);  // ARGB8888
+            anySeen[x] |= alpha != 0;
+            anyClear[x] |= alpha != 255;
+        }
+    }
     std::vector<ScaledImage::Span> spans;
     for (int x = 0; x < surface->w; ++x) {
-        bool anySeen = false, anyClear = false;
-        for (int y = top; y < top + height; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-            Uint8 alpha = static_cast<Uint8>(row[x] >> 24);  // ARGB8888
-            anySeen = anySeen || alpha != 0;
-            anyClear = anyClear || alpha != 255;
-        }
-        Rows kind = !anySeen ? Rows::Clear : anyClear ? Rows::Mixed : Rows::Solid;
+        Rows kind = !anySeen[x] ? Rows::Clear : anyClear[x] ? Rows::Mixed : Rows::Solid;
         if (!spans.empty() && spans.back().columns == kind)
             ++spans.back().width;
         else
@@ -122,20 +129,6 @@ std::vector<ScaledImage::Band> bandsOf(SDL_Surface* surface) {
         if (band.rows == ScaledImage::Rows::Mixed) band.spans = spansOf(surface, band.top, band.height);
     SDL_UnlockSurface(surface);
     return bands;
-}
-
-/// Multiplies every pixel's colour by the tint's, as SDL's colour modulation does (c * m / 255).
-void bakeColour(SDL_Surface* surface, SDL_Color tint) {
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            Uint32 p = row[x];  // ARGB8888
-            Uint32 r = ((p >> 16) & 0xff) * tint.r / 255, g = ((p >> 8) & 0xff) * tint.g / 255, b = (p & 0xff) * tint.b / 255;
-            row[x] = (p & 0xff000000u) | r << 16 | g << 8 | b;
-        }
-    }
-    SDL_UnlockSurface(surface);
 }
 
 SurfacePtr makeChecker() {
@@ -204,42 +197,114 @@ SDL_Texture* TextureTable::tinted(TextureId id, Color tint) const {
     return texture;
 }
 
-const ScaledImage* TextureTable::scaled(TextureId id, int w, int h, bool flipX, Color tint) {
+std::optional<TextureTable::ScaledKey> TextureTable::scaledKey(TextureId id, int w, int h, bool flipX, Color tint) const {
     constexpr int kLargest = 4096;
-    if (!keepPixels_ || !find(id) || w <= 0 || h <= 0 || w > kLargest || h > kLargest) return nullptr;
-    const Entry& entry = entries_[id - 1];
-    if (!entry.pixels) return nullptr;
+    if (!keepPixels_ || !find(id) || w <= 0 || h <= 0 || w > kLargest || h > kLargest) return std::nullopt;
+    if (!entries_[id - 1].pixels) return std::nullopt;
     SDL_Color mod = toSdlColor(tint);
-    const bool bake = mod.a == 255;
-    ScaledKey key{id, w, h, flipX, bake ? Uint32(mod.r) << 16 | Uint32(mod.g) << 8 | mod.b : 0xffffffu};
-    auto found = scaled_.find(key);
-    if (found == scaled_.end()) {
-        SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, entry.pixels->format->format));
-        if (!copy) return nullptr;
-        SDL_SetSurfaceBlendMode(entry.pixels.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect whole{0, 0, w, h};
-        if (SDL_BlitScaled(entry.pixels.get(), nullptr, copy.get(), &whole) != 0) return nullptr;
-        if (flipX) {
-            SDL_LockSurface(copy.get());
-            for (int y = 0; y < h; ++y) {
-                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
-                std::reverse(row, row + w);
-            }
-            SDL_UnlockSurface(copy.get());
-        }
-        if (key.colour != 0xffffffu) bakeColour(copy.get(), mod);
-        TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, copy.get()));
-        if (!texture) return nullptr;
-        found = scaled_.emplace(key, Scaled{{std::move(texture), bandsOf(copy.get())}, frame_}).first;
+    return ScaledKey{id, w, h, flipX, mod.a == 255 ? Uint32(mod.r) << 16 | Uint32(mod.g) << 8 | mod.b : 0xffffffu};
+}
+
+TextureTable::Scaled* TextureTable::startCopy(const ScaledKey& key) {
+    if (auto found = scaled_.find(key); found != scaled_.end()) return &found->second;
+    TexturePtr texture(SDL_CreateTexture(renderer_, entries_[key.id - 1].pixels->format->format,
+                                         SDL_TEXTUREACCESS_STREAMING, key.w, key.h));
+    if (!texture) return nullptr;
+    return &scaled_.emplace(key, Scaled{{std::move(texture), {}}, frame_, false}).first->second;
+}
+
+bool TextureTable::finishCopy(const ScaledKey& key, Scaled& copy) {
+    if (copy.filled) return true;
+    // Scaled straight into the texture's own pixels (the software renderer's texture is a
+    // surface): a finished surface copied into it would go over every pixel once more.
+    const Entry& entry = entries_[key.id - 1];
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(copy.image.texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+    std::optional<SDL_Color> baked;
+    if (key.colour != 0xffffffu)
+        baked = SDL_Color{Uint8(key.colour >> 16), Uint8(key.colour >> 8), Uint8(key.colour), 255};
+    stretchRows(*entry.pixels, pixels, pitch, key.w, key.h, 0, key.h, key.flipX, baked);
+    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, key.w, key.h, 32, pitch, entry.pixels->format->format));
+    // A copy of a picture without transparency is solid all over: its rows need no looking at.
+    if (entry.opaque)
+        copy.image.bands = {{0, key.h, ScaledImage::Rows::Solid, {}}};
+    else if (view)
+        copy.image.bands = bandsOf(view.get());
+    SDL_UnlockTexture(copy.image.texture.get());
+    copy.filled = view != nullptr || entry.opaque;
+    return copy.filled;
+}
+
+void TextureTable::wantNeighbours(const ScaledKey& key, Vec2 exact) {
+    if (static_cast<long>(key.w) * key.h < kLargeCopyPixels / 4) return;
+    // A drawn edge is rounded on its own, so a size between two whole numbers is drawn at the
+    // one or the other as the sprite moves; the other is the neighbour.
+    auto other = [](int whole, float size) {
+        if (std::abs(size - std::round(size)) < 1e-3f) return whole;
+        return whole == static_cast<int>(std::floor(size)) ? whole + 1 : whole - 1;
+    };
+    const int w = other(key.w, exact.x), h = other(key.h, exact.y);
+    for (ScaledKey near : {ScaledKey{key.id, w, key.h, key.flipX, key.colour}, ScaledKey{key.id, key.w, h, key.flipX, key.colour},
+                           ScaledKey{key.id, w, h, key.flipX, key.colour}}) {
+        if (near == key || near.w <= 0 || near.h <= 0 || scaled_.count(near)) continue;
+        if (std::find(wanted_.begin(), wanted_.end(), near) == wanted_.end()) wanted_.push_back(near);
     }
-    found->second.lastUsedFrame = frame_;
-    applyTint(found->second.image.texture.get(), bake ? Color::white() : tint);
-    return &found->second.image;
+}
+
+bool TextureTable::makeAhead(bool mayTakeLargeStep) {
+    while (!wanted_.empty()) {
+        const ScaledKey key = wanted_.front();
+        auto found = scaled_.find(key);
+        if (found != scaled_.end() && found->second.filled) {
+            wanted_.erase(wanted_.begin());
+            continue;
+        }
+        if (static_cast<long>(key.w) * key.h >= kLargeCopyPixels && !mayTakeLargeStep) return false;
+        Scaled* copy = startCopy(key);
+        // Large: its memory in this step, its pixels in the next.
+        if (copy && found == scaled_.end() && static_cast<long>(key.w) * key.h >= kLargeCopyPixels) return true;
+        if (copy) finishCopy(key, *copy);
+        wanted_.erase(wanted_.begin());
+        return true;
+    }
+    return false;
+}
+
+const ScaledImage* TextureTable::scaled(TextureId id, int w, int h, bool flipX, Color tint, Vec2 exact) {
+    std::optional<ScaledKey> key = scaledKey(id, w, h, flipX, tint);
+    if (!key) return nullptr;
+    if (!scaled_.count(*key)) wantNeighbours(*key, exact);
+    Scaled* copy = startCopy(*key);
+    if (!copy || !finishCopy(*key, *copy)) return nullptr;
+    copy->lastUsedFrame = frame_;
+    applyTint(copy->image.texture.get(), key->colour != 0xffffffu ? Color::white() : tint);
+    return &copy->image;
+}
+
+bool TextureTable::prepareScaled(TextureId id, int w, int h, bool flipX, Color tint, Vec2 exact, bool mayTakeLargeStep) {
+    std::optional<ScaledKey> key = scaledKey(id, w, h, flipX, tint);
+    if (!key) return true;  // drawn without a copy
+    auto found = scaled_.find(*key);
+    if (found != scaled_.end() && found->second.filled) return true;
+    const bool large = static_cast<long>(key->w) * key->h >= kLargeCopyPixels;
+    if (large && !mayTakeLargeStep) return false;
+    if (found == scaled_.end()) wantNeighbours(*key, exact);
+    Scaled* copy = startCopy(*key);
+    if (!copy) return true;
+    // A large copy takes two turns: its memory first, then its pixels.
+    if (large && found == scaled_.end()) return false;
+    finishCopy(*key, *copy);
+    return true;
 }
 
 void TextureTable::endFrame() {
     ++frame_;
     std::erase_if(scaled_, [this](const auto& item) { return frame_ - item.second.lastUsedFrame > kFramesKeptUnused; });
+    // A wanted copy not made by the time its picture's copies go is not wanted any more.
+    std::erase_if(wanted_, [this](const ScaledKey& key) {
+        return std::none_of(scaled_.begin(), scaled_.end(), [&](const auto& item) { return item.first.id == key.id; });
+    });
 }
 
 Vec2 TextureTable::size(TextureId id) const {

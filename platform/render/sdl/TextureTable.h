@@ -1,6 +1,8 @@
 #pragma once
 // Images loaded for one SDL renderer, addressed by TextureId.
 #include <map>
+#include <optional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -68,7 +70,21 @@ public:
     /// translucency is baked into the copy's pixels (as SDL's colour modulation would work it
     /// out), so its solid parts are copied as they are. nullptr on other renderers, for unknown
     /// ids and huge sizes.
-    const ScaledImage* scaled(TextureId id, int w, int h, bool flipX, Color tint);
+    /// `exact`, the size before rounding to whole pixels, tells which neighbouring sizes the copy
+    /// may be drawn at as it moves: those of a large copy are made ahead (see makeAhead).
+    const ScaledImage* scaled(TextureId id, int w, int h, bool flipX, Color tint, Vec2 exact);
+    /// Makes a step toward the copy scaled() would give, without drawing: true once it is made
+    /// (or none is needed), false when a large one has only its memory yet (see kLargeCopyPixels)
+    /// or, unless `mayTakeLargeStep`, when a large one would need a step now.
+    bool prepareScaled(TextureId id, int w, int h, bool flipX, Color tint, Vec2 exact, bool mayTakeLargeStep);
+    /// Makes a step toward a copy at a neighbouring size of a large copy made before (a step of
+    /// a large one only if `mayTakeLargeStep`): true if it did something.
+    bool makeAhead(bool mayTakeLargeStep);
+    /// Copies of at least this many pixels are prepared in two steps, each about as long as the
+    /// other: getting the memory (which the system clears page by page) and filling it.
+    static constexpr long kLargeCopyPixels = 512L * 512;
+    /// Scaled copies kept, made or begun.
+    std::size_t scaledCount() const { return scaled_.size(); }
     /// Drops scaled copies not drawn for kFramesKeptUnused frames.
     void endFrame();
 
@@ -89,8 +105,19 @@ private:
     struct Scaled {
         ScaledImage image;
         long lastUsedFrame;
+        bool filled;  ///< its pixels and bands are made (else only its texture is there)
     };
+    /// The key of the copy for these, or none where no copy is made (other renderers, huge sizes).
+    std::optional<ScaledKey> scaledKey(TextureId id, int w, int h, bool flipX, Color tint) const;
+    /// The copy with its texture made, found or new; nullptr if SDL cannot make it.
+    Scaled* startCopy(const ScaledKey& key);
+    /// Scales the picture into the copy's texture and finds its bands; false if SDL cannot.
+    bool finishCopy(const ScaledKey& key, Scaled& copy);
+    /// Notes the copies at the neighbouring whole sizes of a new copy of `exact` size (large ones only).
+    void wantNeighbours(const ScaledKey& key, Vec2 exact);
     TextureId keep(const std::string& path, DecodedImage image);
+    /// The picture scaled to w x h (nearest neighbour), flipped, its colour multiplied by `baked`.
+    std::optional<ScaledImage> makeScaled(const Entry& entry, int w, int h, bool flipX, std::optional<SDL_Color> baked);
     TextureId add(SurfacePtr surface, bool opaque, int scale);
     TextureId checker();
 
@@ -99,6 +126,7 @@ private:
     std::unordered_map<std::string, TextureId> byPath_;
     bool keepPixels_ = false;
     std::map<ScaledKey, Scaled> scaled_;
+    std::vector<ScaledKey> wanted_;  ///< copies to make ahead, the next first
     long frame_ = 0;
     TextureId checker_ = 0;
 };

@@ -98,5 +98,32 @@ TEST_F(PicturesAtLoad, EveryPictureTheSceneCanShowIsDecodedByTheEndOfItsLoad) {
     EXPECT_TRUE(decoded("menu")) << "the next scene's pictures, at its load";
 }
 
+/// A frame and a pass of drawing, as the game loop runs them.
+void frameAndDraw(vz::Engine& engine, int count) {
+    for (int i = 0; i < count; ++i) {
+        engine.runFrame(1.0 / 60);
+        engine.render();
+    }
+}
+
+TEST_F(PicturesAtLoad, TheNextScenesPicturesAreDecodedAheadWhileTheSceneIsDrawn) {
+    engine->start();
+    EXPECT_FALSE(decoded("menu"));
+    frameAndDraw(*engine, 6);
+    EXPECT_TRUE(decoded("menu")) << "the scene after this one in build order, decoded a slice a frame";
+    EXPECT_FALSE(decoded("far")) << "a template nothing names";
+    EXPECT_EQ(engine->currentSceneName(), "Stage") << "looked at only, never loaded";
+}
+
+TEST_F(PicturesAtLoad, ABrokenNextSceneIsToldOnlyAtItsOwnLoad) {
+    content.write("scenes/Menu.json", R"([{"name": "Title", "sprite": {"image": 7}}])");  // read when first asked for
+    engine->start();
+    ::testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(frameAndDraw(*engine, 10));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "getting it ready says nothing";
+    engine->loadScene("Menu");
+    EXPECT_ANY_THROW(frameAndDraw(*engine, 1)) << "its load refuses it, as before";
+}
+
 }  // namespace
 }  // namespace vztest
