@@ -66,56 +66,99 @@ void BossGalinha::onFrame() {
     agendarAtaque({"Milho", "Pescoco"});
     fecharCiclo();
     piscarDano();
-    if (pescoco) passoPescoco();
-    if (milho) passoMilho();
-    if (capanga) passoCapanga();
+    passoAtaque();
     if (vidas <= 0)
         passoDerrota({VarzeonServices::achievement_campeo.c_str(), kNivelGalinha}, {&spawnGalinha, &spawnMilho, &spawnFumaca});
 }
 
-void BossGalinha::Milho() { milho = true; }
-void BossGalinha::Pescoco() { pescoco = true; }
-void BossGalinha::SoltandoCapanga() { capanga = true; }
+void BossGalinha::Milho() { entrar(Estado::Milho); }
+void BossGalinha::Pescoco() { entrar(Estado::Pescoco); }
+void BossGalinha::SoltandoCapanga() { entrar(Estado::Capangas); }
+
+void BossGalinha::entrar(Estado novo) {
+    estado_ = novo;
+    milho = novo == Estado::Milho;
+    pescoco = novo == Estado::Pescoco;
+    capanga = novo == Estado::Capangas;
+}
+
+void BossGalinha::passoAtaque() {
+    switch (estado_) {
+        case Estado::Aguardando: break;
+        case Estado::Milho: passoMilho(); break;
+        case Estado::Pescoco: passoPescoco(); break;
+        case Estado::Capangas: passoCapanga(); break;
+    }
+}
 
 // A peck: placed in its column at once, a slow drop to the middle after 1 s, the strike
 // after 2 s, lying at the bottom (red marker shown) until 4 s, then the climb. A hit sets
 // the timer to 4, which sends the peck straight to its climb.
 void BossGalinha::passoPescoco() {
-    if (timer == 0 && !colunaSorteada_) {
-        ordemPescoco = static_cast<float>(engine().random().rangeInt(1, kBicadas + 1));
-        colunaSorteada_ = true;
-    }
+    if (timer == 0 && !colunaSorteada_) sortearColuna();
     timer += delta();
     animacaoFlag("Subindo", true);
     float y = cabeca ? cabeca->position().y : 0;
-    if (timer > 1 && timer < 2 && y > kAlturaMeio) moverCabeca(-kDescida * delta());
-    if (timer > 2 && timer < 3) {
-        if (y > kAlturaChao)
-            moverCabeca(-kBicada * delta());
-        else
-            mostrar(vermelho, true);
+    switch (trechoDaBicada(timer)) {
+        case Trecho::Nenhum: break;
+        case Trecho::Descida: descer(y); break;
+        case Trecho::Bicada: bicar(y); break;
+        case Trecho::Subida: subir(y); break;
     }
-    if (timer > 4) {
-        mostrar(vermelho, false);
-        if (y < kAlturaTopo) {
-            moverCabeca(kSubidaGalinha * delta());
-        } else {
-            timer = 0;
-            colunaSorteada_ = false;
-            contador += 1;
-            if (contador == kBicadas) {
-                contador = 0;
-                pescoco = false;
-                atacar = true;
-                animacaoFlag("Subindo", false);
-            }
-        }
-    }
-    if (cabeca) {
-        int coluna = static_cast<int>(ordemPescoco);
-        float x = coluna >= 1 && coluna <= kBicadas ? kColunas[coluna - 1] : cabeca->position().x;
-        cabeca->setPosition({x, cabeca->position().y, 0});
-    }
+    alinharNaColuna();
+}
+
+// Each stretch but the climb is open at both ends.
+BossGalinha::Trecho BossGalinha::trechoDaBicada(float timer) {
+    if (timer > 1 && timer < 2) return Trecho::Descida;
+    if (timer > 2 && timer < 3) return Trecho::Bicada;
+    if (timer > 4) return Trecho::Subida;
+    return Trecho::Nenhum;
+}
+
+void BossGalinha::sortearColuna() {
+    ordemPescoco = static_cast<float>(engine().random().rangeInt(1, kBicadas + 1));
+    colunaSorteada_ = true;
+}
+
+void BossGalinha::descer(float y) {
+    if (y > kAlturaMeio) moverCabeca(-kDescida * delta());
+}
+
+// Down to the ground, then the red marker while the head lies there.
+void BossGalinha::bicar(float y) {
+    if (y > kAlturaChao)
+        moverCabeca(-kBicada * delta());
+    else
+        mostrar(vermelho, true);
+}
+
+void BossGalinha::subir(float y) {
+    mostrar(vermelho, false);
+    if (y < kAlturaTopo)
+        moverCabeca(kSubidaGalinha * delta());
+    else
+        terminarBicada();
+}
+
+// Back at the top: the next peck draws its column; the third ends the neck attack.
+void BossGalinha::terminarBicada() {
+    timer = 0;
+    colunaSorteada_ = false;
+    contador += 1;
+    if (contador != kBicadas) return;
+    contador = 0;
+    entrar(Estado::Aguardando);
+    atacar = true;
+    animacaoFlag("Subindo", false);
+}
+
+// The head stands in its peck's column, whatever its height.
+void BossGalinha::alinharNaColuna() {
+    if (!cabeca) return;
+    int coluna = static_cast<int>(ordemPescoco);
+    float x = coluna >= 1 && coluna <= kBicadas ? kColunas[coluna - 1] : cabeca->position().x;
+    cabeca->setPosition({x, cabeca->position().y, 0});
 }
 
 void BossGalinha::moverCabeca(float dy) {
@@ -126,12 +169,12 @@ void BossGalinha::moverCabeca(float dy) {
 
 // Three grains 2.5 s apart; each new grain reads `ordemMilho` for its target.
 void BossGalinha::passoMilho() {
-    if (soltar(kMilho, ordemMilho, objetoMilho, spawnMilho)) milho = false;
+    if (soltar(kMilho, ordemMilho, objetoMilho, spawnMilho)) entrar(Estado::Aguardando);
 }
 
 // Three minions 2 s apart.
 void BossGalinha::passoCapanga() {
-    if (soltar(kCapangasGalinha, contador, objetoGalinha, spawnGalinha)) capanga = false;
+    if (soltar(kCapangasGalinha, contador, objetoGalinha, spawnGalinha)) entrar(Estado::Aguardando);
 }
 
 }  // namespace game

@@ -6,9 +6,13 @@ namespace game {
 
 namespace {
 constexpr int32_t kNivelOrca = 14;
-constexpr float kFimFraqueza = 4;  // the weak window closes and the drops are let go
+// The water attack's timeline, in seconds.
+constexpr float kAlertaOrca = 0.5f;  // turned round, "Agua" and the marker shown until then
+constexpr float kPiscadaOrca = 1;    // the marker blinks in half-second steps from here...
+constexpr float kFimFraqueza = 4;    // ...until the weak window closes and the drops are let go
 constexpr float kFimSoltura = 5;
 constexpr float kFimAgua = 8;
+constexpr float kPassoPiscadaOrca = 0.5f;
 
 const PadraoChefe::Soltura kPeixes{2, "Soco"};
 // Each jump is shown from 2 s on and sends its wave at 2.8 s.
@@ -61,57 +65,95 @@ void BossOrca::onFrame() {
     piscarDano();
     agendarAtaque({"Pulando", "SoltandoAgua"});
     fecharCiclo();
-    if (agua) passoAgua();
-    if (capanga) passoCapanga();
-    if (pulando) passoPulo();
+    passoAtaque();
     if (vida <= 0)
         passoDerrota({VarzeonServices::achievement_bicampeo.c_str(), kNivelOrca}, {&spawnPeixe, &local, &local2});
 }
 
 void BossOrca::onTriggerEnter(vz::Collider& other) { receberGolpe(other, vulneravel, vida); }
 
-void BossOrca::Pulando() { pulando = true; }
-void BossOrca::SoltandoCapanga() { capanga = true; }
+void BossOrca::Pulando() { entrar(Estado::Pulo); }
+void BossOrca::SoltandoCapanga() { entrar(Estado::Peixes); }
 void BossOrca::SoltandoAgua() {
-    agua = true;
+    entrar(Estado::Agua);
     vulneravel = true;
 }
 
-// The weak window: turned round, the red marker shown for a second and then blinking in
-// half-second steps until 4 s; the drops fall during the fifth second; 8 s in all.
+void BossOrca::entrar(Estado novo) {
+    estado_ = novo;
+    pulando = novo == Estado::Pulo;
+    agua = novo == Estado::Agua;
+    capanga = novo == Estado::Peixes;
+}
+
+void BossOrca::passoAtaque() {
+    switch (estado_) {
+        case Estado::Aguardando: break;
+        case Estado::Pulo: passoPulo(); break;
+        case Estado::Agua: passoAgua(); break;
+        case Estado::Peixes: passoCapanga(); break;
+    }
+}
+
+// The weak window: turned round, the red marker shown for the first second and then
+// blinking in half-second steps until 4 s; the drops fall during the fifth second; 8 s in all.
 void BossOrca::passoAgua() {
     timer += delta();
-    if (timer < 0.5f) {
-        virarSprite(true);
-        dispararAnimacao("Agua");
-        mostrar(vermelho, true);
+    switch (trechoDaAgua(timer)) {
+        case Trecho::Alerta: alertar(); break;
+        case Trecho::Nenhum: break;
+        case Trecho::Piscando: piscarMarcador(); break;
+        case Trecho::Soltura: soltarGotas(); break;
+        case Trecho::Calma: moverAgua = false; break;
+        case Trecho::Fim: terminarAgua(); break;
     }
+}
+
+// Each stretch is open at both ends.
+BossOrca::Trecho BossOrca::trechoDaAgua(float timer) {
+    if (timer < kAlertaOrca) return Trecho::Alerta;
+    if (timer > kPiscadaOrca && timer < kFimFraqueza) return Trecho::Piscando;
+    if (timer > kFimFraqueza && timer < kFimSoltura) return Trecho::Soltura;
+    if (timer > kFimSoltura && timer < kFimAgua) return Trecho::Calma;
+    if (timer > kFimAgua) return Trecho::Fim;
+    return Trecho::Nenhum;
+}
+
+void BossOrca::alertar() {
+    virarSprite(true);
+    dispararAnimacao("Agua");
+    mostrar(vermelho, true);
+}
+
+// Hidden over 1-1.5 s, shown over 1.5-2 s, and so on; each step open at both ends.
+void BossOrca::piscarMarcador() {
     for (int passo = 0; passo < 6; ++passo) {
-        float de = 1 + 0.5f * static_cast<float>(passo);
-        if (timer > de && timer < de + 0.5f) mostrar(vermelho, passo % 2 == 1);
+        float de = kPiscadaOrca + kPassoPiscadaOrca * static_cast<float>(passo);
+        if (timer > de && timer < de + kPassoPiscadaOrca) mostrar(vermelho, passo % 2 == 1);
     }
-    if (timer > kFimFraqueza && timer < kFimSoltura) {
-        moverAgua = true;
-        virarSprite(false);
-        vulneravel = false;
-        mostrar(vermelho, false);
-    }
-    if (timer > kFimSoltura && timer < kFimAgua) moverAgua = false;
-    if (timer > kFimAgua) {
-        timer = 0;
-        agua = false;
-        atacar = true;
-    }
+}
+
+void BossOrca::soltarGotas() {
+    moverAgua = true;
+    virarSprite(false);
+    vulneravel = false;
+    mostrar(vermelho, false);
+}
+
+void BossOrca::terminarAgua() {
+    timer = 0;
+    entrar(Estado::Aguardando);
+    atacar = true;
 }
 
 // Three fish 2 s apart.
 void BossOrca::passoCapanga() {
-    if (soltar(kPeixes, contador, objetoPeixe, spawnPeixe)) capanga = false;
+    if (soltar(kPeixes, contador, objetoPeixe, spawnPeixe)) entrar(Estado::Aguardando);
 }
 
 // Three jumps, each ending in a wave.
 void BossOrca::passoPulo() {
-    if (soltar(kPulos, contador, objetoOnda, spawnOnda)) pulando = false;
+    if (soltar(kPulos, contador, objetoOnda, spawnOnda)) entrar(Estado::Aguardando);
 }
 
 }  // namespace game

@@ -21,6 +21,15 @@ constexpr double kVoltaPorco = 5.8;
 constexpr double kParada = 7.1;
 constexpr float kEspinhosVoltam = 8;
 
+// The red marker through the weak window, latest mark first: past 4, 3, 2 and 1 s it
+// shows, past 3.5, 2.5 and 1.5 s it hides, and from 4.5 s (the run) it stays hidden.
+struct MarcaPorco {
+    float depoisDe;
+    bool visivel;
+};
+constexpr MarcaPorco kPiscadaPorco[] = {{4, true}, {3.5f, false}, {3, true}, {2.5f, false},
+                                        {2, true}, {1.5f, false}, {1, true}};
+
 // Three minions or mud blobs 2.6 s apart, each announced 0.6 s ahead.
 const PadraoChefe::Soltura kCapangasPorco{2.6, nullptr, 2, 2.02, "Mao"};
 const PadraoChefe::Soltura kLama{2.6, nullptr, 2, 2.02, "Soco"};
@@ -70,18 +79,16 @@ void BossPorco::onCreate() {
 }
 
 // No attack is scheduled once the defeat has begun, and the defeat runs before the attack
-// steps, stopping a charge under way so the explosions keep their one-second rhythm.
+// steps, ending a charge under way so the explosions keep their one-second rhythm.
 void BossPorco::onFrame() {
     if (!morrendo) agendarAtaque({"Lama", "Corrida"});
     fecharCiclo();
     piscarDano();
     if (vida <= 0) {
-        corrida = false;
+        if (estado_ == Estado::Corrida) entrar(Estado::Aguardando);
         passoDerrota({VarzeonServices::achievement_tricampeo.c_str(), kNivelPorco}, {&local1, &local2, &local3});
     }
-    if (corrida) passoCorrida();
-    if (capanga) passoCapanga();
-    if (lama) passoLama();
+    passoAtaque();
 }
 
 void BossPorco::guardarVitoria(const Vitoria& vitoria) {
@@ -91,11 +98,27 @@ void BossPorco::guardarVitoria(const Vitoria& vitoria) {
 
 void BossPorco::onTriggerEnter(vz::Collider& other) { receberGolpe(other, vulneravel, vida); }
 
-void BossPorco::Lama() { lama = true; }
-void BossPorco::SoltandoCapanga() { capanga = true; }
+void BossPorco::Lama() { entrar(Estado::Lama); }
+void BossPorco::SoltandoCapanga() { entrar(Estado::Capangas); }
 void BossPorco::Corrida() {
     vulneravel = true;
-    corrida = true;
+    entrar(Estado::Corrida);
+}
+
+void BossPorco::entrar(Estado novo) {
+    estado_ = novo;
+    lama = novo == Estado::Lama;
+    corrida = novo == Estado::Corrida;
+    capanga = novo == Estado::Capangas;
+}
+
+void BossPorco::passoAtaque() {
+    switch (estado_) {
+        case Estado::Aguardando: break;
+        case Estado::Lama: passoLama(); break;
+        case Estado::Corrida: passoCorrida(); break;
+        case Estado::Capangas: passoCapanga(); break;
+    }
 }
 
 // A charge: a second of nothing, the weak window while the spikes sink and the red marker
@@ -103,47 +126,74 @@ void BossPorco::Corrida() {
 // spikes rise again; the charge ends when they are up.
 void BossPorco::passoCorrida() {
     timer += delta();
+    if (timer > kEspinhosVoltam && !subirEspinhos()) {
+        terminarCorrida();
+        return;
+    }
+    switch (trechoDaCorrida(timer)) {
+        case Trecho::Inicio: break;
+        case Trecho::Fraqueza: fraquejar(); break;
+        case Trecho::Esquerda: partir(); break;
+        case Trecho::Direita: correr({kCarreira, 0}, true); break;
+        case Trecho::Parada: parar(); break;
+    }
+    piscarMarcador();
+}
+
+// The latest mark passed wins; 5.8 and 7.1 are compared in double precision.
+BossPorco::Trecho BossPorco::trechoDaCorrida(float timer) {
     double t = timer;
-    if (timer > kEspinhosVoltam) {
-        if (espinhos && static_cast<double>(espinhos->position().y) < kEspinhosAltos) {
-            moverEspinhos(kVelocidadeEspinhos * delta());
-        } else {
-            atacar = true;
-            corrida = false;
-            timer = 0;
+    if (t > kParada) return Trecho::Parada;
+    if (t > kVoltaPorco) return Trecho::Direita;
+    if (timer > kPartida) return Trecho::Esquerda;
+    if (timer > kFraqueza) return Trecho::Fraqueza;
+    return Trecho::Inicio;
+}
+
+void BossPorco::fraquejar() {
+    if (espinhos && espinhos->position().y > kEspinhosBaixos) moverEspinhos(-kVelocidadeEspinhos * delta());
+    animacaoFlag("Parado", true);
+}
+
+// The weak window closes as the run left begins.
+void BossPorco::partir() {
+    animacaoFlag("Correndo", true);
+    animacaoFlag("Parado", false);
+    correr({-kCarreira, 0}, false);
+    mostrar(vermelho, false);
+    vulneravel = false;
+}
+
+void BossPorco::parar() {
+    animacaoFlag("Correndo", false);
+    correr({0, 0}, false);
+}
+
+bool BossPorco::subirEspinhos() {
+    if (espinhos && static_cast<double>(espinhos->position().y) < kEspinhosAltos) {
+        moverEspinhos(kVelocidadeEspinhos * delta());
+        return true;
+    }
+    return false;
+}
+
+void BossPorco::terminarCorrida() {
+    atacar = true;
+    entrar(Estado::Aguardando);
+    timer = 0;
+}
+
+void BossPorco::piscarMarcador() {
+    if (timer >= kPartida) {
+        mostrar(vermelho, false);
+        return;
+    }
+    for (const MarcaPorco& marca : kPiscadaPorco) {
+        if (timer > marca.depoisDe) {
+            mostrar(vermelho, marca.visivel);
             return;
         }
     }
-    if (t > kParada) {
-        animacaoFlag("Correndo", false);
-        correr({0, 0}, false);
-    } else if (t > kVoltaPorco) {
-        correr({kCarreira, 0}, true);
-    } else if (timer > kPartida) {
-        animacaoFlag("Correndo", true);
-        animacaoFlag("Parado", false);
-        correr({-kCarreira, 0}, false);
-        mostrar(vermelho, false);
-        vulneravel = false;
-    } else if (timer > kFraqueza) {
-        if (espinhos && espinhos->position().y > kEspinhosBaixos) moverEspinhos(-kVelocidadeEspinhos * delta());
-        animacaoFlag("Parado", true);
-    }
-    // The marker blinks in half-second steps through the weak window.
-    if (timer > 4 && timer < 4.5f)
-        mostrar(vermelho, true);
-    else if (timer > 3.5f)
-        mostrar(vermelho, false);
-    else if (timer > 3)
-        mostrar(vermelho, true);
-    else if (timer > 2.5f)
-        mostrar(vermelho, false);
-    else if (timer > 2)
-        mostrar(vermelho, true);
-    else if (timer > 1.5f)
-        mostrar(vermelho, false);
-    else if (timer > 1)
-        mostrar(vermelho, true);
 }
 
 void BossPorco::moverEspinhos(float dy) {
@@ -158,11 +208,11 @@ void BossPorco::correr(vz::Vec2 velocidade, bool espelhado) {
 }
 
 void BossPorco::passoCapanga() {
-    if (soltar(kCapangasPorco, contador, objetoPorco, spawnPorco)) capanga = false;
+    if (soltar(kCapangasPorco, contador, objetoPorco, spawnPorco)) entrar(Estado::Aguardando);
 }
 
 void BossPorco::passoLama() {
-    if (soltar(kLama, contador, objetoLama, spawnLama)) lama = false;
+    if (soltar(kLama, contador, objetoLama, spawnLama)) entrar(Estado::Aguardando);
 }
 
 }  // namespace game

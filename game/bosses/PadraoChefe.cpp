@@ -63,18 +63,22 @@ void PadraoChefe::passoDerrota(const Vitoria& vitoria, const std::array<const vz
     }
     atacar = false;
     if (vz::Sprite* sprite = object().sprite()) sprite->tint = vz::Color::red();
-    if (!morrendo) {
-        timer = 0;
-        morrendo = true;
-        guardarVitoria(vitoria);
-        if (vz::Ref<Jogador> jogador = procurar<Jogador>(engine(), "jogador")) jogador->venceu = true;
-    }
+    if (!morrendo) comecarDerrota(vitoria);
     timer += delta();
     explodir(locais);
     if (timer > kFimDerrota) {
         guardarVitoria(vitoria);
         engine().loadScene(engine().currentBuildIndex() + 1);
     }
+}
+
+// The defeat's first frame: its timeline starts from 0, the win is kept at once and the
+// player can no longer be hurt.
+void PadraoChefe::comecarDerrota(const Vitoria& vitoria) {
+    timer = 0;
+    morrendo = true;
+    guardarVitoria(vitoria);
+    if (vz::Ref<Jogador> jogador = procurar<Jogador>(engine(), "jogador")) jogador->venceu = true;
 }
 
 // One explosion in each one-second window from 1 to 5 s; `explosoes` alternates so that

@@ -9,7 +9,8 @@
 //
 // Each boss calls these steps from its own frame hook, in its own order, and gives its
 // attacks, achievement, unlock value and explosion places. The state lives here so that
-// every boss shows it in its dump under the same names.
+// every boss shows it in its dump under the same names; which attack is under way is each
+// boss's own state, entered by the delayed call that this pattern schedules.
 #include <array>
 #include <cstdint>
 
@@ -90,6 +91,7 @@ protected:
     float delta() const;
 
 private:
+    void comecarDerrota(const Vitoria& vitoria);
     void explodir(const std::array<const vz::Ref<vz::Object>*, 3>& locais);
     /// The middle of the four explosion places: where the view turns during the defeat.
     vz::Vec2 meioDasExplosoes(const std::array<const vz::Ref<vz::Object>*, 3>& locais);

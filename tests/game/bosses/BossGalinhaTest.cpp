@@ -47,6 +47,9 @@ protected:
 };
 
 const char* ataqueEmCurso(const game::BossGalinha& b) {
+    // One attack at a time, and none while the next is still to be scheduled.
+    int emCurso = b.milho + b.pescoco + b.capanga;
+    if (emCurso > 1 || (emCurso == 1 && b.atacar)) return "dois ao mesmo tempo";
     return b.milho ? "milho" : b.pescoco ? "pescoco" : b.capanga ? "capanga" : nullptr;
 }
 

@@ -40,6 +40,9 @@ protected:
 };
 
 const char* ataqueEmCurso(const game::BossOrca& b) {
+    // One attack at a time, and none while the next is still to be scheduled.
+    int emCurso = b.pulando + b.agua + b.capanga;
+    if (emCurso > 1 || (emCurso == 1 && b.atacar)) return "dois ao mesmo tempo";
     return b.pulando ? "pulo" : b.agua ? "agua" : b.capanga ? "peixes" : nullptr;
 }
 

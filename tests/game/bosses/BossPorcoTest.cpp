@@ -38,6 +38,9 @@ protected:
 };
 
 const char* ataqueEmCurso(const game::BossPorco& b) {
+    // One attack at a time, and none while the next is still to be scheduled.
+    int emCurso = b.lama + b.corrida + b.capanga;
+    if (emCurso > 1 || (emCurso == 1 && b.atacar)) return "dois ao mesmo tempo";
     return b.lama ? "lama" : b.corrida ? "corrida" : b.capanga ? "capangas" : nullptr;
 }
 
@@ -91,6 +94,22 @@ TEST_F(Porco, AChargeStandsSinksTheSpikesRunsThirteenUnitsEachWayAndEndsWithTheS
     ASSERT_GE(ate([&] { return !boss().corrida; }), 0);
     EXPECT_GE(espinhos(), -0.1f - 1e-6f);
     EXPECT_NEAR(boss().timer, 0, 1e-6);
+}
+
+TEST_F(Porco, TheMarkerBlinksInHalfSecondsThroughTheWeakWindowAndGoesWhenTheRunStarts) {
+    iniciar();
+    ateCorrida();
+    struct Caso {
+        float aos;
+        bool visivel;
+    };
+    const Caso casos[] = {{0.75f, false}, {1.25f, true}, {1.75f, false}, {2.25f, true}, {2.75f, false},
+                          {3.25f, true}, {3.75f, false}, {4.25f, true}, {4.75f, false}, {7.5f, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aos);
+        ASSERT_GE(ate([&] { return boss().timer > c.aos; }), 0);
+        EXPECT_EQ(ativo("Vermelho"), c.visivel);
+    }
 }
 
 TEST_F(Porco, SpikesAlreadyDownDoNotSinkAndSpikesAlreadyUpEndTheChargeAtTheEightSecondMark) {
