@@ -1,8 +1,9 @@
 #pragma once
 // Every behaviour type of the game, registered by its content name. Each subsystem lists
-// its own types in its Registro.cpp.
+// its own types in its Registro.cpp (game/common/Registros.h).
 #include <vector>
 
+#include "game/common/Registros.h"
 #include "platform/app/Application.h"
 
 namespace vz {
@@ -10,13 +11,6 @@ class Registry;
 }
 
 namespace game {
-void registerLevel(vz::Registry& registry);
-void registerPlayer(vz::Registry& registry);
-void registerEnemies(vz::Registry& registry);
-void registerBosses(vz::Registry& registry);
-void registerFrontend(vz::Registry& registry);
-void registerServices(vz::Registry& registry);
-void registerDemo(vz::Registry& registry);
 
 /// Registers every behaviour type of the game; call once at start-up.
 void registerBehaviours(vz::Registry& registry);

@@ -1,5 +1,6 @@
 #include "game/bosses/BossGalinha.h"
 
+#include "game/common/Niveis.h"
 #include "game/services/VarzeonServices.h"
 #include "platform/app/Engine.h"
 
@@ -16,7 +17,7 @@ constexpr float kDescida = 8;
 constexpr float kBicada = 16;
 constexpr float kSubidaGalinha = 12;
 constexpr int kBicadas = 3;
-constexpr int32_t kNivelGalinha = 7;
+constexpr int32_t kNivelGalinha = nivelDoChefe(1);
 
 const PadraoChefe::Soltura kMilho{2.5, "Cuspindo"};
 const PadraoChefe::Soltura kCapangasGalinha{2, "Socando"};

@@ -1,11 +1,12 @@
 #include "game/bosses/BossOrca.h"
 
+#include "game/common/Niveis.h"
 #include "game/services/VarzeonServices.h"
 
 namespace game {
 
 namespace {
-constexpr int32_t kNivelOrca = 14;
+constexpr int32_t kNivelOrca = nivelDoChefe(2);
 // The water attack's timeline, in seconds.
 constexpr float kAlertaOrca = 0.5f;  // turned round, "Agua" and the marker shown until then
 constexpr float kPiscadaOrca = 1;    // the marker blinks in half-second steps from here...

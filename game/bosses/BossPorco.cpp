@@ -1,6 +1,8 @@
 #include "game/bosses/BossPorco.h"
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
+#include "game/common/Niveis.h"
+#include "game/common/OpcaoSom.h"
 #include "game/services/VarzeonServices.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
@@ -8,7 +10,7 @@
 namespace game {
 
 namespace {
-constexpr int32_t kNivelPorco = 21;
+constexpr int32_t kNivelPorco = nivelDoChefe(3);
 // Spike heights: lowered in the weak window, raised the rest of the time.
 constexpr float kEspinhosBaixos = -1.5f;
 constexpr double kEspinhosAltos = -0.1;

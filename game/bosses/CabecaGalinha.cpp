@@ -1,7 +1,7 @@
 #include "game/bosses/CabecaGalinha.h"
 
-#include "game/Procura.h"
 #include "game/bosses/BossGalinha.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Derrota.h"
 #include "platform/app/Engine.h"
 

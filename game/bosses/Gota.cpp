@@ -1,7 +1,7 @@
 #include "game/bosses/Gota.h"
 
-#include "game/Procura.h"
 #include "game/bosses/BossOrca.h"
+#include "game/common/Procura.h"
 #include "platform/app/Engine.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/bosses/Milho.h"
 
-#include "game/Procura.h"
 #include "game/bosses/BossGalinha.h"
+#include "game/common/Procura.h"
 #include "platform/app/Engine.h"
 
 namespace game {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "game/Procura.h"
+#include "game/common/Chaves.h"
+#include "game/common/JogadorNaFase.h"
+#include "game/common/OpcaoSom.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Derrota.h"
-#include "game/frontend/Progresso.h"
-#include "game/player/Jogador.h"
 #include "game/services/PlayServices.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Components.h"
@@ -78,7 +79,7 @@ void PadraoChefe::comecarDerrota(const Vitoria& vitoria) {
     timer = 0;
     morrendo = true;
     guardarVitoria(vitoria);
-    if (vz::Ref<Jogador> jogador = procurar<Jogador>(engine(), "jogador")) jogador->venceu = true;
+    if (vz::Ref<JogadorNaFase> jogador = procurar<JogadorNaFase>(engine(), "jogador")) jogador->vencer();
 }
 
 // One explosion in each one-second window from 1 to 5 s; `explosoes` alternates so that

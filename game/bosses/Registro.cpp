@@ -11,7 +11,7 @@
 #include "game/bosses/PescocoErguido.h"
 #include "game/bosses/PrazoCapanga.h"
 #include "game/bosses/RegraDaEstalactite.h"
-#include "game/registry.h"
+#include "game/common/Registros.h"
 #include "platform/core/Registry.h"
 
 namespace game {

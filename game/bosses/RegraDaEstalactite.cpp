@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "game/Caixa.h"
 #include "game/bosses/Estalac.h"
+#include "game/common/Caixa.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
+#include "game/common/Registros.h"
 #include "game/demo/DemoBotao.h"
 #include "game/demo/DemoCorredor.h"
 #include "game/demo/DemoInicio.h"
 #include "game/demo/DemoPintura.h"
-#include "game/registry.h"
 #include "platform/core/Registry.h"
 
 namespace game {

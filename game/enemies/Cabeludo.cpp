@@ -1,10 +1,10 @@
 #include "game/enemies/Cabeludo.h"
 
+#include "game/common/Chaves.h"
+#include "game/common/Efeitos.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Patrulha.h"
-#include "game/Procura.h"
 #include "game/enemies/Proximidade.h"
-#include "game/level/Efeitos.h"
-#include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
@@ -30,7 +30,7 @@ const vz::TypeInfo& Cabeludo::type() {
 }
 
 void Cabeludo::onCreate() {
-    jogador = procurar<Jogador>(engine(), "jogador");
+    jogador = objetoNomeado(engine(), "jogador");
     vz::Object* detector = object().child("DetectorChao");
     detectorChao = detector ? vz::Ref<vz::Object>(detector, detector->life()) : vz::Ref<vz::Object>();
 }

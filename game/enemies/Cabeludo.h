@@ -8,14 +8,12 @@
 
 namespace game {
 
-class Jogador;
-
 class Cabeludo : public vz::Behaviour {
     VZ_BEHAVIOUR(Cabeludo)
 public:
     float velocidade = 0;
     float pulo = 0;
-    vz::Ref<Jogador> jogador;
+    vz::Ref<vz::Object> jogador;  ///< the player's object, read for its position
     bool estaPerto = false;
     bool estaBaixo = false;
     bool podeMover = false;

@@ -1,7 +1,6 @@
 #include "game/enemies/Couro.h"
 
-#include "game/Procura.h"
-#include "game/player/Jogador.h"
+#include "game/common/Procura.h"
 #include "platform/app/Engine.h"
 
 namespace game {
@@ -15,12 +14,12 @@ const vz::TypeInfo& Couro::type() {
     return info;
 }
 
-void Couro::onFirstFrame() { jogador = procurar<Jogador>(engine(), "jogador"); }
+void Couro::onFirstFrame() { jogador = objetoNomeado(engine(), "jogador"); }
 
 void Couro::onFrame() {
     if (!jogador) return;
     vz::Vec3 aqui = object().position();
-    vz::Vec3 jogadorEm = jogador->object().position();
+    vz::Vec3 jogadorEm = jogador->position();
     alvo = {jogadorEm.x, jogadorEm.y, aqui.z};
     vz::Vec2 rumo = alvo.xy() - aqui.xy();
     if (rumo.x != 0 || rumo.y != 0) object().setRight(rumo);

@@ -6,12 +6,10 @@
 
 namespace game {
 
-class Jogador;
-
 class Couro : public vz::Behaviour {
     VZ_BEHAVIOUR(Couro)
 public:
-    vz::Ref<Jogador> jogador;
+    vz::Ref<vz::Object> jogador;  ///< the player's object, read for its position
     vz::Vec3 alvo;
     float velocidade = 0;
 

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <optional>
 
+#include "game/common/Chaves.h"
+#include "game/common/Efeitos.h"
 #include "game/enemies/Encarar.h"
 #include "game/enemies/Proximidade.h"
-#include "game/level/Efeitos.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
 

@@ -1,7 +1,6 @@
 #include "game/enemies/Derrota.h"
 
-#include "game/Limite.h"
-#include "game/level/GameGeral.h"
+#include "game/common/ContaDaFase.h"
 #include "game/services/PlayServices.h"
 #include "game/services/VarzeonServices.h"
 #include "platform/app/Engine.h"
@@ -12,14 +11,14 @@ namespace game {
 bool golpeDoJogador(const std::string& tag) { return tag == "Ataque" || tag == "Voadora"; }
 
 void derrotar(vz::Behaviour& receptor, const vz::TemplateRef& fumaca, vz::Object& derrotado,
-              const vz::Ref<GameGeral>& gameGeral, bool passoConquista) {
+              const vz::Ref<ContaDaFase>& gameGeral, bool passoConquista) {
     // Two hits in one physics step would otherwise count the same enemy twice.
     if (derrotado.destroyRequested()) return;
     vz::Engine& engine = receptor.engine();
     engine.spawn(fumaca, receptor.object().position(), receptor.object().rotation());
     engine.destroy(derrotado);
     if (!gameGeral) return;
-    somarLimitado(gameGeral->inimigosMortos, 1);
+    gameGeral->contarDerrota();
     if (passoConquista) PlayServices::IncrementAchievement(VarzeonServices::achievement_caador_de_rivais, 1);
 }
 

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class GameGeral;
+class ContaDaFase;
 
 /// "Ataque" (one hit) or "Voadora" (the flying kick): the tags of the player's attacks.
 bool golpeDoJogador(const std::string& tag);
@@ -17,6 +17,6 @@ bool golpeDoJogador(const std::string& tag);
 /// Without a level controller only the smoke and the removal happen.
 /// An enemy already being removed is not defeated again, so it counts once.
 void derrotar(vz::Behaviour& receptor, const vz::TemplateRef& fumaca, vz::Object& derrotado,
-              const vz::Ref<GameGeral>& gameGeral, bool passoConquista);
+              const vz::Ref<ContaDaFase>& gameGeral, bool passoConquista);
 
 }  // namespace game

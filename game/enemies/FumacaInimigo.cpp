@@ -1,6 +1,7 @@
 #include "game/enemies/FumacaInimigo.h"
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
+#include "game/common/OpcaoSom.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
 

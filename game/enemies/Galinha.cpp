@@ -1,9 +1,9 @@
 #include "game/enemies/Galinha.h"
 
-#include "game/Procura.h"
+#include "game/common/Chaves.h"
+#include "game/common/OpcaoSom.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Proximidade.h"
-#include "game/frontend/Progresso.h"
-#include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
@@ -35,7 +35,7 @@ const vz::TypeInfo& Galinha::type() {
 }
 
 void Galinha::onCreate() {
-    jogador = procurar<Jogador>(engine(), "jogador");
+    jogador = objetoNomeado(engine(), "jogador");
     opcoes = engine().settings().getInt(chave::opcoes);
     if (!efeitosLigados(opcoes) && object().audio()) object().audio()->pause();
 }
@@ -52,7 +52,7 @@ void Galinha::onFrame() {
 void Galinha::perseguir() {
     if (vz::AudioSource* som = object().audio()) efeitosLigados(opcoes) ? som->resume() : som->pause();
     vz::Vec3 aqui = object().position();
-    vz::Vec3 alvo = jogador->object().position();
+    vz::Vec3 alvo = jogador->position();
     object().setPosition(vz::moveTowards(aqui, {alvo.x, alvo.y, aqui.z}, velocidade * engine().time().delta()));
     timer += engine().time().delta();
     vz::Body* corpo = object().body();

@@ -8,12 +8,10 @@
 
 namespace game {
 
-class Jogador;
-
 class Galinha : public vz::Behaviour {
     VZ_BEHAVIOUR(Galinha)
 public:
-    vz::Ref<Jogador> jogador;
+    vz::Ref<vz::Object> jogador;  ///< the player's object, read for its position
     float velocidade = 0;
     float timer = 0;
     float tempoImpulso = 0;

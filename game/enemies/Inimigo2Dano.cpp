@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/common/ContaDaFase.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Derrota.h"
-#include "game/Procura.h"
-#include "game/level/GameGeral.h"
 #include "platform/core/Fields.h"
 
 namespace game {
@@ -23,7 +23,7 @@ const vz::TypeInfo& Inimigo2Dano::type() {
     return info;
 }
 
-void Inimigo2Dano::onCreate() { gameGeral = procurar<GameGeral>(engine(), "GameGeral"); }
+void Inimigo2Dano::onCreate() { gameGeral = procurar<ContaDaFase>(engine(), "GameGeral"); }
 
 // Solid contacts only take lives; the frame hook carries out the defeat.
 void Inimigo2Dano::onCollisionEnter(vz::Collider& other) {

@@ -4,19 +4,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/common/ReceptorDeDano.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTypes.h"
 
 namespace game {
 
-class GameGeral;
+class ContaDaFase;
 
-class Inimigo2Dano : public vz::Behaviour {
+class Inimigo2Dano : public ReceptorDeDano {
     VZ_BEHAVIOUR(Inimigo2Dano)
 public:
     int32_t lives = 2;
     vz::TemplateRef fumacaObjeto;
-    vz::Ref<GameGeral> gameGeral;
+    vz::Ref<ContaDaFase> gameGeral;
 
     void onCreate() override;
     void onFrame() override;

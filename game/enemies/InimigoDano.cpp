@@ -1,8 +1,8 @@
 #include "game/enemies/InimigoDano.h"
 
+#include "game/common/ContaDaFase.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Derrota.h"
-#include "game/Procura.h"
-#include "game/level/GameGeral.h"
 #include "platform/core/Fields.h"
 
 namespace game {
@@ -15,7 +15,7 @@ const vz::TypeInfo& InimigoDano::type() {
     return info;
 }
 
-void InimigoDano::onCreate() { gameGeral = procurar<GameGeral>(engine(), "GameGeral"); }
+void InimigoDano::onCreate() { gameGeral = procurar<ContaDaFase>(engine(), "GameGeral"); }
 
 void InimigoDano::onTriggerEnter(vz::Collider& other) {
     if (golpeDoJogador(other.object().tag())) derrotar(*this, fumacaObjeto, object(), gameGeral, true);

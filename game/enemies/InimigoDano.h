@@ -1,17 +1,18 @@
 #pragma once
 // Damage receiver of a one-hit enemy: any attack of the player defeats it.
+#include "game/common/ReceptorDeDano.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTypes.h"
 
 namespace game {
 
-class GameGeral;
+class ContaDaFase;
 
-class InimigoDano : public vz::Behaviour {
+class InimigoDano : public ReceptorDeDano {
     VZ_BEHAVIOUR(InimigoDano)
 public:
     vz::TemplateRef fumacaObjeto;
-    vz::Ref<GameGeral> gameGeral;
+    vz::Ref<ContaDaFase> gameGeral;
 
     void onCreate() override;
     void onTriggerEnter(vz::Collider& other) override;

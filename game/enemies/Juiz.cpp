@@ -1,10 +1,10 @@
 #include "game/enemies/Juiz.h"
 
+#include "game/common/Chaves.h"
+#include "game/common/Efeitos.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Patrulha.h"
-#include "game/Procura.h"
 #include "game/enemies/Proximidade.h"
-#include "game/level/Efeitos.h"
-#include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -32,7 +32,7 @@ const vz::TypeInfo& Juiz::type() {
 }
 
 void Juiz::onFirstFrame() {
-    jogador = procurar<Jogador>(engine(), "jogador");
+    jogador = objetoNomeado(engine(), "jogador");
     opcoes = engine().settings().getInt(chave::opcoes);
 }
 

@@ -1,10 +1,10 @@
 #include "game/enemies/Ladrao.h"
 
-#include "game/Procura.h"
+#include "game/common/Chaves.h"
+#include "game/common/Efeitos.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Proximidade.h"
 #include "game/enemies/Visao.h"
-#include "game/level/Efeitos.h"
-#include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -41,7 +41,7 @@ const vz::TypeInfo& Ladrao::type() {
 }
 
 void Ladrao::onFirstFrame() {
-    jogador = procurar<Jogador>(engine(), "jogador");
+    jogador = objetoNomeado(engine(), "jogador");
     opcoes = engine().settings().getInt(chave::opcoes);
 }
 

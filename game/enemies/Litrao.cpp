@@ -1,7 +1,6 @@
 #include "game/enemies/Litrao.h"
 
-#include "game/Procura.h"
-#include "game/player/Jogador.h"
+#include "game/common/Procura.h"
 #include "platform/app/Engine.h"
 
 namespace game {
@@ -19,8 +18,8 @@ const vz::TypeInfo& Litrao::type() {
 }
 
 void Litrao::onCreate() {
-    jogador = procurar<Jogador>(engine(), "jogador");
-    vz::Object* ponto = jogador ? jogador->object().child("Alvo") : nullptr;
+    jogador = objetoNomeado(engine(), "jogador");
+    vz::Object* ponto = jogador ? jogador->child("Alvo") : nullptr;
     alvo = ponto ? vz::Ref<vz::Object>(ponto, ponto->life()) : vz::Ref<vz::Object>();
 }
 

@@ -7,12 +7,10 @@
 
 namespace game {
 
-class Jogador;
-
 class Litrao : public vz::Behaviour {
     VZ_BEHAVIOUR(Litrao)
 public:
-    vz::Ref<Jogador> jogador;
+    vz::Ref<vz::Object> jogador;  ///< the player's object, read for its position
     vz::Ref<vz::Object> alvo;  ///< the player's child "Alvo"
     float velocidade = 0;
     vz::Vec3 posicaoJogador;

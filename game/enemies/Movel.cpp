@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Caixa.h"
-#include "game/Procura.h"
+#include "game/common/Caixa.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Proximidade.h"
-#include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"
 
@@ -43,7 +42,7 @@ const vz::TypeInfo& Movel::type() {
     return info;
 }
 
-void Movel::onFirstFrame() { jogador = procurar<Jogador>(engine(), "jogador"); }
+void Movel::onFirstFrame() { jogador = objetoNomeado(engine(), "jogador"); }
 
 // The platform is moved by its transform, not through its body.
 void Movel::onFrame() {

@@ -11,13 +11,11 @@
 
 namespace game {
 
-class Jogador;
-
 class Movel : public vz::Behaviour {
     VZ_BEHAVIOUR(Movel)
 public:
     float velocidade = 0;
-    vz::Ref<Jogador> jogador;
+    vz::Ref<vz::Object> jogador;  ///< the player's object, read for its position
     bool estaPerto = false;
     bool estaBaixo = false;
     bool podeMover = false;

@@ -5,8 +5,6 @@
 
 namespace game {
 
-class Jogador;
-
 /// The probe fields of a patrolling enemy, in their order.
 struct CamposSondas {
     bool chao = true;  ///< ground ahead
@@ -20,7 +18,7 @@ struct CamposSondas {
 
 /// The fields every patrolling enemy that watches the player declares first: the player, then the probes.
 struct CamposPatrulha : CamposSondas {
-    vz::Ref<Jogador> jogador;
+    vz::Ref<vz::Object> jogador;  ///< the player's object, read for its position
 };
 
 /// Registers the probe fields of a walker's table (all the patrol fields but the player), in their order.

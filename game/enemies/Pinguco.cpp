@@ -1,9 +1,8 @@
 #include "game/enemies/Pinguco.h"
 
-#include "game/Procura.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Encarar.h"
 #include "game/enemies/Proximidade.h"
-#include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 
 namespace game {
@@ -34,7 +33,7 @@ const vz::TypeInfo& Pinguco::type() {
 }
 
 void Pinguco::onCreate() {
-    jogador = procurar<Jogador>(engine(), "jogador");
+    jogador = objetoNomeado(engine(), "jogador");
     vz::Object* garrafa = object().child("litrao");
     litrao = garrafa ? vz::Ref<vz::Object>(garrafa, garrafa->life()) : vz::Ref<vz::Object>();
 }
@@ -42,7 +41,7 @@ void Pinguco::onCreate() {
 // The three timers run only while the player is near and go on from where they stood.
 void Pinguco::onFrame() {
     if (!jogador) return;
-    encarar(object(), jogador->object().position().x, aDireita, litrao.get());
+    encarar(object(), jogador->position().x, aDireita, litrao.get());
     testarProximidade(*this);
     podeMover = estaPerto && estaBaixo;
     if (!podeMover) return;

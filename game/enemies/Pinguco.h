@@ -7,12 +7,10 @@
 
 namespace game {
 
-class Jogador;
-
 class Pinguco : public vz::Behaviour {
     VZ_BEHAVIOUR(Pinguco)
 public:
-    vz::Ref<Jogador> jogador;
+    vz::Ref<vz::Object> jogador;  ///< the player's object, read for its position
     vz::Ref<vz::Object> spawnLitrao;
     vz::TemplateRef litraoObjeto;
     float taxaArremesso = 0;

@@ -1,7 +1,8 @@
 #include "game/enemies/Porco.h"
 
+#include "game/common/Chaves.h"
+#include "game/common/Efeitos.h"
 #include "game/enemies/Visao.h"
-#include "game/level/Efeitos.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
 

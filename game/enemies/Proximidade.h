@@ -21,7 +21,7 @@ void testarProximidade(vz::Vec2 jogador, vz::Vec2 inimigo, bool& estaPerto, bool
 template <class Inimigo>
 void testarProximidade(Inimigo& inimigo, double alcance = kAlcanceInimigo) {
     if (!inimigo.jogador) return;
-    testarProximidade(inimigo.jogador->object().position().xy(), inimigo.object().position().xy(), inimigo.estaPerto,
+    testarProximidade(inimigo.jogador->position().xy(), inimigo.object().position().xy(), inimigo.estaPerto,
                       inimigo.estaBaixo, alcance);
 }
 

@@ -1,3 +1,4 @@
+#include "game/common/Registros.h"
 #include "game/enemies/Bala.h"
 #include "game/enemies/Bengala.h"
 #include "game/enemies/Cabeludo.h"
@@ -18,7 +19,6 @@
 #include "game/enemies/Veio.h"
 #include "game/enemies/VeioMorrendo.h"
 #include "game/enemies/vidro.h"
-#include "game/registry.h"
 #include "platform/core/Registry.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "game/enemies/Veio.h"
 
+#include "game/common/Chaves.h"
+#include "game/common/OpcaoSom.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Patrulha.h"
-#include "game/Procura.h"
 #include "game/enemies/Proximidade.h"
-#include "game/frontend/Progresso.h"
-#include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -25,7 +25,7 @@ const vz::TypeInfo& Veio::type() {
 }
 
 void Veio::onFirstFrame() {
-    jogador = procurar<Jogador>(engine(), "jogador");
+    jogador = objetoNomeado(engine(), "jogador");
     opcoes = engine().settings().getInt(chave::opcoes);
 }
 

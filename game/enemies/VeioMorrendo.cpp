@@ -1,8 +1,8 @@
 #include "game/enemies/VeioMorrendo.h"
 
+#include "game/common/ContaDaFase.h"
+#include "game/common/Procura.h"
 #include "game/enemies/Derrota.h"
-#include "game/Procura.h"
-#include "game/level/GameGeral.h"
 #include "platform/core/Fields.h"
 
 namespace game {
@@ -16,7 +16,7 @@ const vz::TypeInfo& VeioMorrendo::type() {
     return info;
 }
 
-void VeioMorrendo::onCreate() { gameGeral = procurar<GameGeral>(engine(), "GameGeral"); }
+void VeioMorrendo::onCreate() { gameGeral = procurar<ContaDaFase>(engine(), "GameGeral"); }
 
 // With no old man left (or none set) there is nobody to defeat, and nothing is counted.
 void VeioMorrendo::onTriggerEnter(vz::Collider& other) {

@@ -1,17 +1,18 @@
 #pragma once
 // The old man's hit box: any attack of the player removes the old man.
+#include "game/common/ReceptorDeDano.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTypes.h"
 
 namespace game {
 
-class GameGeral;
+class ContaDaFase;
 
-class VeioMorrendo : public vz::Behaviour {
+class VeioMorrendo : public ReceptorDeDano {
     VZ_BEHAVIOUR(VeioMorrendo)
 public:
     vz::TemplateRef fumacaObjeto;
-    vz::Ref<GameGeral> gameGeral;
+    vz::Ref<ContaDaFase> gameGeral;
     vz::Ref<vz::Object> veio;
 
     void onCreate() override;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
+#include "game/common/LayoutBotoes.h"
 #include "game/frontend/Tela.h"
 #include "game/frontend/Volumes.h"
-#include "game/player/LayoutBotoes.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Components.h"
 #include "platform/core/Fields.h"

@@ -1,10 +1,11 @@
 #include "game/frontend/FasesGeral.h"
 
-#include <array>
+#include <iterator>
 #include <string>
 #include <utility>
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
+#include "game/common/Niveis.h"
 #include "game/frontend/Tela.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Components.h"
@@ -18,8 +19,8 @@ namespace {
 
 using Marcador = vz::Ref<vz::Object> FasesGeral::*;
 
-/// The markers of levels 1 to 21, in level order.
-constexpr std::array<Marcador, kNiveis> kMarcadores{
+/// The panel's markers of levels 1 to 21, in level order.
+constexpr Marcador kMarcadores[]{
     &FasesGeral::cadiado1,  &FasesGeral::cadiado2,  &FasesGeral::cadiado3,  &FasesGeral::cadiado4,
     &FasesGeral::cadiado5,  &FasesGeral::cadiado6,  &FasesGeral::cadiado7,  &FasesGeral::cadiado8,
     &FasesGeral::cadiado9,  &FasesGeral::cadiado10, &FasesGeral::cadiado11, &FasesGeral::cadiado12,
@@ -27,6 +28,7 @@ constexpr std::array<Marcador, kNiveis> kMarcadores{
     &FasesGeral::cadiado17, &FasesGeral::cadiado18, &FasesGeral::cadiado19, &FasesGeral::cadiado20,
     &FasesGeral::cadiado21,
 };
+static_assert(std::size(kMarcadores) == kNiveis, "the level-select panel has one marker per level of the table");
 
 bool aberto(const Nivel& n, int32_t fases) { return n.numero == 1 || fases >= n.abertoComFases; }
 

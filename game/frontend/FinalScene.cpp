@@ -1,6 +1,7 @@
 #include "game/frontend/FinalScene.h"
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
+#include "game/common/OpcaoSom.h"
 #include "platform/app/Engine.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Fields.h"

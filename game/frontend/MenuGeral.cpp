@@ -3,8 +3,9 @@
 #include <iostream>
 #include <string>
 
-#include "game/Limite.h"
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
+#include "game/common/Limite.h"
+#include "game/common/Niveis.h"
 #include "game/frontend/Tela.h"
 #include "game/services/PlayServices.h"
 #include "game/services/VarzeonServices.h"

@@ -1,3 +1,4 @@
+#include "game/common/Registros.h"
 #include "game/frontend/Ajustes.h"
 #include "game/frontend/Avanco.h"
 #include "game/frontend/Cenario.h"
@@ -12,7 +13,6 @@
 #include "game/frontend/chao.h"
 #include "game/frontend/cutscene.h"
 #include "game/frontend/mundial.h"
-#include "game/registry.h"
 #include "platform/core/Registry.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
 #include "platform/app/Engine.h"
 #include "platform/settings/SettingsStore.h"
 

@@ -1,6 +1,6 @@
 #include "game/frontend/cutscene.h"
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Niveis.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"
 

@@ -1,6 +1,7 @@
 #include "game/frontend/mundial.h"
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
+#include "game/common/OpcaoSom.h"
 #include "game/frontend/Tela.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/Caixa.h"
+#include "game/common/Caixa.h"
 #include "platform/app/StateDump.h"
 #include "platform/core/Components.h"
 #include "platform/core/Object.h"

@@ -1,22 +1,17 @@
 #include "game/level/ContagemFase.h"
 
-#include "game/enemies/Inimigo2Dano.h"
-#include "game/enemies/InimigoDano.h"
-#include "game/enemies/VeioMorrendo.h"
+#include "game/common/Niveis.h"
+#include "game/common/ReceptorDeDano.h"
 #include "game/level/GameGeral.h"
 #include "platform/core/Object.h"
 
 namespace game {
 
-namespace {
-bool nivelDeChefe(int32_t numero) { return numero == 7 || numero == 14 || numero == 21; }
-}  // namespace
-
 Contagem contarFase(vz::Scene& scene) {
     Contagem c;
     scene.visit([&](vz::Object& o) {
         if (o.tag() == "Trofeu" || o.tag() == "TrofeuMaster") ++c.trofeus;
-        if (o.behaviour<InimigoDano>() || o.behaviour<Inimigo2Dano>() || o.behaviour<VeioMorrendo>()) ++c.inimigos;
+        if (o.behaviour<ReceptorDeDano>()) ++c.inimigos;
     });
     return c;
 }

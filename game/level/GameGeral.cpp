@@ -2,11 +2,14 @@
 
 #include <cmath>
 
-#include "game/Procura.h"
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
+#include "game/common/JogadorNaFase.h"
+#include "game/common/Limite.h"
+#include "game/common/Niveis.h"
+#include "game/common/OpcaoSom.h"
+#include "game/common/Procura.h"
 #include "game/level/Placar.h"
 #include "game/level/Rotulos.h"
-#include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
@@ -81,7 +84,7 @@ const vz::TypeInfo& GameGeral::type() {
 }
 
 void GameGeral::onCreate() {
-    jogador = procurar<Jogador>(engine(), "jogador");
+    jogador = procurar<JogadorNaFase>(engine(), "jogador");
     vz::SettingsStore& store = engine().settings();
     trofeus = store.getInt(chave::trofeu);
     personagem = store.getInt(chave::personagem);
@@ -113,15 +116,22 @@ void GameGeral::onDisable() {
     engine().time().setTimeScale(1);
 }
 
+void GameGeral::contarTrofeu(int32_t valor) {
+    somarLimitado(trofeus, valor);
+    somarLimitado(trofeusFase, 1);
+}
+
+void GameGeral::contarDerrota() { somarLimitado(inimigosMortos, 1); }
+
 void GameGeral::atualizarTela() {
-    if (jogador) vidas = jogador->vida;
+    if (jogador) vidas = jogador->vidasRestantes();
     escrever(vidaTela, std::to_string(vidas));
     escrever(trofeuTela, std::to_string(trofeus));
 }
 
 // The clock stops at death and at the end of the level.
 void GameGeral::atualizarRelogio() {
-    bool parado = finalizar || (jogador && jogador->morreu);
+    bool parado = finalizar || (jogador && jogador->caiu());
     if (!parado) tempo = engine().time().levelTime();
     // The texts show whole seconds: write them only when the second changes.
     const double segundo = std::floor(tempo);

@@ -6,17 +6,18 @@
 #include <cstdint>
 #include <string>
 
+#include "game/common/ContaDaFase.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTypes.h"
 
 namespace game {
 
-class Jogador;
+class JogadorNaFase;
 
-class GameGeral : public vz::Behaviour {
+class GameGeral : public ContaDaFase {
     VZ_BEHAVIOUR(GameGeral)
 public:
-    vz::Ref<Jogador> jogador;
+    vz::Ref<JogadorNaFase> jogador;
     bool finalizar = false;
     int32_t faseDesb = 0;
     int32_t proximaFase = 0;
@@ -63,6 +64,9 @@ public:
     void onFirstFrame() override;
     void onFrame() override;
     void onDisable() override;
+
+    void contarTrofeu(int32_t valor) override;
+    void contarDerrota() override;
 
     /// Stops time, shows the pause panel and pauses the music.
     void Pause();

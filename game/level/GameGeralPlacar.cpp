@@ -1,16 +1,16 @@
 // The end of a level: the unlock, and the tally that reveals the panel's lines, counts the
 // score up and stores the best score and the trophy balance.
-#include "game/Limite.h"
-#include "game/frontend/Progresso.h"
-#include "game/level/Efeitos.h"
+#include "game/common/Chaves.h"
+#include "game/common/Efeitos.h"
+#include "game/common/JogadorNaFase.h"
+#include "game/common/Limite.h"
+#include "game/common/Niveis.h"
 #include "game/level/GameGeral.h"
 #include "game/level/Placar.h"
 #include "game/level/Rotulos.h"
-#include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Components.h"
 #include "platform/core/Object.h"
-#include "platform/physics/Body.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {
@@ -31,33 +31,16 @@ constexpr Revelacao kRevelacoes[] = {
     {&GameGeral::trofeusFinal, 2.0f},
 };
 
-// Boss levels are ended by their bosses, not by the tally.
-bool faseDeChefe(int32_t numero) {
-    const Nivel* n = nivel(numero);
-    return n && n->chefe();
-}
-
 // Keys and the gamepad reach the panel's buttons only once the result is stored, so a jump
 // or an Enter held from play cannot skip the count; a finger reaches them all along.
 void focoNosBotoes(vz::Object& painel, bool ligado) {
     if (vz::Button* b = painel.button()) b->focusable = ligado;
     for (size_t i = 0; i < painel.childCount(); ++i) focoNosBotoes(*painel.childAt(i), ligado);
 }
-
-// Held on both axes, the player stays where the goal found him, on a slope or by a pit, for
-// as long as the panel is up.
-void congelar(Jogador& jogador) {
-    jogador.morreu = true;
-    if (vz::Body* corpo = jogador.corpo.get()) {
-        corpo->setVelocity({0, 0});
-        corpo->setFreezeX(true);
-        corpo->setFreezeY(true);
-    }
-}
 }  // namespace
 
 void GameGeral::FinalDaFase() {
-    if (!faseDeChefe(proximaFase)) finalizar = true;
+    if (!nivelDeChefe(proximaFase)) finalizar = true;
     if (faseDesb < proximaFase) {
         faseDesb = proximaFase;
         engine().settings().setInt(chave::fases, proximaFase);
@@ -66,7 +49,7 @@ void GameGeral::FinalDaFase() {
 
 void GameGeral::rodarPlacar() {
     if (musica) musica->pause();
-    if (jogador) congelar(*jogador);
+    if (jogador) jogador->congelarParaPlacar();
     calcularPlacar();
     escreverLinhas();
     tocarTique();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/Limite.h"
+#include "game/common/Limite.h"
 
 namespace game {
 

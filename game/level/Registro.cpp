@@ -1,3 +1,4 @@
+#include "game/common/Registros.h"
 #include "game/level/CameraArena.h"
 #include "game/level/ColocacaoLivre.h"
 #include "game/level/ContagemFase.h"
@@ -5,7 +6,6 @@
 #include "game/level/Placa.h"
 #include "game/level/SomEfeito.h"
 #include "game/level/Trave.h"
-#include "game/registry.h"
 #include "platform/core/Registry.h"
 
 namespace game {

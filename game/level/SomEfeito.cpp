@@ -1,6 +1,7 @@
 #include "game/level/SomEfeito.h"
 
-#include "game/level/Efeitos.h"
+#include "game/common/Chaves.h"
+#include "game/common/Efeitos.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"

@@ -1,8 +1,8 @@
 #include "game/level/Trave.h"
 
-#include "game/Procura.h"
-#include "game/frontend/Progresso.h"
-#include "game/level/Efeitos.h"
+#include "game/common/Chaves.h"
+#include "game/common/Efeitos.h"
+#include "game/common/Procura.h"
 #include "game/level/GameGeral.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"

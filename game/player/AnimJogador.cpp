@@ -3,13 +3,13 @@
 #include <array>
 #include <utility>
 
-#include "game/Procura.h"
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
+#include "game/common/Procura.h"
 #include "game/player/Ataques.h"
 #include "game/player/Jogador.h"
+#include "game/player/Recarga.h"
 #include "game/player/Soco.h"
 #include "game/player/Voadora.h"
-#include "game/player/Recarga.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"

@@ -1,6 +1,6 @@
 #include "game/player/Controles.h"
 
-#include "game/Procura.h"
+#include "game/common/Procura.h"
 #include "game/player/Jogador.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"

@@ -1,7 +1,8 @@
 #include "game/player/ImpactoSoco.h"
 
-#include "game/Procura.h"
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
+#include "game/common/OpcaoSom.h"
+#include "game/common/Procura.h"
 #include "game/player/Jogador.h"
 #include "game/player/Soco.h"
 #include "platform/app/Engine.h"

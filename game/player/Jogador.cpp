@@ -1,9 +1,10 @@
 #include "game/player/Jogador.h"
 
-#include "game/frontend/Progresso.h"
-#include "game/level/Efeitos.h"
+#include "game/common/Chaves.h"
+#include "game/common/Efeitos.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Fields.h"
+#include "platform/physics/Body.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {
@@ -72,6 +73,17 @@ const vz::TypeInfo& Jogador::type() {
 }
 
 void Jogador::onCreate() { ataque = engine().settings().getInt(chave::ataque); }
+
+// Held on both axes, the player stays where the goal found him, on a slope or by a pit, for
+// as long as the tally's panel is up.
+void Jogador::congelarParaPlacar() {
+    morreu = true;
+    if (vz::Body* body = corpo.get()) {
+        body->setVelocity({0, 0});
+        body->setFreezeX(true);
+        body->setFreezeY(true);
+    }
+}
 
 void Jogador::onFirstFrame() {
     vulneravel = true;

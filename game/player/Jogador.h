@@ -2,16 +2,17 @@
 // The player controller on "jogador": running, jumping, swimming, riding moving platforms,
 // the flying-kick dash, hits with their invulnerability, death and the restart.
 //
-// Its public flags are read and written by the level controller, the contact rules, the
-// attacks, the animation and the touch buttons; they are the player's whole interface.
+// Its public flags are read and written by the contact rules, the attacks, the animation and
+// the touch buttons; the level controller and the bosses see it through JogadorNaFase.
 #include <cstdint>
 
+#include "game/common/JogadorNaFase.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTypes.h"
 
 namespace game {
 
-class Jogador : public vz::Behaviour {
+class Jogador : public JogadorNaFase {
     VZ_BEHAVIOUR(Jogador)
 public:
     vz::Ref<vz::Body> corpo;
@@ -65,6 +66,11 @@ public:
     void onTriggerExit(vz::Collider& other) override;
     void onCollisionEnter(vz::Collider& other) override;
     void onCollisionExit(vz::Collider& other) override;
+
+    int32_t vidasRestantes() const override { return vida; }
+    bool caiu() const override { return morreu; }
+    void congelarParaPlacar() override;
+    void vencer() override { venceu = true; }
 
     /// Starts a hit if the player still has lives; the frame hook takes the life.
     void DanoJogador();

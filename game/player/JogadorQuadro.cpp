@@ -1,6 +1,6 @@
 // The player's frame hook, step by step. Every timer adds the scaled frame delta, so nothing
 // advances while the game is paused.
-#include "game/level/Efeitos.h"
+#include "game/common/Efeitos.h"
 #include "game/player/Ataques.h"
 #include "game/player/Jogador.h"
 #include "platform/app/Engine.h"

@@ -1,10 +1,10 @@
 #include "game/player/JogadorTrigger.h"
 
-#include "game/Limite.h"
-#include "game/Procura.h"
-#include "game/frontend/Progresso.h"
-#include "game/level/Efeitos.h"
-#include "game/level/GameGeral.h"
+#include "game/common/Chaves.h"
+#include "game/common/ContaDaFase.h"
+#include "game/common/Efeitos.h"
+#include "game/common/Limite.h"
+#include "game/common/Procura.h"
 #include "game/player/Jogador.h"
 #include "game/player/Voadora.h"
 #include "game/services/PlayServices.h"
@@ -36,7 +36,7 @@ const vz::TypeInfo& JogadorTrigger::type() {
 
 void JogadorTrigger::onCreate() {
     jogador = procurar<Jogador>(engine(), "jogador");
-    game = procurar<GameGeral>(engine(), "GameGeral");
+    game = procurar<ContaDaFase>(engine(), "GameGeral");
     voadora = procurar<Voadora>(engine(), "Voadora");
     opcoes = engine().settings().getInt(chave::opcoes);
 }
@@ -82,10 +82,7 @@ void JogadorTrigger::machucar() {
 
 void JogadorTrigger::pegarTrofeu(vz::Object& trofeu) {
     engine().destroy(trofeu);
-    if (game) {
-        somarLimitado(game->trofeus, 1);
-        somarLimitado(game->trofeusFase, 1);
-    }
+    if (game) game->contarTrofeu(1);
     tocar(trofeuSom);
     PlayServices::UnlockAchievement(VarzeonServices::achievement_primeiro_trofu);
     PlayServices::IncrementAchievement(VarzeonServices::achievement_mil_trofus, 1);
@@ -102,10 +99,7 @@ void JogadorTrigger::pegarVida(vz::Object& coracao) {
 // A master trophy is worth ten in the balance but counts as one trophy of the level.
 void JogadorTrigger::pegarTrofeuMaster(vz::Object& trofeu) {
     engine().destroy(trofeu);
-    if (game) {
-        somarLimitado(game->trofeus, kValorTrofeuMaster);
-        somarLimitado(game->trofeusFase, 1);
-    }
+    if (game) game->contarTrofeu(kValorTrofeuMaster);
     tocar(masterSom);
     PlayServices::IncrementAchievement(VarzeonServices::achievement_mil_trofus, kValorTrofeuMaster);
     PlayServices::IncrementAchievement(VarzeonServices::achievement_dois_mil_trofus, kValorTrofeuMaster);

@@ -11,14 +11,14 @@
 namespace game {
 
 class Jogador;
-class GameGeral;
+class ContaDaFase;
 class Voadora;
 
 class JogadorTrigger : public vz::Behaviour {
     VZ_BEHAVIOUR(JogadorTrigger)
 public:
     vz::Ref<Jogador> jogador;
-    vz::Ref<GameGeral> game;
+    vz::Ref<ContaDaFase> game;
     vz::Ref<Voadora> voadora;
     int32_t opcoes = 0;
     vz::Ref<vz::AudioSource> trofeuSom;

@@ -1,6 +1,6 @@
 #include "game/player/PosicaoBotoes.h"
 
-#include "game/player/LayoutBotoes.h"
+#include "game/common/LayoutBotoes.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
 

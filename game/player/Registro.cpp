@@ -1,12 +1,12 @@
+#include "game/common/Registros.h"
 #include "game/player/AnimJogador.h"
 #include "game/player/Bolha.h"
 #include "game/player/Controles.h"
-#include "game/player/PosicaoBotoes.h"
 #include "game/player/Fumaca.h"
 #include "game/player/Jogador.h"
 #include "game/player/JogadorTrigger.h"
+#include "game/player/PosicaoBotoes.h"
 #include "game/player/RegistroAtaques.h"
-#include "game/registry.h"
 #include "platform/core/Registry.h"
 
 namespace game {

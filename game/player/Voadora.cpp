@@ -1,7 +1,7 @@
 #include "game/player/Voadora.h"
 
-#include "game/Procura.h"
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
+#include "game/common/Procura.h"
 #include "game/player/Ataques.h"
 #include "game/player/Jogador.h"
 #include "game/player/Soco.h"

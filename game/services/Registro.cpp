@@ -1,4 +1,4 @@
-#include "game/registry.h"
+#include "game/common/Registros.h"
 #include "game/services/PlayServices.h"
 #include "platform/core/Registry.h"
 

@@ -1,12 +1,15 @@
 // The layers the build keeps: game code and the program reach SDL and Box2D only through
-// the engine, engine headers outside the backend folders name neither, and the engine
-// carries none of the game's own names.
+// the engine, engine headers outside the backend folders name neither, the engine
+// carries none of the game's own names, and the game's subsystems reach one another only
+// down the arrows listed below, or through game/common.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -65,4 +68,53 @@ TEST(Layering, TheEngineNamesNeitherTheGameNorItsSaveFolder) {
         return text.find("varzeon") != std::string::npos;
     };
     EXPECT_EQ(offenders("platform", namesTheGame), std::vector<std::string>{});
+}
+
+namespace {
+
+// The game subsystems each may include besides its own folder, game/common and the engine.
+// The level, the services and the demo stand on the common floor alone: the level controller,
+// the player, the enemies and the bosses meet through interfaces in game/common, or find
+// one another's objects by name.
+const std::map<std::string, std::set<std::string>> kSubsystemArrows{
+    {"common", {}},
+    {"level", {}},
+    {"services", {}},
+    {"demo", {}},
+    {"player", {"services"}},
+    {"enemies", {"services"}},
+    {"bosses", {"enemies", "services"}},
+    {"frontend", {"services"}},
+};
+
+const std::regex kGameInclude(R"re(#\s*include\s*"game/([^"]+)")re");
+
+// "game/<sub>/File.h" includes of `file` (in subsystem `from`) that no arrow allows.
+std::vector<std::string> forbiddenIncludes(const fs::path& file, const std::string& from) {
+    std::vector<std::string> found;
+    const std::string text = read(file);
+    const std::set<std::string>& allowed = kSubsystemArrows.at(from);
+    for (std::sregex_iterator it(text.begin(), text.end(), kGameInclude), end; it != end; ++it) {
+        const std::string target = (*it)[1];
+        const auto slash = target.find('/');
+        const std::string to = slash == std::string::npos ? target : target.substr(0, slash);
+        if (to != from && to != "common" && !allowed.count(to))
+            found.push_back(fs::relative(file, VZ_SOURCE_DIR).string() + " includes game/" + target);
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(Layering, GameSubsystemsIncludeOnlyTheirOwnFolderTheCommonFloorAndTheArrowsAllowed) {
+    std::vector<std::string> found;
+    for (auto& entry : fs::directory_iterator(fs::path(VZ_SOURCE_DIR) / "game")) {
+        if (!entry.is_directory()) continue;
+        const std::string subsystem = entry.path().filename().string();
+        ASSERT_TRUE(kSubsystemArrows.count(subsystem)) << "game/" << subsystem << " needs its arrows listed here";
+        for (auto& file : fs::recursive_directory_iterator(entry.path()))
+            if (file.is_regular_file() && isSource(file.path()))
+                for (std::string& f : forbiddenIncludes(file.path(), subsystem)) found.push_back(std::move(f));
+    }
+    EXPECT_EQ(found, std::vector<std::string>{});
 }

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "GameRun.h"
-#include "game/frontend/Progresso.h"
+#include "game/common/Niveis.h"
 #include "platform/app/ContentLibrary.h"
 #include "platform/app/TextTables.h"
 
@@ -24,21 +24,14 @@ TEST(Conteudo, TheGamesContentPassesTheChecker) {
     EXPECT_NE(text.str().find("content is fine"), std::string::npos) << text.str();
 }
 
-// The game's level table (game/frontend/Progresso.h) and the generator's (tools/levels,
-// written into build.json) name the same scenes, and the build order puts each entry
-// scene right before its level.
-TEST(Conteudo, TheGamesLevelTableAgreesWithTheGeneratorsAndTheBuildOrder) {
+// The build order puts each level of the table (made from content/levels.json) right after
+// its entry scene, so Continuar and a restart land where the table says.
+TEST(Conteudo, TheBuildOrderPutsEachLevelOfTheTableRightAfterItsEntryScene) {
     std::ifstream in(std::string(VZ_SOURCE_DIR) + "/content/build.json");
     nlohmann::json build = nlohmann::json::parse(in);
-    const auto& levels = build.at("levels");
     const auto& scenes = build.at("scenes");
-    ASSERT_EQ(levels.size(), game::kTabelaNiveis.size());
     for (const game::Nivel& nivel : game::kTabelaNiveis) {
         SCOPED_TRACE("level " + std::to_string(nivel.numero));
-        const auto& generated = levels.at(static_cast<size_t>(nivel.numero - 1));
-        EXPECT_EQ(generated.at("number"), nivel.numero);
-        EXPECT_EQ(generated.at("scene"), nivel.operacao);
-        EXPECT_EQ(generated.at("entry"), nivel.cenaEntrada);
         auto entry = std::find(scenes.begin(), scenes.end(), nivel.cenaEntrada);
         ASSERT_NE(entry, scenes.end()) << "the entry scene is in the build order";
         ASSERT_NE(entry + 1, scenes.end());

@@ -16,7 +16,7 @@
 #include <sstream>
 
 #include "Cenas.h"
-#include "game/frontend/Progresso.h"
+#include "game/common/Niveis.h"
 #include "game/services/VarzeonServices.h"
 
 using namespace vztest;

@@ -31,11 +31,11 @@ def main():
     for name, doc in stages.all_scenes():
         write("scenes/%s.json" % name, signs.add_signs(name, doc))
     write("build.json", {"note": "The build order: index 0 starts the game; each entry scene is followed by its level, "
-                                 "each level by what Continuar opens. `levels` is the generator's level table "
-                                 "(a test checks the game's own table against it).",
-                         "scenes": stages.build_order(),
-                         "levels": stages.level_table()})
-
+                                 "each level by what Continuar opens.",
+                         "scenes": stages.build_order()})
+    write("levels.json", {"note": "The level table: the build turns it into the game's own (cmake/LevelTable.cmake), "
+                                  "so the game and the level tools read the same rows.",
+                          "levels": stages.level_table()})
 
 if __name__ == "__main__":
     main()

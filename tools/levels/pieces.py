@@ -138,7 +138,9 @@ def stage_scene(note, grid, objects):
     return {"note": note, "tiles": grid.tiles(), "objects": objects}
 
 
-# Templates that carry a damage receiver, so the tally counts them as enemies.
+# The enemy kinds a stage places: templates whose enemy carries a damage receiver (the game
+# counts those by the receiver's mark, and --check-content holds InimigoMax to it). The
+# replay planner reads this list too.
 ENEMIES = ("Cabeludo", "Galinha", "Juiz", "Veio", "Ladrao", "Porco", "Pinguco", "Craqueiro")
 
 

@@ -9,11 +9,11 @@ Re-run it after changing a stage or a rule the replays depend on; it says where 
 import os
 import sys
 
+from pieces import ENEMIES
 from recorder import Recorder, ReplayError, find
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 REPLAYS = os.path.join(ROOT, "tests", "scenarios", "replays")
-KINDS = ("Cabeludo", "Galinha", "Juiz", "Veio", "Ladrao", "Porco", "Craqueiro", "Pinguco")
 
 
 def walk(objects):
@@ -32,7 +32,7 @@ def enemies(d):
     """(x, y, kind) of every enemy still standing."""
     out = []
     for o in walk(d["objects"]):
-        kinds = [k for k in KINDS if k in o.get("behaviours", {})]
+        kinds = [k for k in ENEMIES if k in o.get("behaviours", {})]
         if kinds and o["active"]:
             out.append((o["position"][0], o["position"][1], kinds[0]))
     return out

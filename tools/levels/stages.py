@@ -135,8 +135,18 @@ def all_scenes():
 
 
 def level_table():
-    """Level number, its scene and its entry scene, in the order of LEVELS."""
-    return [{"number": n, "scene": level_name(s, st), "entry": level_name(s, st) + "Pre"} for n, s, st in LEVELS]
+    """The game's level table, in level order: each level's number, stadium and stage (0 for the
+    boss), its scene (also the level-select button's operation), its entry scene, its best-score
+    key (stages only, numbered in play order), its level-select marker and the stored "fases"
+    that opens it. The game builds its own table from this file."""
+    table, stages_so_far = [], 0
+    for number, stadium, stage in LEVELS:
+        stages_so_far += stage != 0
+        table.append({"number": number, "stadium": stadium, "stage": stage, "scene": level_name(stadium, stage),
+                      "entry": level_name(stadium, stage) + "Pre",
+                      "record": "score%d" % stages_so_far if stage else None,
+                      "marker": "cadiado%d" % number, "openWith": number - 1})
+    return table
 
 
 def build_order():

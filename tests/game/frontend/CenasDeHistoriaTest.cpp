@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FrenteFixture.h"
+#include "game/common/Chaves.h"
 #include "platform/core/Object.h"
 
 using namespace frente;

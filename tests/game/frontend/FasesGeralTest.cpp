@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "FrenteFixture.h"
+#include "game/common/Chaves.h"
+#include "game/common/Niveis.h"
 #include "game/frontend/FasesGeral.h"
 
 using namespace frente;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Niveis.h"
 #include "game/registry.h"
 #include "platform/core/AudioSource.h"
 #include "tests/support/TestEngine.h"

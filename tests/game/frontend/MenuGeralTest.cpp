@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FrenteFixture.h"
+#include "game/common/Chaves.h"
 #include "game/frontend/MenuGeral.h"
 #include "game/services/VarzeonServices.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Niveis.h"
 #include "platform/core/Components.h"
 #include "platform/render/Renderer.h"
 #include "tests/game/level/MotorDoJogo.h"

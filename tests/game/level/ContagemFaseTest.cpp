@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"masterLeftOut", 3, 2, 3, "scenes/Fase.json: trofeuMax is 2 but the stage places 3 trophies"},
         Caso{"lifeCountedAsATrophy", 3, 4, 3, "trofeuMax is 4 but the stage places 3 trophies"},
         Caso{"glassCountedAsAnEnemy", 3, 3, 4, "scenes/Fase.json: InimigoMax is 4 but the stage places 3 enemies"},
-        Caso{"bossLevelNotChecked", 7, 0, 0, ""}),
+        Caso{"bossLevelNotChecked", 7, 0, 0, ""},
+        Caso{"secondBossLevelNotChecked", 14, 0, 0, ""},
+        Caso{"lastBossLevelNotChecked", 21, 0, 0, ""},
+        Caso{"stageAfterABossChecked", 8, 0, 3, "scenes/Fase.json: trofeuMax is 0 but the stage places 3 trophies"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "game/player/LayoutBotoes.h"
+#include "game/common/LayoutBotoes.h"
 
-#include "game/frontend/Progresso.h"
+#include "game/common/Chaves.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Components.h"
 #include "platform/core/Object.h"

@@ -2,7 +2,7 @@
 // Sound effects obey the stored sound option, read by each behaviour when it starts.
 #include <cstdint>
 
-#include "game/frontend/Progresso.h"
+#include "game/common/OpcaoSom.h"
 #include "platform/core/AudioSource.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
-// Finding another object's behaviour by the object's scene name, kept as a weak reference
-// that reads null once that object is destroyed.
+// Finding another object, or its behaviour, by the object's scene name, kept as a weak
+// reference that reads null once that object is destroyed.
 #include <string_view>
 
 #include "platform/app/Engine.h"
@@ -13,6 +13,12 @@ vz::Ref<T> procurar(vz::Engine& engine, std::string_view nome) {
     vz::Object* objeto = engine.find(nome);
     T* encontrado = objeto ? objeto->behaviour<T>() : nullptr;
     return encontrado ? vz::Ref<T>(encontrado, objeto->life()) : vz::Ref<T>();
+}
+
+/// The object named `nome`; empty when there is none.
+inline vz::Ref<vz::Object> objetoNomeado(vz::Engine& engine, std::string_view nome) {
+    vz::Object* objeto = engine.find(nome);
+    return objeto ? vz::Ref<vz::Object>(objeto, objeto->life()) : vz::Ref<vz::Object>();
 }
 
 }  // namespace game
