@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/frontend/NomeDaTecla.h"
+#include "game/common/NomeDaTecla.h"
 #include "game/frontend/Tela.h"
 #include "game/frontend/TeclasGuardadas.h"
 #include "platform/app/Engine.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/frontend/NomeDaTecla.h"
+#include "game/common/NomeDaTecla.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Components.h"
 #include "platform/core/Fields.h"

@@ -1,4 +1,4 @@
-#include "game/frontend/NomeDaTecla.h"
+#include "game/common/NomeDaTecla.h"
 
 namespace game {
 
