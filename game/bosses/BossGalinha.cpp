@@ -2,7 +2,8 @@
 
 #include "game/common/Niveis.h"
 #include "game/services/VarzeonServices.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Random.h"
 
 namespace game {
 

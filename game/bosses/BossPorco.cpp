@@ -4,7 +4,7 @@
 #include "game/common/Niveis.h"
 #include "game/common/OpcaoSom.h"
 #include "game/services/VarzeonServices.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

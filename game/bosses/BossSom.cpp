@@ -1,6 +1,7 @@
 #include "game/bosses/BossSom.h"
 
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Fields.h"
 

@@ -3,7 +3,7 @@
 #include "game/bosses/BossGalinha.h"
 #include "game/common/Procura.h"
 #include "game/enemies/Derrota.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/bosses/BossOrca.h"
 #include "game/common/Procura.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 
 namespace game {
 

@@ -2,7 +2,8 @@
 
 #include "game/bosses/BossGalinha.h"
 #include "game/common/Procura.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 
 namespace game {
 

@@ -8,7 +8,8 @@
 #include "game/common/Procura.h"
 #include "game/enemies/Derrota.h"
 #include "game/services/PlayServices.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/core/Components.h"
 #include "platform/settings/SettingsStore.h"
 

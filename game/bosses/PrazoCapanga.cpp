@@ -1,6 +1,7 @@
 #include "game/bosses/PrazoCapanga.h"
 
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/core/Fields.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/common/LayoutBotoes.h"
 
 #include "game/common/Chaves.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Components.h"
 #include "platform/core/Object.h"
 #include "platform/settings/SettingsStore.h"
@@ -25,7 +25,7 @@ void colocar(vz::Object* botao, float ladoX, float distancia, float lado, float 
 }
 }  // namespace
 
-LayoutBotoes layoutGuardado(vz::Engine& engine) {
+LayoutBotoes layoutGuardado(vz::EngineApi& engine) {
     vz::SettingsStore& store = engine.settings();
     int32_t tamanho = store.getInt(chave::tamanhoBotoes);
     if (tamanho < 0 || tamanho >= kTamanhosBotoes) tamanho = 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 namespace vz {
-class Engine;
+class EngineApi;
 class Object;
 }  // namespace vz
 
@@ -19,7 +19,7 @@ struct LayoutBotoes {
 };
 
 /// The stored layout; an unknown size reads as medium.
-LayoutBotoes layoutGuardado(vz::Engine& engine);
+LayoutBotoes layoutGuardado(vz::EngineApi& engine);
 /// Places the children "Esquerda", "Direita", "BotaoA" and "BotaoB" of `pai` (and their labels)
 /// in its bottom corners; `escala` shrinks the whole layout for a preview (1 in a level).
 void arrumarBotoes(vz::Object& pai, const LayoutBotoes& layout, float escala = 1);

@@ -1,6 +1,6 @@
 #include "game/demo/DemoBotao.h"
 
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/demo/DemoCorredor.h"
 
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/input/Input.h"
 #include "platform/core/Fields.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/enemies/Bala.h"
 
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/core/Fields.h"
 
 namespace game {

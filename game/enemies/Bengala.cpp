@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/enemies/Derrota.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/common/Procura.h"
 #include "game/enemies/Patrulha.h"
 #include "game/enemies/Proximidade.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 

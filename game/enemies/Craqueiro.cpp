@@ -7,7 +7,8 @@
 #include "game/common/Efeitos.h"
 #include "game/enemies/Encarar.h"
 #include "game/enemies/Proximidade.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {
@@ -83,7 +84,7 @@ void Craqueiro::Arremesso() {
 
 // Without a camera (a scene that has none) the proximity alone decides.
 bool Craqueiro::naVista() const {
-    std::optional<vz::Engine::View> vista = engine().cameraView();
+    std::optional<vz::EngineApi::View> vista = engine().cameraView();
     if (!vista) return true;
     vz::Vec2 distancia = object().position().xy() - vista->center;
     return std::abs(distancia.x) < vista->halfSize.x && std::abs(distancia.y) < vista->halfSize.y;

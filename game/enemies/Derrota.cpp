@@ -3,7 +3,7 @@
 #include "game/common/ContaDaFase.h"
 #include "game/services/PlayServices.h"
 #include "game/services/VarzeonServices.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
 
 namespace game {
@@ -14,7 +14,7 @@ void derrotar(vz::Behaviour& receptor, const vz::TemplateRef& fumaca, vz::Object
               const vz::Ref<ContaDaFase>& gameGeral, bool passoConquista) {
     // Two hits in one physics step would otherwise count the same enemy twice.
     if (derrotado.destroyRequested()) return;
-    vz::Engine& engine = receptor.engine();
+    vz::EngineApi& engine = receptor.engine();
     engine.spawn(fumaca, receptor.object().position(), receptor.object().rotation());
     engine.destroy(derrotado);
     if (!gameGeral) return;

@@ -5,7 +5,8 @@
 #include "game/common/Procura.h"
 #include "game/enemies/Proximidade.h"
 #include "game/enemies/Visao.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

@@ -1,7 +1,8 @@
 #include "game/enemies/Litrao.h"
 
 #include "game/common/Procura.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 
 namespace game {
 

@@ -6,7 +6,8 @@
 #include "game/common/Caixa.h"
 #include "game/common/Procura.h"
 #include "game/enemies/Proximidade.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/core/Fields.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "game/enemies/Patrulha.h"
 
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/physics/Body.h"
 
 namespace game {
 
-bool sondar(vz::Engine& engine, const vz::Ref<vz::Object>& ponto, float raio, vz::LayerMask camadas) {
+bool sondar(vz::EngineApi& engine, const vz::Ref<vz::Object>& ponto, float raio, vz::LayerMask camadas) {
     return ponto && engine.groundProbe(ponto->position().xy(), raio, camadas);
 }
 

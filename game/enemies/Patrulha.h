@@ -40,7 +40,7 @@ vz::TypeBuilder<Andador>& camposPatrulha(vz::TypeBuilder<Andador>& tipo) {
 }
 
 /// Whether any collider of `camadas` overlaps the circle at `ponto`; a missing point finds nothing.
-bool sondar(vz::Engine& engine, const vz::Ref<vz::Object>& ponto, float raio, vz::LayerMask camadas);
+bool sondar(vz::EngineApi& engine, const vz::Ref<vz::Object>& ponto, float raio, vz::LayerMask camadas);
 
 /// Mirrors the walker (and its child points) by negating its horizontal scale.
 void virar(vz::Object& andador);

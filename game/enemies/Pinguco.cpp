@@ -3,7 +3,8 @@
 #include "game/common/Procura.h"
 #include "game/enemies/Encarar.h"
 #include "game/enemies/Proximidade.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 
 namespace game {
 

@@ -3,7 +3,8 @@
 #include "game/common/Chaves.h"
 #include "game/common/Efeitos.h"
 #include "game/enemies/Visao.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace game {

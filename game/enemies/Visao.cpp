@@ -1,10 +1,10 @@
 #include "game/enemies/Visao.h"
 
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 
 namespace game {
 
-bool veJogador(vz::Engine& engine, const vz::Object& olhador, const vz::Ref<vz::Object>& distanciaLaser,
+bool veJogador(vz::EngineApi& engine, const vz::Object& olhador, const vz::Ref<vz::Object>& distanciaLaser,
                float alcance, vz::LayerMask camadas, std::string& hit) {
     hit.clear();
     if (!distanciaLaser) return false;

@@ -14,7 +14,7 @@ inline constexpr const char* kNomeJogador = "jogador";
 /// Casts the ray from `olhador` toward `distanciaLaser`, `alcance` units long, against
 /// `camadas`; `hit` takes the name of the object first met (empty when nothing is met).
 /// Returns whether that object is the player. A missing point sees nothing.
-bool veJogador(vz::Engine& engine, const vz::Object& olhador, const vz::Ref<vz::Object>& distanciaLaser,
+bool veJogador(vz::EngineApi& engine, const vz::Object& olhador, const vz::Ref<vz::Object>& distanciaLaser,
                float alcance, vz::LayerMask camadas, std::string& hit);
 
 /// The memory of a seen player: seen restarts `timer` and sets `colidiuJogador`; unseen,

@@ -7,7 +7,7 @@
 #include "game/common/LayoutBotoes.h"
 #include "game/frontend/Tela.h"
 #include "game/frontend/Volumes.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Components.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"

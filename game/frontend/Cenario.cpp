@@ -1,7 +1,8 @@
 #include "game/frontend/Cenario.h"
 
 #include "game/frontend/Paisagem.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/core/Fields.h"
 
 namespace game {

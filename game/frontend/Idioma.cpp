@@ -1,6 +1,7 @@
 #include "game/frontend/Idioma.h"
 
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/app/TextTables.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 

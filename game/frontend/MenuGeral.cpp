@@ -10,7 +10,7 @@
 #include "game/services/PlayServices.h"
 #include "game/services/VarzeonServices.h"
 #include "platform/app/ContentLibrary.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -37,7 +37,7 @@ std::string textoDaCompra(int32_t selecao) {
 constexpr const char* kComprado = "Comprado";
 
 /// The privacy-policy address of this deployment, or "" (said on stderr) when it cannot be used.
-std::string enderecoDaPolitica(vz::Engine& engine) {
+std::string enderecoDaPolitica(vz::EngineApi& engine) {
     const char* file = "deployment.json";
     try {
         const nlohmann::json& doc = engine.content().document(file);

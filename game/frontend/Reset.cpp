@@ -2,7 +2,7 @@
 
 #include "game/common/Chaves.h"
 #include "game/common/Niveis.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 

@@ -5,7 +5,7 @@
 #include "game/common/NomeDaTecla.h"
 #include "game/frontend/Tela.h"
 #include "game/frontend/TeclasGuardadas.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Components.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"

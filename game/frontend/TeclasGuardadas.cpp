@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/common/Chaves.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/input/Input.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -19,14 +19,14 @@ constexpr std::pair<vz::Action, const char*> kChaves[] = {
 
 // Given in order through bind, so a damaged store with one key under two actions still leaves
 // every key playing one action.
-void aplicarTeclas(vz::Engine& engine) {
+void aplicarTeclas(vz::EngineApi& engine) {
     vz::KeyBindings& teclas = engine.input().bindings();
     teclas.reset();
     for (const auto& [acao, nome] : kChaves)
         if (auto tecla = vz::KeyBindings::fromCode(engine.settings().getInt(nome))) teclas.bind(acao, *tecla);
 }
 
-void guardarTeclas(vz::Engine& engine) {
+void guardarTeclas(vz::EngineApi& engine) {
     const vz::KeyBindings& teclas = engine.input().bindings();
     for (const auto& [acao, nome] : kChaves) engine.settings().setInt(nome, vz::KeyBindings::code(teclas.key(acao)));
 }

@@ -3,14 +3,14 @@
 // action. A missing or unknown number keeps the action's default key, so a store that never
 // had them plays as the game always did.
 namespace vz {
-class Engine;
+class EngineApi;
 }
 
 namespace game {
 
 /// Gives the engine's input the stored keys.
-void aplicarTeclas(vz::Engine& engine);
+void aplicarTeclas(vz::EngineApi& engine);
 /// Stores the input's keys, every action's.
-void guardarTeclas(vz::Engine& engine);
+void guardarTeclas(vz::EngineApi& engine);
 
 }  // namespace game

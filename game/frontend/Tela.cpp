@@ -1,6 +1,6 @@
 #include "game/frontend/Tela.h"
 
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/AudioSource.h"
 #include "platform/core/Object.h"
 
@@ -18,7 +18,7 @@ void exibir(const vz::Ref<vz::Object>& objeto, bool visivel) {
     if (objeto) objeto->setActive(visivel);
 }
 
-vz::AudioSource* musicaDoMenu(vz::Engine& engine) {
+vz::AudioSource* musicaDoMenu(vz::EngineApi& engine) {
     vz::Object* googlePlay = engine.find("GooglePlay");
     return googlePlay ? googlePlay->audio() : nullptr;
 }

@@ -5,7 +5,7 @@
 
 namespace vz {
 class AudioSource;
-class Engine;
+class EngineApi;
 class Object;
 }  // namespace vz
 
@@ -20,6 +20,6 @@ void exibir(const vz::Ref<vz::Object>& objeto, bool visivel);
 
 /// The menu music: the audio source of "GooglePlay", found by name on every call, or null
 /// when that object (or its sound) is not loaded, e.g. a scene started on its own.
-vz::AudioSource* musicaDoMenu(vz::Engine& engine);
+vz::AudioSource* musicaDoMenu(vz::EngineApi& engine);
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 namespace vz {
-class Engine;
+class EngineApi;
 }
 
 namespace game {
@@ -14,10 +14,10 @@ inline constexpr int32_t kDecimosVolume = 10;  ///< full volume, in steps of 10%
 
 /// The volume under a key (chave::baixaMusica or chave::baixaEfeitos), 0 to 10 tenths; a
 /// stored value out of range counts as the nearest end.
-int32_t volumeGuardado(vz::Engine& engine, const char* chave);
+int32_t volumeGuardado(vz::EngineApi& engine, const char* chave);
 /// Stores a volume of 0 to 10 tenths under its key.
-void guardarVolume(vz::Engine& engine, const char* chave, int32_t decimos);
+void guardarVolume(vz::EngineApi& engine, const char* chave, int32_t decimos);
 /// Gives the engine the stored volumes; every sound hears them at once.
-void aplicarVolumes(vz::Engine& engine);
+void aplicarVolumes(vz::EngineApi& engine);
 
 }  // namespace game

@@ -3,7 +3,8 @@
 #include "game/common/Chaves.h"
 #include "game/common/OpcaoSom.h"
 #include "game/frontend/Tela.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 

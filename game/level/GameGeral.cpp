@@ -10,7 +10,9 @@
 #include "game/common/Procura.h"
 #include "game/level/Placar.h"
 #include "game/level/Rotulos.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/common/NomeDaTecla.h"
-#include "platform/app/Engine.h"
 #include "platform/core/Components.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"

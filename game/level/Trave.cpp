@@ -4,7 +4,7 @@
 #include "game/common/Efeitos.h"
 #include "game/common/Procura.h"
 #include "game/level/GameGeral.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 

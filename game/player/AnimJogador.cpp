@@ -10,7 +10,8 @@
 #include "game/player/Recarga.h"
 #include "game/player/Soco.h"
 #include "game/player/Voadora.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 

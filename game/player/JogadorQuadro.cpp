@@ -3,7 +3,11 @@
 #include "game/common/Efeitos.h"
 #include "game/player/Ataques.h"
 #include "game/player/Jogador.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Object.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Body.h"
 
 namespace game {
 

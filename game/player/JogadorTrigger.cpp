@@ -9,7 +9,7 @@
 #include "game/player/Voadora.h"
 #include "game/services/PlayServices.h"
 #include "game/services/VarzeonServices.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 

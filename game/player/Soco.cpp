@@ -5,7 +5,9 @@
 #include "game/player/Ataques.h"
 #include "game/player/Jogador.h"
 #include "game/player/Recarga.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -17,7 +19,7 @@ constexpr float kIntervaloFogo = 1.0f;
 
 }  // namespace
 
-bool ataquePressionado(vz::Engine& engine, const Jogador& jogador) {
+bool ataquePressionado(vz::EngineApi& engine, const Jogador& jogador) {
     return engine.input().actionDown(vz::Action::Attack) || jogador.ataqueMobile;
 }
 

@@ -12,7 +12,7 @@ class Jogador;
 
 /// The attack button: F pressed this frame, or the touch attack button held (which repeats
 /// the attack as soon as its cooldown ends).
-bool ataquePressionado(vz::Engine& engine, const Jogador& jogador);
+bool ataquePressionado(vz::EngineApi& engine, const Jogador& jogador);
 
 /// Turns a freshly spawned attack to the player's facing: when the player faces left the
 /// attack is mirrored (its depth scale becomes 0) and `velocidade` changes sign.

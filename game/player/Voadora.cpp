@@ -5,7 +5,8 @@
 #include "game/player/Ataques.h"
 #include "game/player/Jogador.h"
 #include "game/player/Soco.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
+#include "platform/core/Time.h"
 #include "platform/core/Fields.h"
 #include "platform/settings/SettingsStore.h"
 

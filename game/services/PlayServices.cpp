@@ -5,7 +5,7 @@
 
 #include "game/services/VarzeonServices.h"
 #include "platform/app/ContentLibrary.h"
-#include "platform/app/Engine.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
 #include "platform/services/Services.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 // The engine: owns the loaded scenes, runs the frame and offers the game its services
 // (finding objects, spawning, destroying, scene loading, time, input, the settings
-// store, online services, physics queries).
+// store, online services, physics queries). Behaviours see it only as EngineApi
+// (platform/core/EngineApi.h, where those services are documented); this header is for the
+// application, the tools and the engine's own tests.
 //
 // The frame is a fixed tick of 1/60 s, windowed and headless alike (the windowed loop runs the
 // ticks that are due and draws after them, see FrameClock). A frame, in this order:
@@ -32,6 +34,7 @@
 
 #include "platform/animation/AnimatorClock.h"
 #include "platform/core/AudioSource.h"
+#include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -73,59 +76,46 @@ struct SceneLoadRecord {
     int buildIndex;
 };
 
-class Engine : public ObjectHost, public SoundListener {
+class Engine : public EngineApi, public ObjectHost, public SoundListener {
 public:
     explicit Engine(EngineSetup setup);
     ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // --- for behaviours ---
-    /// An object by name: active ones first, then inactive; the current scene, then persistent ones.
-    Object* find(std::string_view name) const;
-    /// Copies a template at a world position and rotation into the current scene; its creation hooks run now.
-    Object* spawn(const TemplateRef& templ, Vec3 position, float rotation);
+    // --- for behaviours (EngineApi.h says what each does) ---
+    Object* find(std::string_view name) const override;
+    Object* spawn(const TemplateRef& templ, Vec3 position, float rotation) override;
+    /// Spawns the template of that name (see EngineApi::spawn).
     Object* spawn(std::string_view templateName, Vec3 position, float rotation);
-    /// Destroys the object (and its children) at the end of this frame, or after `delay` seconds of scaled time.
-    void destroy(Object& object, float delay = 0);
-    /// Requests a scene load by name or build index; carried out at the end of the frame.
-    void loadScene(std::string_view name);
-    void loadScene(int buildIndex);
-    int currentBuildIndex() const;
+    void destroy(Object& object, float delay = 0) override;
+    void loadScene(std::string_view name) override;
+    void loadScene(int buildIndex) override;
+    int currentBuildIndex() const override;
     const std::string& currentSceneName() const;
-    /// Makes a root object (or the root of the given object) survive scene loads.
-    void markPersistent(Object& object);
-    /// Ends the run after this frame (disable hooks run, the store is flushed).
-    void quit();
+    void markPersistent(Object& object) override;
+    void quit() override;
     bool quitRequested() const { return quitRequested_; }
-    /// Opens a web page with the platform's opener (recorded for the dump either way).
-    void openUrl(const std::string& url);
+    void openUrl(const std::string& url) override;
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
-    Time& time() { return time_; }
+    Time& time() override { return time_; }
     const Time& time() const { return time_; }
-    Input& input() { return input_; }
-    SettingsStore& settings() { return *setup_.settings; }
-    Services& services() { return *setup_.services; }
+    Input& input() override { return input_; }
+    SettingsStore& settings() override { return *setup_.settings; }
+    Services& services() override { return *setup_.services; }
     /// The services client, or null when the engine runs without one.
     Services* servicesIfAny() const { return setup_.services; }
     /// How to close an open services screen, in the words of the device being played.
     const std::string& servicesCloseHint(const ServicesScreen& screen) const;
-    Random& random() { return random_; }
+    Random& random() override { return random_; }
     PhysicsWorld& physics() { return *physics_; }
     const LayerTable& layers() const;
-    ContentLibrary& content() { return *setup_.content; }
-    /// The camera object of the current scene (or a persistent one), or null.
-    Object* mainCamera() const;
-    /// What the main camera shows: its world centre and half size (none without a camera).
-    struct View {
-        Vec2 center, halfSize;
-    };
-    std::optional<View> cameraView() const;
-    /// Whether any collider of the layer set overlaps the circle.
-    bool groundProbe(Vec2 center, float radius, LayerMask layers) const;
-    /// The first collider of the layer set met along the ray.
-    std::optional<RayHit> sightRay(Vec2 origin, Vec2 direction, float maxLength, LayerMask layers) const;
+    ContentLibrary& content() override { return *setup_.content; }
+    Object* mainCamera() const override;
+    std::optional<View> cameraView() const override;
+    bool groundProbe(Vec2 center, float radius, LayerMask layers) const override;
+    std::optional<RayHit> sightRay(Vec2 origin, Vec2 direction, float maxLength, LayerMask layers) const override;
 
     // --- for the application ---
     /// Loads build index 0 (the start-up scene).
@@ -165,7 +155,7 @@ public:
     std::string shownWords(const std::string& text) const {
         return setup_.settings ? texts_.shown(text, *setup_.settings) : text;
     }
-    const TextTables& texts() const { return texts_; }
+    const TextTables& texts() const override { return texts_; }
     /// A line of a services screen as shown: its name and its state each in the player's language.
     std::string shownServicesLine(const std::string& line) const;
 
@@ -185,15 +175,14 @@ public:
 
     // ObjectHost
     void activeFlagChanged(Object& object, bool wasActiveInHierarchy) override;
-    Engine& engine() override { return *this; }
+    EngineApi& engine() override { return *this; }
     void schedule(Behaviour& b, std::function<void(Behaviour&)> call, float seconds) override;
     void cancelScheduled(Behaviour& b) override;
 
     // SoundListener: sounds are heard from the main camera's view (everything at full volume
     // while there is no camera).
     float loudnessAt(Vec2 position, float fadeDistance) const override;
-    /// The player's volumes, 0 to 1 (both 1 until set): heard at once by every source.
-    void setVolumes(float music, float effects);
+    void setVolumes(float music, float effects) override;
     float volumeFor(bool music) const override { return music ? musicVolume_ : effectsVolume_; }
     float heardVolumeFor(bool music) const override { return music ? heard_.music : heard_.effects; }
     float heardLoudnessAt(Vec2 position, float fadeDistance) const override;

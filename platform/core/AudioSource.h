@@ -14,6 +14,7 @@
 namespace vz {
 
 class AudioDevice;
+class Engine;
 class Object;
 
 /// Where the world's sounds are heard from; the engine is one (the main camera's view).
@@ -68,7 +69,11 @@ public:
     /// The same before the crowd's share.
     float ownVolume() const { return muted_ ? 0.0f : volume * loudness(); }
 
-    // Engine side.
+    ~AudioSource();
+
+private:
+    // Engine side: the engine alone binds the source, hears it from the view and shares crowds.
+    friend class Engine;
     /// Connects the source to a device; `file` is the clip's path on disk (empty: no clip). With a
     /// listener and its owning object, a spatial source is heard from the listener.
     void bind(AudioDevice* device, const std::string& file, const SoundListener* listener = nullptr,
@@ -84,9 +89,7 @@ public:
     int clipId() const { return clipId_; }
     /// The owning object was deactivated (stops) or activated (plays if playOnStart).
     void objectActivated(bool active);
-    ~AudioSource();
 
-private:
     void applyVolume();
     /// Its loudness now, or as the listener's last hearing heard it.
     float loudnessNow(bool asLastHeard = false) const;

@@ -6,7 +6,7 @@
 
 namespace vz {
 
-Engine& Behaviour::engine() const { return object_->host()->engine(); }
+EngineApi& Behaviour::engine() const { return object_->host()->engine(); }
 
 bool Behaviour::isActive() const { return enabled_ && object_ && object_->activeInHierarchy(); }
 

@@ -26,6 +26,7 @@ namespace vz {
 class Object;
 class Collider;
 class Engine;
+class EngineApi;
 
 class Behaviour {
 public:
@@ -47,7 +48,8 @@ public:
     virtual const TypeInfo& typeInfo() const = 0;
 
     Object& object() const { return *object_; }
-    Engine& engine() const;
+    /// The engine that runs it (EngineApi.h): lookups, spawning, destruction, scene loads, time, input, the store.
+    EngineApi& engine() const;
     /// Active when its own flag is set and its object is active in the hierarchy.
     bool isActive() const;
     bool enabled() const { return enabled_; }
@@ -59,11 +61,17 @@ public:
     /// Cancels every pending delayed call of this behaviour.
     void cancelInvokes();
 
-    // Engine-side lifecycle bookkeeping.
+    /// Its creation and first-frame hooks have run: its frame hook runs whenever it is active.
+    bool started() const { return created && firstFrameDone; }
+
+private:
+    // Lifecycle bookkeeping, the engine's alone: which hooks have run, and whether it counted
+    // as active when last looked at (so onDisable runs once per stop). Its object attaches it.
+    friend class Engine;
+    friend class Object;
     void attach(Object& object) { object_ = &object; }
     bool created = false, firstFrameDone = false, wasActive = false;
 
-private:
     Object* object_ = nullptr;
     bool enabled_ = true;
 };

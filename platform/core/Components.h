@@ -12,6 +12,8 @@
 namespace vz {
 
 class Behaviour;
+class Engine;
+class UiLayer;
 
 /// A picture drawn at the object's world transform (or in its UI rectangle).
 class Sprite {
@@ -72,7 +74,10 @@ public:
     bool focusOnOpen = false;             ///< takes the focus whenever its panel opens (a question's safe answer)
     std::vector<std::string> shortcuts;   ///< menu commands that click it: "back", "pause"
     bool pressed() const { return !fingers.empty(); }
-    std::vector<long long> fingers;  ///< fingers holding it now (engine-side)
+
+private:
+    friend class UiLayer;  // the interface layer alone tracks the fingers
+    std::vector<long long> fingers;  ///< fingers holding it now
 };
 
 /// The main camera: orthographic, takes its world position. Moved back along the depth axis
@@ -83,13 +88,16 @@ public:
     float worldHeight = 10;  ///< world units shown vertically from where it first stood
     Color background{0.45f, 0.7f, 0.95f, 1};
     std::optional<CameraFollower> follower;  ///< rides on its parent (content "follow")
-    std::optional<float> homeDepth;          ///< its depth when the engine first framed it
 
     /// World units shown vertically with the camera at depth `z`.
     float heightAt(float z) const {
         if (!homeDepth || *homeDepth >= 0 || z >= 0) return worldHeight;
         return worldHeight * z / *homeDepth;
     }
+
+private:
+    friend class Engine;  // the engine takes it when it first frames the camera
+    std::optional<float> homeDepth;  ///< its depth when the engine first framed it
 };
 
 }  // namespace vz

@@ -45,6 +45,7 @@ void Object::refreshActive() {
     if (active != activeInHierarchy_) {
         for (auto& c : colliders_) c->changed();
         if (animator_) animator_->setRunning(active);
+        if (body_) body_->activityChanged();
     }
     activeInHierarchy_ = active;
     for (auto& c : children_) c->refreshActive();
@@ -258,9 +259,22 @@ void Object::setWorldPoseFromPhysics(Vec2 position, float degrees) {
     localPosition_.y = local.y;
     localRotation_ = rotation;
     localStamp_ = nextLocalStamp();
-    forgetWorld(body_.get(), nullptr);
+    worldKnown_ = false;
+    const Body* carrier = body_.get();
+    if (!carrier)
+        for (auto& c : colliders_) c->changed();
     // Children ride along: their world pose changed although this object's did not by code.
-    for (auto& c : children_) c->poseChanged();
+    for (auto& c : children_) c->carriedAlong(carrier, carrier);
+}
+
+void Object::carriedAlong(const Body* carrier, const Body* nearestAbove) {
+    ++poseVersion_;
+    worldKnown_ = false;
+    if (body_) body_->poseChanged();
+    const Body* nearest = body_ ? body_.get() : nearestAbove;
+    if (!carrier || nearest != carrier)
+        for (auto& c : colliders_) c->changed();
+    for (auto& c : children_) c->carriedAlong(carrier, nearest);
 }
 
 void Object::poseChanged() {
@@ -272,15 +286,13 @@ void Object::poseChanged() {
 
 void Object::localChanged() {
     localStamp_ = nextLocalStamp();
-    forgetWorld(nullptr, nullptr);
+    forgetWorld();
 }
 
-void Object::forgetWorld(const Body* carrier, const Body* nearestAbove) {
+void Object::forgetWorld() {
     worldKnown_ = false;
-    const Body* nearest = body_ ? body_.get() : nearestAbove;
-    if (!carrier || nearest != carrier)
-        for (auto& c : colliders_) c->changed();
-    for (auto& c : children_) c->forgetWorld(carrier, nearest);
+    for (auto& c : colliders_) c->changed();
+    for (auto& c : children_) c->forgetWorld();
 }
 
 void Object::scaleChanged() {
@@ -375,6 +387,7 @@ void Object::markDestroyed() {
     if (activeInHierarchy_) {
         for (auto& c : colliders_) c->changed();
         if (animator_) animator_->stopForGood();
+        if (body_) body_->activityChanged();
     }
     activeInHierarchy_ = false;
     for (auto& c : children_) c->markDestroyed();

@@ -36,7 +36,7 @@ class TileMap;
 class Scene;
 class Object;
 
-class Engine;
+class EngineApi;
 
 /// What objects and behaviours ask of the engine that owns them. The engine implements it,
 /// so the object model needs nothing of the engine's own code.
@@ -45,8 +45,8 @@ public:
     virtual ~ObjectHost() = default;
     /// `object` (and so its subtree) changed its own active flag.
     virtual void activeFlagChanged(Object& object, bool wasActiveInHierarchy) = 0;
-    /// The engine itself, for behaviours.
-    virtual Engine& engine() = 0;
+    /// What behaviours may ask of the engine.
+    virtual EngineApi& engine() = 0;
     /// Runs `call` on `behaviour` once, after `seconds` of scaled time.
     virtual void schedule(Behaviour& behaviour, std::function<void(Behaviour&)> call, float seconds) = 0;
     /// Drops every pending delayed call of `behaviour`.
@@ -123,8 +123,6 @@ public:
     uint64_t poseVersion() const { return poseVersion_; }
     /// Bumped whenever this object's world scale changes (collider shapes follow).
     uint64_t scaleVersion() const { return scaleVersion_; }
-    /// Used by physics to write a body's pose back without marking it as moved by code.
-    void setWorldPoseFromPhysics(Vec2 position, float degrees);
     /// A stamp from one game-wide counter, taken whenever this object's own local transform or
     /// parent changes, by code or by physics. A later change always has a larger stamp.
     uint64_t localStamp() const { return localStamp_; }
@@ -174,7 +172,6 @@ public:
     bool destroyRequested() const { return destroyRequested_; }
     /// Its destruction, or an ancestor's, has been requested or carried out: it is on its way out.
     bool leaving() const;
-    ObjectHost* host() const { return host_; }
 
     /// Visits this object and every descendant, parents before children.
     template <class F>
@@ -183,21 +180,34 @@ public:
         for (size_t i = 0; i < children_.size(); ++i) children_[i]->visit(f);
     }
 
-    // Engine-side bookkeeping; game code does not call these.
+private:
+    // The engine's bookkeeping, closed to behaviours: the engine places objects in scenes and
+    // carries out their destruction, the physics world writes a body's pose back, and the
+    // engine's own tests (ObjectTestAccess, defined there) stand in for the engine. The
+    // behaviour base class reaches the engine through the host (not the game's behaviours).
+    friend class Scene;
+    friend class Behaviour;
+    friend class Engine;
+    friend class PhysicsWorld;
+    friend struct ObjectTestAccess;
+    ObjectHost* host() const { return host_; }
     void attachToScene(Scene* scene, ObjectHost* host);
     std::unique_ptr<Object> detachChild(Object& child);
     void markDestroyRequested() { destroyRequested_ = true; }
     void markDestroyed();
+    /// Writes a body's pose back without marking it as moved by code.
+    void setWorldPoseFromPhysics(Vec2 position, float degrees);
 
-private:
-    friend class Scene;
     void poseChanged();
     void scaleChanged();
     /// The own local transform or parent changed: a new stamp, and world matrices below recomputed.
     void localChanged();
-    /// Forgets the world matrices of the subtree and marks its colliders' placements stale, but
-    /// those riding on `carrier` (the body whose own motion this is), whose place on it holds.
-    void forgetWorld(const Body* carrier, const Body* nearestAbove);
+    /// Forgets the world matrices of the subtree and marks its colliders' placements stale.
+    void forgetWorld();
+    /// An object that `carrier`'s own motion moved along (below the body's object): as
+    /// `poseChanged` in the same walk, its world matrices forgotten and its colliders' placements
+    /// marked stale but those riding on `carrier`, whose place on it holds.
+    void carriedAlong(const Body* carrier, const Body* nearestAbove);
     /// Works out the effective active state of this object and its subtree from the parent's.
     void refreshActive();
     /// The objects or components of this object's scene changed: its ordered lists are stale.
@@ -260,12 +270,14 @@ public:
     /// The scene's objects and components in tree order, made again here if the tree changed.
     /// Do not hold it across code that may change the tree (behaviour hooks): copy what you need.
     const SceneIndex& index();
+
+private:
     // Object-side bookkeeping: the tree or an object's components changed in some other way
     // than a new root; a subtree marked destroyed left the tree.
+    friend class Object;
     void treeChanged() { indexKnown_ = false; }
     void destroyedSubtreeLeft();
 
-private:
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<Object>> roots_;

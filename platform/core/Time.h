@@ -5,6 +5,8 @@
 
 namespace vz {
 
+class Engine;
+
 class Time {
 public:
     /// Seconds since the previous frame, scaled by the time scale.
@@ -23,7 +25,9 @@ public:
     /// Frames begun since start (the first frame is 0).
     int64_t frame() const { return frame_; }
 
-    // Engine side.
+private:
+    // The engine alone moves the clocks.
+    friend class Engine;
     void beginFrame(double realDelta) {
         realDelta_ = realDelta;
         delta_ = realDelta * timeScale_;
@@ -34,7 +38,6 @@ public:
     void endFrame() { ++frame_; }
     void sceneLoaded() { levelTime_ = 0; }
 
-private:
     double delta_ = 0, realDelta_ = 0, levelTime_ = 0, gameTime_ = 0, realTime_ = 0;
     float timeScale_ = 1;
     int64_t frame_ = 0;

@@ -30,6 +30,10 @@ void Body::poseChanged() {
     if (world && !moveListed) world->bodyMoved(*this);
 }
 
+void Body::activityChanged() {
+    if (world && !moveListed) world->bodyMoved(*this);
+}
+
 void Body::setType(BodyType type) {
     type_ = type;
     if (b2Body* b = backendOf(*this)) {

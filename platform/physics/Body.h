@@ -9,8 +9,12 @@
 
 namespace vz {
 
+class Engine;
 class Object;
 class PhysicsWorld;
+namespace box2d {
+struct Access;
+}
 
 enum class BodyType { Static, Kinematic, Dynamic };
 
@@ -51,19 +55,28 @@ public:
     bool freezeY() const { return freezeY_; }
     void setFreezeY(bool on);
 
+private:
+    // The physics world's own record of the body, closed to behaviours: the world and its
+    // backend keep it (box2d::Access opens it to the backend's helpers), the object reports
+    // its moves, and the engine asks whether the body has joined the world yet.
+    friend class PhysicsWorld;
+    friend struct box2d::Access;
+    friend class Object;
+    friend class Engine;
+
     /// Its object's pose changed (by code, or a parent's move, or the step written back).
     void poseChanged();
+    /// Its object was switched on or off (itself or an object above it).
+    void activityChanged();
 
-    // Backend side (PhysicsWorld only).
     void* handle = nullptr;          ///< the backend's body
     PhysicsWorld* world = nullptr;
     uint64_t order = 0;              ///< registration order: moved bodies are followed in it
-    bool moveListed = false;         ///< on the world's list of bodies whose pose changed
+    bool moveListed = false;         ///< on the world's list of bodies due a sync (moved, new, switched)
     uint64_t syncedPose = 0;         ///< owner's poseVersion last pushed to the backend
     Vec2 pendingForce{0, 0};
     Vec2 frozenPosition{0, 0};       ///< where a frozen axis is held
 
-private:
     Object& owner_;
     BodyType type_ = BodyType::Dynamic;
     float mass_ = 1, gravityScale_ = 1, linearDamping_ = 0;

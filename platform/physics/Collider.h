@@ -8,8 +8,12 @@
 
 namespace vz {
 
+class Engine;
 class Object;
 class PhysicsWorld;
+namespace box2d {
+struct Access;
+}
 
 enum class ShapeKind { Box, Circle };
 
@@ -59,7 +63,15 @@ public:
     /// Enabling or disabling works on this collider alone; disabling ends its contacts with exit events.
     void setEnabled(bool on) { enabled_ = on, changed(); }
 
-    // Backend side (PhysicsWorld only).
+private:
+    // The physics world's own record of the collider, closed to behaviours: the world and its
+    // backend keep it (box2d::Access opens it to the backend's helpers), the object marks it
+    // due when it moves or changes, and the engine asks whether it has joined the world yet.
+    friend class PhysicsWorld;
+    friend struct box2d::Access;
+    friend class Object;
+    friend class Engine;
+
     void* handle = nullptr;       ///< the backend's fixture
     void* hostBody = nullptr;     ///< the backend body the fixture sits on
     uint64_t syncedScale = 0;
@@ -73,7 +85,6 @@ public:
     void changed();
     void* record = nullptr;  ///< the world's record of it
 
-private:
     Object& owner_;
     ShapeKind shape_ = ShapeKind::Box;
     Vec2 size_{1, 1};

@@ -22,7 +22,7 @@ constexpr int kPositionIterations = 3;
 /// The colliders below a body that comes or goes may ride on another body from now on.
 void markPlacementsStale(Object& top) {
     top.visit([](Object& o) {
-        for (auto& c : o.colliders()) c->changed();
+        for (auto& c : o.colliders()) box2d::Access::markDue(*c);
     });
 }
 }  // namespace
@@ -50,6 +50,8 @@ void PhysicsWorld::addBody(Body& body) {
     body.world = this;
     body.order = impl_->nextBodyOrder++;
     impl_->bodies.push_back(&body);
+    body.moveListed = false;
+    bodyMoved(body);  // its backend body is made at the next sync
     markPlacementsStale(body.object());
 }
 
@@ -117,7 +119,7 @@ std::vector<ContactEvent> PhysicsWorld::takeEvents() { return std::exchange(impl
 
 void PhysicsWorld::syncFromScene() {
     // Bodies first: colliders look for the backend body they ride on.
-    for (Body* body : impl_->bodies) impl_->syncBody(*body);
+    impl_->syncDueBodies();
     impl_->syncDueColliders();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Life.h"
 #include "platform/core/Math.h"
+#include "platform/physics/RayHit.h"
 
 namespace vz {
 
@@ -33,14 +34,6 @@ struct ContactEvent {
     Collider* self;   ///< the collider whose owner receives the event
     Collider* other;  ///< the collider it met
     Life selfLife, otherLife;  ///< owners' life tokens; skip the event if self's is gone
-};
-
-struct RayHit {
-    Collider* collider;
-    Object* object;
-    Vec2 point;
-    Vec2 normal;
-    float distance;
 };
 
 class PhysicsWorld {
@@ -57,7 +50,8 @@ public:
     void removeCollider(Collider& collider);
     /// Puts a collider whose fixture must be looked at again on the list for the next sync.
     void colliderDue(Collider& collider);
-    /// Puts a body whose object's pose changed on the list the queries follow moves from.
+    /// Puts a body on the list of those the next sync looks at: its object's pose changed, it is
+    /// new, or it was switched on or off. The queries follow moves from the same list.
     void bodyMoved(Body& body);
 
     /// One fixed step of `dt` seconds: sync from the scene, simulate, write poses back.

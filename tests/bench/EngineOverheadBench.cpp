@@ -20,6 +20,7 @@
 #include "platform/core/Object.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/box2d/Backend.h"
 #include "tests/bench/BenchGame.h"
 
 namespace {
@@ -79,8 +80,8 @@ struct BareWorld {
         std::set<b2Body*> copied;
         scene.visit([&](vz::Object& o) {
             for (auto& c : o.colliders()) {
-                auto* host = static_cast<b2Body*>(c->hostBody);
-                auto* fixture = static_cast<b2Fixture*>(c->handle);
+                auto* host = vz::box2d::Access::hostBody(*c);
+                auto* fixture = vz::box2d::Access::fixture(*c);
                 if (!host || !fixture) continue;
                 b2Body* copy = copyOf(*host, copied);
                 b2FixtureDef def;
@@ -98,7 +99,7 @@ struct BareWorld {
         });
         scene.visit([&](vz::Object& o) {
             vz::Body* body = o.body();
-            auto* original = body ? static_cast<b2Body*>(body->handle) : nullptr;
+            auto* original = body ? vz::box2d::Access::body(*body) : nullptr;
             if (original && copies_.count(original)) driven.push_back({o.life(), body, original, copies_.at(original)});
         });
         // A step of no time finds and updates the contacts and moves nothing.
@@ -110,7 +111,7 @@ struct BareWorld {
         std::vector<Motion> now(driven.size());
         for (size_t i = 0; i < driven.size(); ++i) {
             const Driven& d = driven[i];
-            if (!d.life || !d.life->object || d.body->handle != d.original) continue;
+            if (!d.life || !d.life->object || vz::box2d::Access::body(*d.body) != d.original) continue;
             now[i] = {d.original->GetLinearVelocity(), d.original->GetAngularVelocity(), true};
         }
         return now;

@@ -47,6 +47,10 @@ const std::regex kBackendInclude(R"(#\s*include\s*[<"](SDL|box2d)[^>"]*[>"])");
 
 bool includesBackend(const fs::path& file) { return std::regex_search(read(file), kBackendInclude); }
 
+// The modules the object model stays below: EngineApi.h only declares their types.
+const std::regex kUpperModuleInclude(R"(#\s*include\s*"platform/(app|input|settings|services|render)/)");
+const std::regex kEngineInclude(R"(#\s*include\s*"platform/app/Engine\.h")");
+
 }  // namespace
 
 TEST(Layering, GameCodeAndTheProgramIncludeNoSdlOrBox2dHeader) {
@@ -59,6 +63,19 @@ TEST(Layering, EngineHeadersOutsideTheBackendFoldersIncludeNoSdlOrBox2dHeader) {
         return p.extension() == ".h" && !inBackendFolder(p) && includesBackend(p);
     };
     EXPECT_EQ(offenders("platform", publicHeader), std::vector<std::string>{});
+}
+
+// Behaviours see the engine as EngineApi: the frame loop, drawing and the physics world stay
+// out of the game's files, so changing them rebuilds none of the game.
+TEST(Layering, GameCodeReachesTheEngineOnlyThroughEngineApi) {
+    auto includesEngine = [](const fs::path& p) { return std::regex_search(read(p), kEngineInclude); };
+    EXPECT_EQ(offenders("game", includesEngine), std::vector<std::string>{});
+}
+
+TEST(Layering, TheObjectModelAndPhysicsIncludeNothingOfTheModulesAboveThem) {
+    auto includesUpper = [](const fs::path& p) { return std::regex_search(read(p), kUpperModuleInclude); };
+    for (const char* folder : {"platform/core", "platform/physics"})
+        EXPECT_EQ(offenders(folder, includesUpper), std::vector<std::string>{}) << folder;
 }
 
 TEST(Layering, TheEngineNamesNeitherTheGameNorItsSaveFolder) {

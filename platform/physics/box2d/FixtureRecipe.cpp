@@ -32,7 +32,7 @@ std::string materialProblem(const FixtureRecipe& r) {
     return "";
 }
 
-const b2Shape* makeBox(const FixtureRecipe& r, b2PolygonShape& box, std::string& problem) {
+const b2Shape* makeBox(const FixtureRecipe& r, b2PolygonShape& box, std::string& problem, ShapeCache* cache) {
     if (!(r.size.x > 0 && r.size.y > 0) || !r.size.finite()) {
         problem = "has a box size that is not positive";
         return nullptr;
@@ -40,7 +40,7 @@ const b2Shape* makeBox(const FixtureRecipe& r, b2PolygonShape& box, std::string&
     Vec2 h = r.size * 0.5f;
     Vec2 corners[4] = {r.offset + Vec2{-h.x, -h.y}, r.offset + Vec2{h.x, -h.y}, r.offset + Vec2{h.x, h.y},
                        r.offset + Vec2{-h.x, h.y}};
-    b2Vec2 points[4];
+    ShapeCache::Corners points;
     for (int i = 0; i < 4; ++i) points[i] = toB2(r.toHost.apply(corners[i]));
     Vec2 edgeA = fromB2(points[1] - points[0]), edgeB = fromB2(points[3] - points[0]);
     // Box2D asserts on boxes thinner than its welding distance, so refuse them here.
@@ -49,7 +49,10 @@ const b2Shape* makeBox(const FixtureRecipe& r, b2PolygonShape& box, std::string&
         problem = "is scaled down to a box too thin to collide";
         return nullptr;
     }
-    box.Set(points, 4);
+    if (cache)
+        box = cache->polygon(points);
+    else
+        box.Set(points.data(), 4);
     return &box;
 }
 
@@ -108,7 +111,7 @@ FixtureRecipe recipeFor(const Collider& collider, const PhysicsWorld* world, Pla
     FixtureRecipe r;
     r.wanted = collider.enabled() && object.activeInHierarchy();
     Body* body = object.attachedBody();
-    r.body = body && body->world == world ? body : nullptr;
+    r.body = body && Access::world(*body) == world ? body : nullptr;
     r.layer = collider.effectiveLayer();
     r.shape = collider.shape();
     r.size = collider.size();
@@ -159,11 +162,11 @@ bool onlyTurnedMovedOrMirrored(const FixtureRecipe& a, const FixtureRecipe& b) {
            near(std::fabs(scaleA.y), std::fabs(scaleB.y), tolerance);
 }
 
-const b2Shape* makeShape(const FixtureRecipe& recipe, ShapeStore& store, std::string& problem) {
+const b2Shape* makeShape(const FixtureRecipe& recipe, ShapeStore& store, std::string& problem, ShapeCache* cache) {
     problem = materialProblem(recipe);
     if (!problem.empty()) return nullptr;
     return recipe.shape == ShapeKind::Circle ? makeCircle(recipe, store.circle, problem)
-                                             : makeBox(recipe, store.box, problem);
+                                             : makeBox(recipe, store.box, problem, cache);
 }
 
 }  // namespace vz::box2d

@@ -8,6 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/box2d/ShapeCache.h"
 
 namespace vz {
 
@@ -62,7 +63,9 @@ struct ShapeStore {
 };
 
 /// The Box2D shape of the recipe, or null with `problem` saying what is wrong with the collider.
-const b2Shape* makeShape(const FixtureRecipe& recipe, ShapeStore& store, std::string& problem);
+/// With a cache, a box's polygon is taken from it when its corners were met before.
+const b2Shape* makeShape(const FixtureRecipe& recipe, ShapeStore& store, std::string& problem,
+                         ShapeCache* cache = nullptr);
 
 }  // namespace box2d
 }  // namespace vz

@@ -86,14 +86,29 @@ void PhysicsWorld::Impl::followMoves() {
     // probing every frame) is not needed. They are followed in the order the walk would
     // take them, so Box2D sees the teleports in the same order.
     if (moved.empty()) return;
+    for (Body* body : takeDueBodies()) {
+        followMove(*body);
+        // A new body, or one switched on or off, stays due: only the sync makes or switches it.
+        b2Body* backend = backendOf(*body);
+        if (!backend || backend->IsEnabled() != body->object().activeInHierarchy()) {
+            body->moveListed = true;
+            moved.push_back(body);
+        }
+    }
+}
+
+std::vector<Body*>& PhysicsWorld::Impl::takeDueBodies() {
+    // The two lists trade storage, so neither asks for memory again once grown.
     std::vector<Body*>& now = movedTaken;
     now.clear();
     now.swap(moved);
     std::sort(now.begin(), now.end(), [](const Body* a, const Body* b) { return a->order < b->order; });
-    for (Body* body : now) {
-        body->moveListed = false;
-        followMove(*body);
-    }
+    for (Body* body : now) body->moveListed = false;
+    return now;
+}
+
+void PhysicsWorld::Impl::syncDueBodies() {
+    for (Body* body : takeDueBodies()) syncBody(*body);
 }
 
 void PhysicsWorld::Impl::unlistMove(Body& body) {
@@ -158,7 +173,8 @@ bool PhysicsWorld::Impl::reshapeInPlace(ColliderRecord& record, const box2d::Fix
     if (host->GetType() == b2_staticBody || host != backendOf(*recipe.body)) return false;
     box2d::ShapeStore store;
     std::string problem;
-    const b2Shape* shape = box2d::makeShape(recipe, store, problem);
+    if (!record.shapes) record.shapes = std::make_unique<box2d::ShapeCache>();
+    const b2Shape* shape = box2d::makeShape(recipe, store, problem, record.shapes.get());
     b2Shape* current = record.fixture->GetShape();
     if (!shape || shape->GetType() != current->GetType()) return false;  // the rebuild reports a bad shape
     if (current->GetType() == b2Shape::e_polygon)

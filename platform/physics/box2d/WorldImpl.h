@@ -23,6 +23,7 @@ struct ColliderRecord {
     b2Body* ownStatic = nullptr;  ///< static body of a collider with no body above it
     uint64_t followedPose = 0;    ///< object poseVersion the own static body was last placed at
     box2d::PlacementCache placement;
+    std::unique_ptr<box2d::ShapeCache> shapes;  ///< polygons of a box turning on its body, made on its first turn
     uint64_t order = 0;   ///< registration order: due colliders are synced in it
     bool queued = false;  ///< on the list of due colliders
     // Where the probe index keeps the fixture: in columns of its layer, or in the loose list.
@@ -97,12 +98,17 @@ struct PhysicsWorld::Impl {
     void followMove(Body& body);
     /// The same for every body, so a query sees bodies where this frame's code has put them.
     void followMoves();
-    /// Bodies whose object's pose changed since followMoves last looked, in no order; only
-    /// these can need a teleport.
+    /// Bodies due a sync, in no order: new ones, those switched on or off and those whose
+    /// object's pose changed since followMoves last looked. Only these can need a teleport.
     std::vector<Body*> moved;
     std::vector<Body*> movedTaken;  ///< the list being followed, its storage kept
     uint64_t nextBodyOrder = 0;
     void unlistMove(Body& body);
+    /// Syncs the bodies on `moved` in the order they were registered: the same Box2D calls in the
+    /// same order as a walk over every body, which would find nothing to do for the others.
+    void syncDueBodies();
+    /// Takes `moved` into `movedTaken`, sorted by registration order.
+    std::vector<Body*>& takeDueBodies();
     void queue(ColliderRecord& record);
     void unqueue(ColliderRecord& record);
     /// Syncs the due colliders in the order they were registered, so fixtures are made, moved and

@@ -45,7 +45,7 @@ public:
     }
     void onFirstFrame() override {
         log("first");
-        if (!spawnOnFirstFrame.empty()) engine().spawn(spawnOnFirstFrame, {0, 0, 0}, 0);
+        if (!spawnOnFirstFrame.empty()) engine().spawn(vz::TemplateRef{spawnOnFirstFrame}, {0, 0, 0}, 0);
     }
     void onFrame() override {
         ++frames;

@@ -23,6 +23,9 @@ std::string labelOf(const vz::Behaviour& b) {
     return b.typeInfo().name;
 }
 
+/// These behaviours watch the engine's own lists, which behaviours of the game cannot reach.
+vz::Engine& wholeEngine(const vz::Behaviour& b) { return static_cast<vz::Engine&>(b.engine()); }
+
 /// One frame's pass: what a walk of the tree found to run at its start, and which of those
 /// were still active and not destroyed when their turn came.
 struct Pass {
@@ -40,10 +43,10 @@ class Witness : public vz::Behaviour {
 public:
     void onFrame() override {
         Pass pass;
-        engine().visitLoaded([&](vz::Object& o) {
+        wholeEngine(*this).visitLoaded([&](vz::Object& o) {
             if (!activeByWalk(o)) return;
             for (auto& b : o.behaviours())
-                if (b->created && b->firstFrameDone && b->enabled()) pass.walked.push_back(b.get());
+                if (b->started() && b->enabled()) pass.walked.push_back(b.get());
         });
         passes().push_back(pass);
         hookLog().push_back("Witness:frame");
@@ -64,7 +67,7 @@ public:
     }
     void onFrame() override {
         hookLog().push_back("Shaker:frame");
-        if (auto it = script().find(frame_++); it != script().end()) it->second(engine());
+        if (auto it = script().find(frame_++); it != script().end()) it->second(wholeEngine(*this));
         // The ones before this hook ran already; the rest run if they are still active now.
         Pass& pass = passes().back();
         bool after = false;

@@ -11,6 +11,7 @@
 #include "platform/core/Components.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
+#include "tests/support/ObjectTestAccess.h"
 
 using vz::Object;
 using vz::Scene;
@@ -81,8 +82,9 @@ std::unique_ptr<Object> makeObject(int serial, unsigned kind) {
 
 /// Destroys as the engine does: marked, then taken out of the tree and freed.
 void destroy(Object& o) {
-    o.markDestroyed();
-    std::unique_ptr<Object> owned = o.parent() ? o.parent()->detachChild(o) : o.scene()->detachRoot(o);
+    vz::ObjectTestAccess::markDestroyed(o);
+    std::unique_ptr<Object> owned =
+        o.parent() ? vz::ObjectTestAccess::detachChild(*o.parent(), o) : o.scene()->detachRoot(o);
 }
 
 }  // namespace
@@ -151,6 +153,6 @@ TEST(SceneIndex, AnObjectIsActiveOnlyWhileItAndEveryParentAreActive) {
     EXPECT_FALSE(leaf.activeInHierarchy());
     mid.setActive(true);
     EXPECT_TRUE(leaf.activeInHierarchy());
-    root.markDestroyed();
+    vz::ObjectTestAccess::markDestroyed(root);
     EXPECT_FALSE(leaf.activeInHierarchy()) << "a destroyed tree is inactive";
 }

@@ -97,6 +97,51 @@ TEST(InactiveBody, StandsStillAndGoesOnWithItsVelocityWhenActiveAgain) {
     EXPECT_NEAR(b.velocity().x, 3, 1e-5f);
 }
 
+// A body whose holder (a parent without a body) is switched off stands still too, and a
+// query made in between (which brings moved bodies up to date) does not lose the switch.
+struct HolderCase {
+    const char* name;
+    bool queryBetween;
+};
+
+class SwitchedOffHolder : public PhysicsScene, public ::testing::TestWithParam<HolderCase> {};
+
+TEST_P(SwitchedOffHolder, StopsItsBodyAndLetsItGoOnWhenBackOn) {
+    Object& holder = root("Holder");
+    Object& mover = child(holder, "Mover");
+    Body& b = body(mover);
+    box(mover);
+    b.setVelocity({3, 0});
+    steps(1);
+
+    holder.setActive(false);
+    if (GetParam().queryBetween) world.overlapCircle({5, 5}, 0.1f, LayerMask::all());
+    steps(30);
+    EXPECT_NEAR(mover.position().x, 3 * kStep, 1e-5f);
+    holder.setActive(true);
+    if (GetParam().queryBetween) world.overlapCircle({5, 5}, 0.1f, LayerMask::all());
+    steps(30);
+    EXPECT_NEAR(mover.position().x, 3 * 31 * kStep, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SwitchedOffHolder,
+                         ::testing::Values(HolderCase{"StepsOnly", false}, HolderCase{"AQueryBeforeTheStep", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BodyAddedLate, IsSimulatedFromTheNextStepWithoutBeingMovedByCode) {
+    PhysicsScene s;
+    s.box(s.body(s.root("First")).object());
+    s.steps(10);
+    Object& late = s.root("Late", {4, 0});
+    Body& b = s.body(late);
+    s.box(late);
+    b.setVelocity({0, 2});
+    s.world.overlapCircle({4, 0}, 0.1f, LayerMask::all());  // a query before its first step
+    s.steps(15);
+    EXPECT_NEAR(late.position().y, 2 * 15 * kStep, 1e-5f);
+    EXPECT_TRUE(s.world.overlapCircle({4, 2 * 15 * kStep}, 0.1f, LayerMask::all()));
+}
+
 // Every constraint starts on; one is lifted while the other two stay.
 enum class Axis { X, Y, Rotation };
 

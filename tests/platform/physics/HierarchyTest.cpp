@@ -1,5 +1,8 @@
 // Bodies and colliders in object trees: mirrored offsets, riding a parent moved by code,
 // reparenting, and a body that goes away under its children's colliders.
+#include <cmath>
+
+#include "platform/physics/box2d/Backend.h"
 #include "tests/platform/physics/PhysicsScene.h"
 
 namespace vz::physics_test {
@@ -103,6 +106,24 @@ TEST_P(SimulatedParent, DoesNotDragAChildBodyAwayFromItsBackend) {
 INSTANTIATE_TEST_SUITE_P(RegistrationOrder, SimulatedParent, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "ChildFirst" : "ParentFirst"); });
 
+// A static body below a simulated one (a shield held by a walker) is not simulated itself:
+// it is taken along because the parent's motion counts as a move of everything below it, and
+// its box is found where it has been carried (two levels down, through an object without a body).
+TEST(StaticBodyBelowASimulatedOne, IsCarriedAlongWhereTheQueriesFindIt) {
+    PhysicsScene s;
+    Object& walker = s.root("Walker");
+    Body& walkerBody = s.body(walker, BodyType::Kinematic);
+    walkerBody.setVelocity({2, 0});
+    Object& hand = s.child(walker, "Hand", {0, 1});
+    Object& shield = s.child(hand, "Shield", {0, 1});
+    s.body(shield, BodyType::Static);
+    s.box(shield, {0.2f, 0.2f});
+    s.steps(30);  // the walker has gone 1 along
+    ASSERT_NEAR(walker.position().x, 1, 1e-4f);
+    EXPECT_TRUE(s.world.overlapCircle({1, 2}, 0.05f, LayerMask::all()));
+    EXPECT_FALSE(s.world.overlapCircle({0, 2}, 0.05f, LayerMask::all())) << "left where it started";
+}
+
 TEST(Reparenting, ABodyKeepsItsWorldPlaceUnderAMirroredTurnedParent) {
     PhysicsScene s;
     Object& parent = s.root("Parent", {10, 5});
@@ -135,7 +156,7 @@ TEST(Reparenting, AColliderMovedUnderAnotherBodyRidesThatBody) {
 
     hat.setParent(&second);
     s.world.syncFromScene();
-    EXPECT_EQ(hatCircle.hostBody, secondBody.handle);
+    EXPECT_EQ(vz::box2d::Access::hostBody(hatCircle), vz::box2d::Access::body(secondBody));
     EXPECT_TRUE(somethingAt(s, {0, 1})) << "reparenting kept the hat's world place";
 
     second.setPosition({5, 3, 0});
@@ -154,11 +175,11 @@ TEST(LosingABody, ChildCollidersMoveToWhateverBodyIsLeft) {
     Body& replacement = parent.addBody();  // the old body goes while the legs still sit on it
     s.world.syncFromScene();
     EXPECT_TRUE(somethingAt(s, {2, -1})) << "the legs stand on a static body of their own meanwhile";
-    EXPECT_NE(legs.hostBody, nullptr);
+    EXPECT_NE(vz::box2d::Access::hostBody(legs), nullptr);
 
     s.world.addBody(replacement);
     s.world.syncFromScene();
-    EXPECT_EQ(legs.hostBody, replacement.handle);
+    EXPECT_EQ(vz::box2d::Access::hostBody(legs), vz::box2d::Access::body(replacement));
     replacement.setVelocity({0, 60});
     s.steps(1);
     EXPECT_TRUE(somethingAt(s, {2, 0}));
@@ -215,6 +236,33 @@ TEST(TurningChild, KeepsItsContactAndMovesWithTheTurn) {
     s.world.syncFromScene();
     EXPECT_TRUE(s.world.overlapCircle({1.7f, 0}, 0.05f, LayerMask::all()));
     EXPECT_FALSE(s.world.overlapCircle({1, 0.7f}, 0.05f, LayerMask::all()));
+}
+
+// A cane swinging over the same angles again and again gets its shape for each angle back from
+// what was made before: each angle must still give its own shape (the one set just before is a
+// quarter turn away), also past the number of shapes kept, when they are made anew.
+TEST(SwingingChild, EveryAngleMetAgainGivesItsOwnShape) {
+    PhysicsScene s;
+    Object& man = s.root("Man");
+    s.body(man);
+    s.box(man);
+    Object& cane = s.child(man, "Cane", {3, 0});
+    s.box(cane, {0.2f, 1.6f}, true);
+    // Where 0.75 of the way from the cane's middle to its top end is at an angle.
+    auto nearTheTop = [](float degrees) {
+        float r = degToRad(degrees);
+        return Vec2{3 - 0.75f * std::sin(r), 0.75f * std::cos(r)};
+    };
+    float before = 90;
+    for (int k = 0; k < 1800; ++k) {
+        float angle = (k % 2) * 90.0f + (k / 2 % 300) * 0.1f;  // 600 angles, each met three times
+        cane.setLocalRotation(angle);
+        s.world.syncFromScene();
+        ASSERT_TRUE(s.world.overlapCircle(nearTheTop(angle), 0.05f, LayerMask::all())) << "at " << angle;
+        ASSERT_FALSE(s.world.overlapCircle(nearTheTop(before), 0.05f, LayerMask::all()))
+            << "at " << angle << ", still where it was at " << before;
+        before = angle;
+    }
 }
 
 // An enemy turning round while the player touches it: the mirror must not end the contact and

@@ -11,6 +11,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "tests/support/ObjectTestAccess.h"
 
 namespace vz::physics_test {
 
@@ -56,7 +57,7 @@ public:
     }
     /// Removes a root object or a child and everything it owns, as the end of a frame does.
     void destroy(Object& o) {
-        std::unique_ptr<Object> owned = o.parent() ? o.parent()->detachChild(o) : scene.detachRoot(o);
+        std::unique_ptr<Object> owned = o.parent() ? ObjectTestAccess::detachChild(*o.parent(), o) : scene.detachRoot(o);
         owned.reset();
     }
 

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/physics/box2d/Backend.h"
 #include "tests/platform/physics/PhysicsScene.h"
 
 namespace vz::physics_test {
@@ -24,7 +25,7 @@ public:
     bool ReportFixture(b2Fixture* fixture) override {
         const Collider* owner = nullptr;
         for (const Collider* c : colliders_)
-            if (c->handle == fixture) owner = c;
+            if (vz::box2d::Access::fixture(*c) == fixture) owner = c;
         if (!owner || !layers_.contains(owner->effectiveLayer())) return true;
         b2Transform origin;
         origin.SetIdentity();
@@ -48,7 +49,7 @@ public:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& at, const b2Vec2&, float along) override {
         const Collider* owner = nullptr;
         for (const Collider* c : colliders_)
-            if (c->handle == fixture) owner = c;
+            if (vz::box2d::Access::fixture(*c) == fixture) owner = c;
         if (!owner || !layers_.contains(owner->effectiveLayer())) return -1;
         if (!hit || along < fraction) hit = owner, fraction = along, point = at;
         return along;
@@ -145,7 +146,7 @@ protected:
     template <class Report>
     void everyFixture(Report&& report) const {
         for (const Collider* c : colliders) {
-            auto* fixture = static_cast<b2Fixture*>(c->handle);
+            auto* fixture = vz::box2d::Access::fixture(*c);
             if (fixture && fixture->GetBody()->IsEnabled()) report(*fixture);
         }
     }
@@ -169,7 +170,7 @@ protected:
 
     b2World* backendWorld() const {
         for (const Collider* c : colliders)
-            if (c->hostBody) return static_cast<b2Body*>(c->hostBody)->GetWorld();
+            if (vz::box2d::Access::hostBody(*c)) return vz::box2d::Access::hostBody(*c)->GetWorld();
         return nullptr;
     }
 
@@ -183,7 +184,7 @@ protected:
             float radius = uniform(0.05f, 1.5f);
             LayerMask asked{static_cast<uint32_t>(1 + pick(31)) << 1};
             const Collider& someone = *colliders[static_cast<size_t>(pick(static_cast<int>(colliders.size())))];
-            auto* fixture = static_cast<b2Fixture*>(someone.handle);
+            auto* fixture = vz::box2d::Access::fixture(someone);
             if (i % 4 == 1) {
                 Vec2 near = someone.object().position().xy();
                 at = {near.x + uniform(-4, 4), near.y + uniform(-4, 4)};
