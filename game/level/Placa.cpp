@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "game/common/NomeDaTecla.h"
+#include "platform/app/TextTables.h"
 #include "platform/core/Components.h"
 #include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace game {
 
@@ -69,8 +71,12 @@ void Placa::onFrame() {
 
 // The keyboard's words are put together in the player's language here (the key names change
 // with the keys), so the text tables find nothing more to change when the sign is drawn.
+std::string Placa::palavras(const std::string& texto) const {
+    return engine().texts().shown(texto, engine().settings());
+}
+
 std::string Placa::palavrasDoTeclado() const {
-    const std::string modelo = engine().shownWords(teclado);
+    const std::string modelo = palavras(teclado);
     std::string texto;
     size_t i = 0;
     while (i < modelo.size()) {
@@ -95,7 +101,7 @@ std::string Placa::teclasDaMarca(const std::string& marca) const {
     }
     if (acoes.empty()) return "{" + marca + "}";
     const vz::KeyBindings& teclas = engine().input().bindings();
-    auto nome = [&](vz::Key tecla) { return engine().shownWords(nomeNaPlaca(tecla)); };
+    auto nome = [&](vz::Key tecla) { return palavras(nomeNaPlaca(tecla)); };
     std::vector<std::string> grupos(1);
     for (vz::Action acao : acoes) grupos[0] += (grupos[0].empty() ? "" : " ") + nome(teclas.key(acao));
     for (size_t ordem = 0; comAsOutras; ++ordem) {
@@ -108,7 +114,7 @@ std::string Placa::teclasDaMarca(const std::string& marca) const {
     if (grupos.size() == 1) return grupos[0];
     const std::string ultimo = grupos.back();
     grupos.pop_back();
-    return juntas(grupos, ", ") + " " + engine().shownWords("ou") + " " + ultimo;
+    return juntas(grupos, ", ") + " " + palavras("ou") + " " + ultimo;
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ public:
     void onFrame() override;
 
 private:
+    /// `texto` in the player's language.
+    std::string palavras(const std::string& texto) const;
     std::string palavrasDoTeclado() const;
     std::string teclasDaMarca(const std::string& marca) const;
 };
