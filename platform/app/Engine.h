@@ -152,7 +152,7 @@ public:
     /// The interface layer: press routing, key and gamepad focus, menu shortcuts.
     UiLayer& ui() { return *ui_; }
     /// A text as shown in the language the settings pick (the text itself when untranslated).
-    std::string shownWords(const std::string& text) const override {
+    std::string shownWords(const std::string& text) const {
         return setup_.settings ? texts_.shown(text, *setup_.settings) : text;
     }
     const TextTables& texts() const override { return texts_; }

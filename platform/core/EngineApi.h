@@ -122,10 +122,6 @@ public:
     virtual void setVolumes(float music, float effects) = 0;
     /// The tables of shown words in each language (TextTables.h), read from content at start.
     virtual const TextTables& texts() const = 0;
-    /// `text` in the language the settings pick now (the text itself when its table has no
-    /// entry for it, or without a settings store). Drawn texts are looked up by the engine
-    /// as it draws; this is for behaviours that put shown words together themselves.
-    virtual std::string shownWords(const std::string& text) const = 0;
 
     // --- the camera ---
 
