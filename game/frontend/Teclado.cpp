@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/common/NomeDaTecla.h"
 #include "game/frontend/Tela.h"
 #include "game/frontend/TeclasGuardadas.h"
 #include "platform/core/EngineApi.h"
@@ -13,22 +14,6 @@
 namespace game {
 
 namespace {
-
-// How a key is named on the panel.
-std::string nomeDaTecla(vz::Key tecla) {
-    switch (tecla) {
-        case vz::Key::Left: return "Seta esq.";
-        case vz::Key::Right: return "Seta dir.";
-        case vz::Key::Up: return "Seta cima";
-        case vz::Key::Down: return "Seta baixo";
-        case vz::Key::Space: return "Espaço";
-        case vz::Key::LeftCtrl: return "Ctrl esq.";
-        case vz::Key::RightCtrl: return "Ctrl dir.";
-        case vz::Key::LeftShift: return "Shift esq.";
-        case vz::Key::RightShift: return "Shift dir.";
-        default: return std::string(vz::keyName(tecla));
-    }
-}
 
 // Keys that leave the question without a change.
 bool cancela(vz::Key tecla) {

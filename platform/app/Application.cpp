@@ -232,6 +232,16 @@ void waitForNextPass(bool drawn, const FrameClock& clock) {
 #endif
 }
 
+#ifdef __EMSCRIPTEN__
+/// The page's words around the game in the language the player picks.
+void showPageWords(Engine& engine) {
+    const TextTables& texts = engine.texts();
+    if (texts.languages().empty()) return;
+    const std::string& language = texts.languages()[static_cast<size_t>(texts.chosen(engine.settings()))];
+    web::showPageWords(language, [&engine](const std::string& words) { return engine.shownWords(words); });
+}
+#endif
+
 /// Game frames on the fixed tick, drawn after the ticks that are due. With vsync the present
 /// paces the loop; without it, or when no tick is due, the loop sleeps until the next tick.
 int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput& input,
@@ -278,6 +288,9 @@ int runWindowed(Engine& engine, Backends& b, const Options& o, const FrameInput&
             engine.render();
             state.redraw = false;
         }
+#ifdef __EMSCRIPTEN__
+        showPageWords(engine);
+#endif
         waitForNextPass(draw, clock);
     }
     return kExitOk;

@@ -51,10 +51,16 @@ TextTables::TextTables(ContentLibrary& content) {
 }
 
 std::string TextTables::shown(const std::string& text, const SettingsStore& settings) const {
-    if (setting_.empty()) return text;
+    return shown(text, chosen(settings));
+}
+
+int32_t TextTables::chosen(const SettingsStore& settings) const {
+    if (setting_.empty()) return 0;
     // Read without marking the key as used: drawing is not a reader the state dump lists.
     auto stored = settings.values().find(setting_);
-    return stored == settings.values().end() ? text : shown(text, stored->second);
+    if (stored == settings.values().end() || stored->second < 0 || stored->second >= static_cast<int32_t>(tables_.size()))
+        return 0;
+    return stored->second;
 }
 
 std::string TextTables::shown(const std::string& text, int32_t index) const {

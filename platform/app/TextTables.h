@@ -30,6 +30,10 @@ public:
     /// `text` in language `index` (0 is the first language, as written).
     std::string shown(const std::string& text, int32_t index) const;
 
+    /// The language the settings pick: its place in languages(), 0 when none is stored or the
+    /// stored value is out of range.
+    int32_t chosen(const SettingsStore& settings) const;
+
     const std::string& settingKey() const { return setting_; }
     const std::vector<std::string>& languages() const { return languages_; }
 

@@ -42,6 +42,14 @@ bool KeyBindings::acts(Action action, Key key) const {
     return second && std::find(keys_.begin(), keys_.end(), key) == keys_.end();
 }
 
+std::vector<Key> KeyBindings::secondKeys(Action action) const {
+    std::vector<Key> keys;
+    if (action == Action::Count) return keys;
+    for (Key key : kFixed[index(action)].secondKeys)
+        if (key != Key::Count && std::find(keys_.begin(), keys_.end(), key) == keys_.end()) keys.push_back(key);
+    return keys;
+}
+
 std::array<Key, 6> KeyBindings::candidates(Action action) const {
     if (action == Action::Count) return {Key::Count, Key::Count, Key::Count, Key::Count, Key::Count, Key::Count};
     const Fixed& fixed = kFixed[index(action)];

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "platform/input/Key.h"
 
@@ -22,6 +23,9 @@ public:
     /// Whether pressing the key plays the action: its own key, a second key of the defaults
     /// that no action has taken, a fixed pause key or the action's gamepad button.
     bool acts(Action action, Key key) const;
+    /// The second keys of the action's default that still play it (no action has taken
+    /// them), in order: Up and W for the jump until one of them is given away.
+    std::vector<Key> secondKeys(Action action) const;
     /// Every key that may act as the action (some are Count, meaning none): its own key, the
     /// defaults' second keys and its fixed keys. Whether each does is for `acts` to say.
     std::array<Key, 6> candidates(Action action) const;

@@ -321,3 +321,59 @@ TEST(PrimeiraFase, TheSignsStandOnTheGroundBeforeWhatTheyTeach) {
     EXPECT_LT(object(r, "Placa4")["position"][0].get<double>(), object(r, "Agua")["position"][0].get<double>())
         << "the swim sign before the pool";
 }
+
+// The keyboard's signs name the keys the player has now, in either language: the action's own
+// key, then the default's second keys that still play it (a key given to another action is
+// left out); a key's name is translated only where it is a word ("Espaço", "Shift esq.").
+TEST(PrimeiraFase, TheKeyboardsSignsNameTheKeysThePlayerGaveTheActions) {
+    // The stored numbers of keys (the input's storing order never changes).
+    constexpr int kUp = 3, kA = 5, kD = 6, kW = 7, kJ = 19, kK = 20, kLeftShift = 43;
+    struct Case {
+        const char* what;
+        std::vector<std::string> keys;  // --set values
+        std::vector<std::string> pt, en;  // the run, jump, attack and swim signs
+    };
+    const Case cases[] = {
+        {"the default keys", {},
+         {"← → ou A D para correr", "Espaço, ↑ ou W para pular", "F para atacar", "Na água, segure Espaço para nadar"},
+         {"← → or A D to run", "Space, ↑ or W to jump", "F to attack", "In the water, hold Space to swim"}},
+        {"jump on J", {"teclaPulo=" + std::to_string(kJ)},
+         {"← → ou A D para correr", "J, ↑ ou W para pular", "F para atacar", "Na água, segure J para nadar"},
+         {"← → or A D to run", "J, ↑ or W to jump", "F to attack", "In the water, hold J to swim"}},
+        {"jump on W, its own second key", {"teclaPulo=" + std::to_string(kW)},
+         {"← → ou A D para correr", "W ou ↑ para pular", "F para atacar", "Na água, segure W para nadar"},
+         {"← → or A D to run", "W or ↑ to jump", "F to attack", "In the water, hold W to swim"}},
+        {"jump on the up arrow", {"teclaPulo=" + std::to_string(kUp)},
+         {"← → ou A D para correr", "↑ ou W para pular", "F para atacar", "Na água, segure ↑ para nadar"},
+         {"← → or A D to run", "↑ or W to jump", "F to attack", "In the water, hold ↑ to swim"}},
+        {"jump on Left Shift", {"teclaPulo=" + std::to_string(kLeftShift)},
+         {"← → ou A D para correr", "Shift esq., ↑ ou W para pular", "F para atacar", "Na água, segure Shift esq. para nadar"},
+         {"← → or A D to run", "Left Shift, ↑ or W to jump", "F to attack", "In the water, hold Left Shift to swim"}},
+        {"attack on K", {"teclaAtaque=" + std::to_string(kK)},
+         {"← → ou A D para correr", "Espaço, ↑ ou W para pular", "K para atacar", "Na água, segure Espaço para nadar"},
+         {"← → or A D to run", "Space, ↑ or W to jump", "K to attack", "In the water, hold Space to swim"}},
+        {"attack on A, the left's second key", {"teclaAtaque=" + std::to_string(kA)},
+         {"← → ou D para correr", "Espaço, ↑ ou W para pular", "A para atacar", "Na água, segure Espaço para nadar"},
+         {"← → or D to run", "Space, ↑ or W to jump", "A to attack", "In the water, hold Space to swim"}},
+        {"left on D and right on A", {"teclaEsquerda=" + std::to_string(kD), "teclaDireita=" + std::to_string(kA)},
+         {"D A para correr", "Espaço, ↑ ou W para pular", "F para atacar", "Na água, segure Espaço para nadar"},
+         {"D A to run", "Space, ↑ or W to jump", "F to attack", "In the water, hold Space to swim"}},
+    };
+    for (const Case& c : cases)
+        for (int english : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (english ? ", in English" : ", in Portuguese"));
+            RunFolder folder;
+            std::vector<std::string> run = {"--scene", "Est1Fase1", "--frames", "3", "--set", "idioma=" + std::to_string(english)};
+            for (const std::string& key : c.keys) run.insert(run.end(), {"--set", key});
+            RunResult r = runGame(folder, run);
+            ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+            std::vector<std::string> drawn;
+            for (const char* sign : {"Placa1", "Placa2", "Placa3", "Placa4"}) {
+                const nlohmann::json* board = findObject(object(r, sign)["children"], "Quadro");
+                ASSERT_NE(board, nullptr) << sign;
+                const nlohmann::json& text = (*board)["text"];
+                drawn.push_back(text.value("shown", text["text"].get<std::string>()));
+            }
+            EXPECT_EQ(drawn, english ? c.en : c.pt);
+        }
+}

@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
+import { after, before } from 'node:test';
 
 export const root = resolve(import.meta.dirname, '../..');
 export const webDir = join(root, 'build-web');
@@ -34,16 +35,34 @@ export function serve() {
   })));
 }
 
+/// The page's server and a browser for a file of tests: started before its tests, stopped after
+/// them; the object returned holds them ({ server, browser }) once started.
+export function serveAndLaunch() {
+  const running = {};
+  before(async () => {
+    running.server = await serve();
+    running.browser = await launch();
+  });
+  after(async () => {
+    await running.browser?.close();
+    await running.server?.close();
+  });
+  return running;
+}
+
 export function chromiumPath() {
   return process.env.VZ_CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-/// The installed chromium, headless, with a fresh profile that is removed on close.
-export async function launch() {
+/// The installed chromium, headless, with a fresh profile that is removed on close. Sound may
+/// start before any gesture unless `{ gestureForSound: true }`: then sound waits for the page's
+/// first gesture, chromium's own rule for pages (which headless chromium, driven, otherwise
+/// leaves aside).
+export async function launch({ gestureForSound = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'vz-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
-                '--window-size=1280,720', '--autoplay-policy=no-user-gesture-required'];
+                '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, '--window-size=1280,720'];
+  args.push(`--autoplay-policy=${gestureForSound ? 'document-user-activation-required' : 'no-user-gesture-required'}`);
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
                                            defaultViewport: { width: 1280, height: 720 } });
@@ -62,6 +81,47 @@ export async function openGame(browser, url, args = []) {
   const query = args.map(a => 'arg=' + encodeURIComponent(a)).join('&');
   await page.goto(url + (query ? '?' + query : ''), { waitUntil: 'load' });
   return page;
+}
+
+/// A fresh page (a browser context of its own, so its own IndexedDB) in a window of the given
+/// size, with the game's arguments; `beforeLoad`, when given, runs in the page before its scripts.
+export async function openSized(browser, url, viewport, args, beforeLoad) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  page.lines = [];
+  page.on('console', message => page.lines.push(message.text()));
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+  const query = args.map(a => 'arg=' + encodeURIComponent(a)).join('&');
+  await page.goto(url + (query ? '?' + query : ''));
+  return page;
+}
+
+/// Where a point of the 1280x720 screen is drawn in a window of the given size (letterboxed).
+export function onPage({ width, height }, x, y) {
+  const scale = Math.min(width / 1280, height / 720);
+  return { x: (width - 1280 * scale) / 2 + x * scale, y: (height - 720 * scale) / 2 + y * scale };
+}
+
+export async function colourAt(page, { x, y }) {
+  const shot = picture(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }));
+  return [...shot.data.subarray(0, 3)];
+}
+
+/// Waits until JOGAR's green shows where the letterbox puts it.
+export async function waitForTitle(page, viewport) {
+  const jogar = onPage(viewport, 470, 385);  // inside JOGAR, below and left of its word
+  for (let tries = 0; ; tries++) {
+    const [r, g, b] = await colourAt(page, jogar);
+    if (g > 120 && g > r + 40 && g > b + 40) return;
+    if (tries >= 200) throw new Error(`the title shows no JOGAR where the letterbox puts it (${[r, g, b]} at ${jogar.x},${jogar.y})`);
+    await new Promise(done => setTimeout(done, 50));
+  }
+}
+
+/// Waits until every save has reached the browser's storage.
+export async function savesStored(page) {
+  await page.waitForFunction(() => Module.vzSavesStored && Module.vzSavesStored(), { polling: 100, timeout: 10000 });
 }
 
 /// Waits for a file the game writes (the dump is written whole, after the run ends) and reads it.

@@ -6,26 +6,22 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { desktopRun, launch, openGame, picture, root, screenshotShowing, serve, waitForFile } from './browser.js';
+import { test } from 'node:test';
+import { colourAt, desktopRun, onPage, openGame, openSized, picture, root, savesStored, screenshotShowing, serveAndLaunch,
+         waitForFile, waitForTitle } from './browser.js';
 
 const saves = '/libsdl/Varzeon/Varzeon';  // SDL's preference path in the browser
 const replay = ['--scene', 'Est1Fase1Pre', '--frames', '4621', '--seed', '1'];  // 260 frames past its last line
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const running = serveAndLaunch();
+
+/// A fresh page (its own IndexedDB) in a window of the given size, with the game's arguments.
+const pageSized = (viewport, args) => openSized(running.browser, running.server.url, viewport, args);
 
 /// A page in a browser context of its own (its own IndexedDB), with the game's arguments.
 async function freshPage(args) {
-  const context = await browser.createBrowserContext();
-  return openGame(context, server.url, args);
+  const context = await running.browser.createBrowserContext();
+  return openGame(context, running.server.url, args);
 }
 
 function desktopTitle() {
@@ -44,10 +40,6 @@ function only(values, keysOf) {
   return Object.fromEntries(Object.keys(keysOf).map(k => [k, values[k]]));
 }
 
-async function savesStored(page) {
-  await page.waitForFunction(() => Module.vzSavesStored && Module.vzSavesStored(), { polling: 100, timeout: 10000 });
-}
-
 test('the page draws the title as the desktop does', async t => {
   const opened = Date.now();
   const page = await freshPage([]);
@@ -57,40 +49,6 @@ test('the page draws the title as the desktop does', async t => {
   t.diagnostic(`against the desktop's title: mean channel difference ${distance.mean.toFixed(2)}, far ${(distance.far * 100).toFixed(2)} %`);
   assert.deepEqual(page.lines.filter(l => /error|abort/i.test(l)), [], 'nothing went wrong on the way');
 });
-
-/// A fresh page (its own IndexedDB) in a window of the given size, with the game's arguments.
-async function pageSized(viewport, args) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport(viewport);
-  page.lines = [];
-  page.on('console', message => page.lines.push(message.text()));
-  const query = args.map(a => 'arg=' + encodeURIComponent(a)).join('&');
-  await page.goto(server.url + (query ? '?' + query : ''));
-  return page;
-}
-
-/// Where a point of the 1280x720 screen is drawn in a window of the given size (letterboxed).
-function onPage({ width, height }, x, y) {
-  const scale = Math.min(width / 1280, height / 720);
-  return { x: (width - 1280 * scale) / 2 + x * scale, y: (height - 720 * scale) / 2 + y * scale };
-}
-
-async function colourAt(page, { x, y }) {
-  const shot = picture(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }));
-  return [...shot.data.subarray(0, 3)];
-}
-
-/// Waits until JOGAR's green shows where the letterbox puts it.
-async function waitForTitle(page, viewport) {
-  const jogar = onPage(viewport, 470, 385);  // inside JOGAR, below and left of its word
-  for (let tries = 0; ; tries++) {
-    const [r, g, b] = await colourAt(page, jogar);
-    if (g > 120 && g > r + 40 && g > b + 40) return;
-    assert.ok(tries < 200, `the title shows JOGAR where the letterbox puts it (${[r, g, b]} at ${jogar.x},${jogar.y})`);
-    await new Promise(done => setTimeout(done, 50));
-  }
-}
 
 // Taps near JOGAR's lower left corner too: a finger letterboxed twice lands below and left of it
 // on a window that is not 16:9, and the centre alone would still reach the button.
@@ -148,7 +106,7 @@ test("the first stage's replay wins it as on the desktop, and a reload keeps the
   assert.deepEqual(web.services, desktop.services, 'the same achievements reported');
 
   await savesStored(page);
-  await page.goto(server.url + '?arg=--frames&arg=60&arg=--dump&arg=/reloaded.json');
+  await page.goto(running.server.url + '?arg=--frames&arg=60&arg=--dump&arg=/reloaded.json');
   const reloaded = JSON.parse(await waitForFile(page, '/reloaded.json', 20000));
   // (the title writes every key it owns as it closes, so the dump has more keys)
   assert.deepEqual(only(reloaded.settings, web.settings), web.settings, 'the reloaded page starts from what was saved');
@@ -161,7 +119,7 @@ test("the first stage's replay wins it as on the desktop, and a reload keeps the
     return FS.readFile(dir + '/settings.txt.bak', { encoding: 'utf8' });
   }, saves);
   await page.evaluate(() => new Promise(done => FS.syncfs(false, done)));
-  await page.goto(server.url + '?arg=--frames&arg=60&arg=--dump&arg=/recovered.json');
+  await page.goto(running.server.url + '?arg=--frames&arg=60&arg=--dump&arg=/recovered.json');
   const recovered = JSON.parse(await waitForFile(page, '/recovered.json', 20000));
   const backupValues = Object.fromEntries(backup.trim().split('\n').map(l => l.split('=')).map(([k, v]) => [k, Number(v)]));
   assert.notDeepEqual(backupValues, web.settings, 'the backup is the version before the last');
@@ -173,7 +131,7 @@ test("the first stage's replay wins it as on the desktop, and a reload keeps the
 
 /// What the page shows at the middle of the window: the hint to turn the phone, or the game.
 function shownInTheMiddle(page) {
-  return page.evaluate(() => document.elementFromPoint(innerWidth / 2, innerHeight / 2).id);
+  return page.evaluate(() => document.elementFromPoint(innerWidth / 2, innerHeight / 2).closest('[id]').id);
 }
 
 test('an upright phone shows the hint to turn it, and turned across it shows the game', async () => {

@@ -13,4 +13,4 @@ vz_install chromium
 if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   npm ci --no-audit --no-fund --loglevel=error
 fi
-exec node --test --test-concurrency=1 game.test.js
+exec node --test --test-concurrency=1 game.test.js options.test.js devices.test.js

@@ -4,13 +4,15 @@ Kept apart from the stage layouts: each sign names only the x it stands at, and 
 ground found there in the stage's tile grid, so a stage's ground can be reworked and its signs
 follow it (or the generator stops, naming the sign, if its ground is gone)."""
 
-# (x, keyboard, gamepad, thumb buttons) of every sign, by stage.
+# (x, keyboard, gamepad, thumb buttons) of every sign, by stage. The keyboard's words name the
+# keys through marks the sign fills with the keys the player has now (game/level/Placa.h):
+# with the default keys they read "← → ou A D para correr", "Espaço, ↑ ou W para pular", ...
 SIGNS = {
     "Est1Fase1": [
-        (1, "← → ou A D para correr", "Analógico ou direcional para correr", "◀ ▶ para correr"),
-        (17, "Espaço, ↑ ou W para pular", "A para pular", "B para pular"),
-        (30, "F para atacar", "X para atacar", "A para atacar"),
-        (50, "Na água, segure Espaço para nadar", "Na água, segure A para nadar", "Na água, segure B para nadar"),
+        (1, "{esquerda direita+} para correr", "Analógico ou direcional para correr", "◀ ▶ para correr"),
+        (17, "{pulo+} para pular", "A para pular", "B para pular"),
+        (30, "{ataque} para atacar", "X para atacar", "A para atacar"),
+        (50, "Na água, segure {pulo} para nadar", "Na água, segure A para nadar", "Na água, segure B para nadar"),
     ],
 }
 
@@ -58,7 +60,7 @@ def sign(number, x, top, keyboard, gamepad, touch):
          "sprite": {"fill": "#5b3a1e", "size": [0.18, POST_HEIGHT], "order": ORDER}},
         {"name": "Quadro", "position": [0, POST_HEIGHT + h / 2],
          "sprite": {"fill": "#8a5a2b", "size": [w, h], "order": ORDER},
-         "text": {"text": keyboard, "size": 26, "color": "#fff6d8", "align": "center"},
+         "text": {"text": "", "size": 26, "color": "#fff6d8", "align": "center"},
          "behaviours": [{"type": "Placa", "teclado": keyboard, "controle": gamepad, "toque": touch}]}]}
 
 

@@ -7,7 +7,7 @@
 // - a pass of the page's loop in real time (its ticks and drawing, WebGL in chromium's
 //   software renderer here): mean, longest and those over 1/60 s, saves included;
 // - the writes of the save files on the game thread in that run (into memory, then copied to
-//   IndexedDB by the browser).
+//   IndexedDB by the browser), and the passes that had a save in them against the others.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -65,6 +65,9 @@ try {
   console.log(`a pass in real time (ticks and drawing): mean ${(passes.totalMs / passes.count).toFixed(2)} ms, ` +
               `longest ${passes.longestMs.toFixed(2)} ms, ${passes.late} of ${passes.count} over 1/60 s; ` +
               `${copies} copies of the saves to IndexedDB on the way`);
+  for (const [which, sum] of [['with a save in it', passes.withSave], ['without', passes.withoutSave]])
+    console.log(`  a pass ${which}: ${sum.count} passes, mean ${(sum.totalMs / Math.max(1, sum.count)).toFixed(2)} ms, ` +
+                `longest ${sum.longestMs.toFixed(2)} ms, ${sum.late} over 1/60 s`);
   console.log(`a save file written on the game thread: ${writes.count} writes, mean ${(writes.totalMs / writes.count).toFixed(3)} ms, ` +
               `longest ${writes.longestMs.toFixed(3)} ms`);
 } finally {

@@ -5,6 +5,9 @@
 //   argument, in order (the browser tests play a replay packed under /replays that way).
 // - Sound starts with the first touch, click or key: browsers refuse it before one.
 // - Hiding or closing the page saves at once.
+// - The page's own words follow the game's language: each element marked data-words has its
+//   text (or, when the mark names them, those attributes) written in the content's language,
+//   and the game shows them in the player's (BrowserPage.h).
 (function () {
   Module.arguments = Module.arguments || new URLSearchParams(location.search).getAll('arg');
   // When the game's main started and returned (a headless run returns only at its end), for
@@ -41,6 +44,22 @@
 
   // True when every save has reached IndexedDB (the browser tests wait for it before a reload).
   Module.vzSavesStored = function () { return !copying && !again; };
+
+  function marked() { return Array.prototype.slice.call(document.querySelectorAll('[data-words]')); }
+  function placesOf(element) { return element.dataset.words ? element.dataset.words.split(' ') : ['text']; }
+  function wordsAt(element, place) { return place === 'text' ? element.textContent : element.getAttribute(place); }
+  // As written, before the game changed any: each element's first place.
+  var written = marked().map(function (element) { return wordsAt(element, placesOf(element)[0]); });
+  Module.vzPageWords = function () { return written; };
+  Module.vzShowPageWords = function (language, shown) {
+    marked().forEach(function (element, i) {
+      placesOf(element).forEach(function (place) {
+        if (place === 'text') element.textContent = shown[i];
+        else element.setAttribute(place, shown[i]);
+      });
+    });
+    if (language) document.documentElement.lang = language;
+  };
 
   function pageHidden() {
     if (Module._vz_web_page_hidden) Module._vz_web_page_hidden();

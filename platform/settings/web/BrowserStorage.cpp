@@ -12,6 +12,7 @@ void persistSaves(double writeMs) {
             writes.count++;
             writes.totalMs += $0;
             writes.longestMs = Math.max(writes.longestMs, $0);
+            Module.vzSaveInPass = true;
             if (Module.vzPersistSaves) Module.vzPersistSaves();
         },
         writeMs);
