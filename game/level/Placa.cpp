@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/common/NomeDaTecla.h"
+#include "platform/app/TextTables.h"
 #include "platform/core/Components.h"
 #include "platform/core/EngineApi.h"
 #include "platform/core/Fields.h"
@@ -70,7 +71,7 @@ void Placa::onFrame() {
 // The keyboard's words are put together in the player's language here (the key names change
 // with the keys), so the text tables find nothing more to change when the sign is drawn.
 std::string Placa::palavrasDoTeclado() const {
-    const std::string modelo = engine().shownWords(teclado);
+    const std::string modelo = engine().texts().shown(teclado, engine().settings());
     std::string texto;
     size_t i = 0;
     while (i < modelo.size()) {
@@ -95,7 +96,7 @@ std::string Placa::teclasDaMarca(const std::string& marca) const {
     }
     if (acoes.empty()) return "{" + marca + "}";
     const vz::KeyBindings& teclas = engine().input().bindings();
-    auto nome = [&](vz::Key tecla) { return engine().shownWords(nomeNaPlaca(tecla)); };
+    auto nome = [&](vz::Key tecla) { return engine().texts().shown(nomeNaPlaca(tecla), engine().settings()); };
     std::vector<std::string> grupos(1);
     for (vz::Action acao : acoes) grupos[0] += (grupos[0].empty() ? "" : " ") + nome(teclas.key(acao));
     for (size_t ordem = 0; comAsOutras; ++ordem) {
@@ -108,7 +109,7 @@ std::string Placa::teclasDaMarca(const std::string& marca) const {
     if (grupos.size() == 1) return grupos[0];
     const std::string ultimo = grupos.back();
     grupos.pop_back();
-    return juntas(grupos, ", ") + " " + engine().shownWords("ou") + " " + ultimo;
+    return juntas(grupos, ", ") + " " + engine().texts().shown("ou", engine().settings()) + " " + ultimo;
 }
 
 }  // namespace game
