@@ -93,12 +93,12 @@ void GameGeral::onCreate() {
     faseDesb = store.getInt(chave::fases);
     if (const char* chaveMaximo = chaveRecorde(proximaFase)) scoreMaximo = store.getInt(chaveMaximo);
     ativar(personagem != 0 ? mito : torcedor, true);
+    // The level's music starts as the scene is built: with music off it is held here, before
+    // the device has mixed a frame of it, not on the first frame.
+    if (!musicaLigada(store.getInt(chave::opcoes)) && musica) musica->pause();
 }
 
-void GameGeral::onFirstFrame() {
-    opcoes = engine().settings().getInt(chave::opcoes);
-    if (!musicaLigada(opcoes) && musica) musica->pause();
-}
+void GameGeral::onFirstFrame() { opcoes = engine().settings().getInt(chave::opcoes); }
 
 void GameGeral::onFrame() {
     atualizarTela();

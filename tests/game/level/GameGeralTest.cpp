@@ -68,7 +68,7 @@ TEST_F(FaseTeste, TheClockStopsWhenThePlayerIsDeadOrFrozen) {
 
 struct Pausa {
     int opcoes;
-    bool musicaParada;  // the music is paused from the first frame, and again after resuming
+    bool musicaParada;  // the music is paused from the level's load on, and again after resuming
 };
 
 class PausaTeste : public FaseTeste, public ::testing::WithParamInterface<Pausa> {};
@@ -76,6 +76,7 @@ class PausaTeste : public FaseTeste, public ::testing::WithParamInterface<Pausa>
 TEST_P(PausaTeste, PauseStopsTimeAndMusicAndResumingRestartsMusicOnlyWhenAllowed) {
     te.settings.setInt("opcoes", GetParam().opcoes);
     abrir();
+    EXPECT_EQ(musica().paused(), GetParam().musicaParada) << "on the frame the level loads";
     te.frames(1);
     EXPECT_EQ(musica().paused(), GetParam().musicaParada);
     gameGeral().Pause();
